@@ -101,7 +101,7 @@ START_MONEY_LIMIT = 10000
 
 # Price scale: a price needed in stage s is PRICE_BASE * weight * PRICE_GROWTH ** (s - 1).
 PRICE_BASE = 40.0
-PRICE_GROWTH = 1.30
+PRICE_GROWTH = 1.26
 # Share of the player's spending that each site's purchases take.
 SITE_WEIGHT = {
     "木材采集区": 1.0,
@@ -134,7 +134,7 @@ FORKLIFT_ITEM_STAGE = 2                      # crane forklift item ("…叉车2"
 
 # Durations in seconds: a job needed in stage s takes WAIT_BASE * WAIT_GROWTH ** (s - 1).
 WAIT_BASE = 30.0
-WAIT_GROWTH = 1.16
+WAIT_GROWTH = 1.13
 RESEARCH_TIME_FACTOR = 0.8
 VAULT_TIME_FACTOR = 0.6
 
@@ -144,7 +144,7 @@ INCOME_UP_PERCENT = 50      # "…收益增加Ⅰ": unit price x 1.5
 
 # Vault: each level's limit covers the dearest price of its window times this margin.
 VAULT_MARGIN = 1.6
-VAULT_PRICE_SHARE = 0.5     # a vault upgrade costs this share of the current limit
+VAULT_WEIGHT = 2.5          # a vault upgrade, priced like the other purchases of its stage
 
 # Level rewards of a site level (two money rewards and one diamond reward), scaled to the
 # level's own item prices.
@@ -507,6 +507,10 @@ def vault_row(site_rows_built, items, research):
     RESEARCH_ROWS_CACHE[:] = research
     needs = planned_needs()
     vault_research = {r["ID"]: r for r in research if r["BuildingID"] == VAULT}
+    # the upgrade from level L is needed in the stage that asks for level L + 1
+    up_price = [float(nice(stage_price(VAULT_LEVEL_STAGE[min(lv, VAULT_MAX_LV - 1)],
+                                       VAULT_WEIGHT)))
+                for lv in range(1, VAULT_MAX_LV + 1)]
     capacity = []
     for lv in range(1, VAULT_MAX_LV + 1):
         first = VAULT_LEVEL_STAGE[lv - 1]
@@ -520,15 +524,16 @@ def vault_row(site_rows_built, items, research):
         nxt = VAULT_RELYON.get(lv)
         if nxt:
             window.append(vault_research[nxt]["Price"])
+        if lv < VAULT_MAX_LV:
+            window.append(up_price[lv - 1])
         need = max(window) * VAULT_MARGIN if window else 0
         if lv == 1:
             cap = START_MONEY_LIMIT
             if need > cap:
                 raise SystemExit("balance: stage-1 prices exceed the starting money limit")
         else:
-            cap = max(nice(need), capacity[-1] * 2)
+            cap = max(nice(need), nice(capacity[-1] * 1.5))
         capacity.append(float(cap))
-    up_price = [float(nice(c * VAULT_PRICE_SHARE)) for c in capacity]
     wait = [0.0] + [float(stage_wait(VAULT_LEVEL_STAGE[lv], VAULT_TIME_FACTOR))
                     for lv in range(1, VAULT_MAX_LV)]
     relyon = ["null"] * VAULT_MAX_LV
