@@ -1,0 +1,701 @@
+#!/usr/bin/env python3
+"""Checks the shipyard scene against what the game looks up and relies on.
+
+Reads the scene file on its own (it does not ask the generator anything) and reports every
+problem it finds: missing objects and points, points off the navigation graphs or cut off from
+the rest of their area, roads through sites, pieces riding off the belts or into the wrong site,
+cranes and cameras out of place. Exit status 1 when anything is wrong.
+
+Usage: check_scene.py [SCENE.json]
+"""
+
+import json
+import math
+import os
+import sys
+from collections import deque
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import scene_math as sm  # noqa: E402
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+DEFAULT_SCENE = os.path.join(ROOT, "assets", "Scenes", "Main.json")
+
+# Highest worker, vehicle and forklift counts that the upgrade items can reach.
+MAX_WORKERS = 10
+MAX_VEHICLES = 10
+MAX_FORKLIFTS = 10
+TUTORIAL_TREE = 2          # the tutorial worker starts on tree 2
+
+SITES = ["木材采集区", "钢铁采集区", "木材分拣", "钢铁分拣", "木材流水线1", "木材流水线2",
+         "钢铁流水线1", "钢铁流水线2", "木材龙门架", "钢材龙门架", "船坞", "金库"]
+SERVICE_OBJECTS = {"建造弹窗事件控制": "BuildingManage", "跳转事件管理": "UIBuildingMange",
+                   "测试船只零件": None, "GameEntry": "GameEntry"}
+SITE_COMPONENTS = {"木材采集区": "WoodCollect", "钢铁采集区": "IronCollect",
+                   "木材分拣": "WoodSort", "钢铁分拣": "IronSort", "木材流水线1": "WoodLine1",
+                   "木材流水线2": "WoodLine2", "钢铁流水线1": "IronLine1",
+                   "钢铁流水线2": "IronLine2", "木材龙门架": "WoodTransport",
+                   "钢材龙门架": "IronTransport", "船坞": "ShipMake", "金库": "Vault"}
+ENGINE_TYPES = {"Mesh", "BoxCollider", "Camera", "UICamera", "TouchCamera", "NavGraph",
+                "Animator", "Effect", "Billboard", "Image", "Text", "CanvasGroup"}
+GAME_TYPES = set(SITE_COMPONENTS.values()) | {
+    "GameEntry", "CameraManager", "PointManager", "PointNode", "HeadTips", "BuildingManage",
+    "UIBuildingMange", "TipsManager", "TimeItemManger"}
+# Component fields that name sounds rather than objects.
+SOUND_FIELDS = {"sound", "putpart"}
+
+VAULT_CAMERA = (105.8, 40.4, 46.3)
+CAMERA_HEIGHT = 75.0
+CAMERA_VIEW = 30.0
+PAN_MIN, PAN_MAX = (-120, -100), (100, 120)   # camera world X and Z
+
+
+def indexed(prefix, count):
+    return [f"{prefix}{n}" for n in range(count)]
+
+
+def required_points(work_points):
+    """Every path point name the factory asks for, up to the highest reachable counts."""
+    names = []
+    for area in ("木材", "钢铁"):
+        names += indexed(f"{area}采集区人生成点", MAX_WORKERS)
+        names += indexed(f"{area}采集区存放点", MAX_WORKERS)
+        names += indexed(f"{area}采集汽车生成点", MAX_VEHICLES)
+        names += indexed(f"{area}厂候车点", MAX_VEHICLES)
+        names.append(f"{area}采集点")
+    names += indexed("树", work_points["木材采集区"])
+    names += indexed("矿点", work_points["钢铁采集区"])
+    names += ["木材上传送带点", "碎矿上传送带点", "钢材转折点", "木板卸货点", "铁板卸货点",
+              "木材流水线1搬运点", "木材流水线2搬运点", "钢铁流水线1搬运点", "钢铁流水线2搬运点"]
+    names += indexed("木材铲车停车点", MAX_FORKLIFTS)
+    names += indexed("铁板铲车停车点", MAX_FORKLIFTS)
+    names += indexed("木材龙门架卸货等待点", MAX_FORKLIFTS)
+    names += indexed("钢铁龙门架卸货等待点", MAX_FORKLIFTS)
+    return names
+
+
+# Piece paths in world coordinates (the conveyor sits at the origin with no rotation): each is a
+# list of legs, each leg a list of points the piece moves through; between legs it is re-placed.
+def _z(p, z):
+    return (p[0], p[1], z)
+
+
+PIECE_PATHS = [
+    ("log to wood sorting", "木材上传送带点", "木材分拣",
+     [[(40, 0.9, -6.8), (38, 0.9, -6.8), (31, 4, -6.68)], [(30.7, 4, -7), (30.7, 4, -0.5)]]),
+    ("ore to steel sorting", "碎矿上传送带点", "钢铁分拣",
+     [[(10.69, 1.14, -6.71), (12.59, 1.14, -6.71), (19.39, 4.36, -6.891)],
+      [(19.86, 4.364, -7.068), (19.86, 4.364, -0.69)]]),
+]
+for _n, _px, _saw, _half in ((1, 39.9, 15.39, 15.76), (2, 47.6, 15.7, 16.11)):
+    PIECE_PATHS += [
+        (f"log to wood line {_n}", None, f"木材流水线{_n}",
+         [[(_px, 0.87, 3.8), (_px, 0.87, 8.8), (_px, 0.87, _saw)]]),
+        (f"stored log on wood line {_n}", None, f"木材流水线{_n}",
+         [[(_px, 0.87, 8.8), (_px, 0.87, 15.7)]]),
+        (f"cut log on wood line {_n}", None, f"木材流水线{_n}",
+         [[(_px, 0.87, _half), (_px, 0.87, 23.59)]]),
+        (f"plank on wood line {_n}", None, f"木材流水线{_n}",
+         [[(_px, 0.87, 23.6), (_px, 0.87, 29)]]),
+    ]
+for _n, _ore, _oz, _sz, _ingot, _iy, _iz, _plate in (
+        (1, (10.74, 1.37, 4.73), 9.5, 15.61, (10.13, 0.27, 21.92), 0.79, 27.59,
+         (10.14, 0.854, 27.66)),
+        (2, (2.82, 1.37, 4.69), 9.57, 15.79, (2.11, 0.2, 22.16), 0.92, 27.7,
+         (2.05, 0.86, 27.66))):
+    PIECE_PATHS += [
+        (f"ore on steel line {_n}", None, f"钢铁流水线{_n}",
+         [[_ore, _z(_ore, _oz), _z(_ore, _sz)]]),
+        (f"ingot on steel line {_n}", None, f"钢铁流水线{_n}",
+         [[_ingot, (_ingot[0], _iy, _ingot[2]), (_ingot[0], _iy, _iz)]]),
+        (f"plate on steel line {_n}", None, f"钢铁流水线{_n}",
+         [[_plate, _z(_plate, 33.7)]]),
+    ]
+
+# Cranes: trolley placement (world for wood, local for steel), its out position, hook and arm.
+CRANES = {
+    "木材龙门架": dict(trolley_world=(-1.3, 1.0, 0.0), out_axis="world", out_x=13.1,
+                    unload="木板卸货点", hook_rest=(0.0, -1.33, 0.0), hook_up=-1.33,
+                    hook_down=-7.39, turn=90.0),
+    "钢材龙门架": dict(trolley_local=(10.8, -0.34, 0.3), out_axis="local", out_x=-2.8,
+                    unload="铁板卸货点", hook_rest=(16.8, -29.18, 0.0), hook_up=-25.0,
+                    hook_down=-37.42, turn=-90.0),
+}
+
+
+class Obj:
+    def __init__(self, data, parent, problems):
+        self.data = data
+        self.parent = parent
+        self.name = data.get("name")
+        if not isinstance(self.name, str) or not self.name:
+            problems.append(f"an object under {parent.path() if parent else 'the root'} has no name")
+            self.name = "?"
+        self.active = data.get("active", True)
+        self.position = tuple(data.get("position", (0, 0, 0)))
+        self.rotation = tuple(data.get("rotation", (0, 0, 0)))
+        self.scale = tuple(data.get("scale", (1, 1, 1)))
+        for key, v in (("position", self.position), ("rotation", self.rotation),
+                       ("scale", self.scale)):
+            if len(v) != 3 or not all(isinstance(x, (int, float)) for x in v):
+                problems.append(f"{self.path()}: {key} is not three numbers")
+        self.components = data.get("components", [])
+        self.children = [Obj(c, self, problems) for c in data.get("children", [])]
+        self._world = None
+
+    def path(self):
+        return (self.parent.path() + "/" if self.parent else "") + self.name
+
+    def local(self, rotation=None, position=None):
+        return sm.trs(position or self.position, rotation or self.rotation, self.scale)
+
+    def world(self):
+        if self._world is None:
+            self._world = (self.local() if self.parent is None
+                           else sm.compose(self.parent.world(), self.local()))
+        return self._world
+
+    def world_pos(self):
+        return sm.apply(self.world(), [0, 0, 0])
+
+    def comp(self, ctype):
+        for c in self.components:
+            if c.get("type") == ctype:
+                return c
+        return None
+
+    def child(self, name):
+        for c in self.children:
+            if c.name == name:
+                return c
+        return None
+
+    def resolve(self, path, roots):
+        if path == ".":
+            return self
+        if path.startswith("/"):
+            parts = path[1:].split("/")
+            node = roots.get(parts[0])
+            parts = parts[1:]
+        else:
+            parts = path.split("/")
+            node = self
+        for part in parts:
+            if node is None:
+                return None
+            node = node.child(part)
+        return node
+
+    def walk(self):
+        yield self
+        for c in self.children:
+            yield from c.walk()
+
+
+class Checker:
+    def __init__(self, scene):
+        self.problems = []
+        if not isinstance(scene, dict) or not isinstance(scene.get("roots"), list):
+            self.problems.append('the file is not {"name": ..., "roots": [...]}')
+            self.roots = {}
+            self.all = []
+            return
+        if scene.get("name") != "Main":
+            self.problems.append('the scene is not named "Main"')
+        roots = [Obj(r, None, self.problems) for r in scene["roots"]]
+        self.roots = {}
+        for r in roots:
+            self.roots.setdefault(r.name, r)
+        self.all = [o for r in roots for o in r.walk()]
+        self.by_name = {}
+        for o in self.all:
+            self.by_name.setdefault(o.name, []).append(o)
+
+    def fail(self, msg):
+        self.problems.append(msg)
+
+    def one(self, name):
+        found = self.by_name.get(name, [])
+        if not found:
+            self.fail(f"missing object {name}")
+            return None
+        return found[0]
+
+    # -- format and names ----------------------------------------------------------------
+
+    def check_components(self):
+        for o in self.all:
+            for c in o.components:
+                t = c.get("type")
+                if t not in ENGINE_TYPES and t not in GAME_TYPES:
+                    self.fail(f"{o.path()}: unknown component type {t!r}")
+                if t == "Mesh":
+                    if c.get("shape") not in ("box", "cylinder", "cone", "sphere"):
+                        self.fail(f"{o.path()}: mesh shape {c.get('shape')!r}")
+                    col = c.get("color", "")
+                    if not (isinstance(col, str) and len(col) == 7 and col[0] == "#"):
+                        self.fail(f"{o.path()}: mesh colour {col!r} is not #RRGGBB")
+                if t in GAME_TYPES:
+                    for key, value in c.items():
+                        if key == "type" or key in SOUND_FIELDS:
+                            continue
+                        refs = value if isinstance(value, list) else [value]
+                        for ref in refs:
+                            if isinstance(ref, str) and o.resolve(ref, self.roots) is None:
+                                self.fail(f"{o.path()}: {t}.{key} = {ref!r} does not resolve")
+
+    def check_services(self):
+        if "GameEntry" not in self.roots:
+            self.fail("no root object GameEntry")
+        for name, ctype in SERVICE_OBJECTS.items():
+            o = self.one(name)
+            if o is not None and ctype and o.comp(ctype) is None:
+                self.fail(f"{name} has no {ctype} component")
+        conv = self.roots.get("传送带")
+        if conv is None:
+            self.fail("missing root object 传送带 (conveyor)")
+        elif any(conv.position) or any(conv.rotation) or conv.scale != (1, 1, 1):
+            self.fail("the conveyor 传送带 must sit at the origin with no rotation or scale")
+        ui = [o for o in self.all if o.comp("UICamera")]
+        if not ui:
+            self.fail("no interface root with a UICamera")
+
+    # -- sites -----------------------------------------------------------------------------
+
+    def site_box(self, sid):
+        site = self.roots.get(sid)
+        if site is None:
+            return None
+        box = site.comp("BoxCollider")
+        if box is None:
+            return None
+        tf = sm.compose(site.world(), sm.trs(box.get("center", (0, 0, 0))))
+        return tf, box.get("size", (1, 1, 1))
+
+    def check_sites(self):
+        self.work_points = {"木材采集区": 0, "钢铁采集区": 0}
+        for sid in SITES:
+            site = self.roots.get(sid)
+            if site is None:
+                self.fail(f"missing site {sid} (a root object)")
+                continue
+            box = site.comp("BoxCollider")
+            if box is None:
+                self.fail(f"{sid}: no box tap area")
+            elif box.get("enabled", True):
+                self.fail(f"{sid}: tap area must start disabled")
+            if len(site.children) < 2:
+                self.fail(f"{sid}: needs child 0 (unbuilt look) and child 1 (built look)")
+            cam = site.child("CameraPos")
+            if cam is None:
+                self.fail(f"{sid}: no CameraPos child")
+            comp = site.comp(SITE_COMPONENTS[sid])
+            if comp is None:
+                self.fail(f"{sid}: no {SITE_COMPONENTS[sid]} component")
+                continue
+            uping = site.child("uping")
+            if uping is None or uping.comp("Billboard") is None:
+                self.fail(f"{sid}: no floating progress marker uping")
+            else:
+                jd = uping.child("jd")
+                if jd is None or (jd.comp("Image") or {}).get("fillMethod") in (None, "None"):
+                    self.fail(f"{sid}: uping has no filled progress image jd")
+                if uping.child("RemainTime") is None or uping.child("RemainTime").comp("Text") is None:
+                    self.fail(f"{sid}: uping has no RemainTime text")
+            if site.child("up") is None:
+                self.fail(f"{sid}: no can-upgrade marker up")
+        self.check_areas()
+        self.check_lines()
+
+    def slot_count(self, site, path):
+        o = site.resolve(path, self.roots) if site else None
+        return len(o.children) if o else 0
+
+    def check_areas(self):
+        for sid, ctype, holder, count_key, store, cap in (
+                ("木材采集区", "WoodCollect", "Tree", "CutTreeNum", "WoodPlace", "WoodUpNum"),
+                ("钢铁采集区", "IronCollect", "Mine", "DigNum", "IronPlace", "IronUpNum")):
+            site = self.roots.get(sid)
+            comp = site.comp(ctype) if site else None
+            if comp is None:
+                continue
+            count = comp.get(count_key, 0)
+            self.work_points[sid] = count
+            if count < MAX_WORKERS or count <= TUTORIAL_TREE:
+                self.fail(f"{sid}: {count_key} {count} is below the {MAX_WORKERS} workers")
+            parent = site.resolve(comp.get(holder, holder), self.roots)
+            kids = parent.children if parent else []
+            if len(kids) < count:
+                self.fail(f"{sid}: {len(kids)} work point objects under {holder}, want {count}")
+            for k in kids[:count]:
+                if sid == "木材采集区":
+                    ok = (len(k.children) >= 2 and k.children[0].comp("Animator") is not None
+                          and k.children[1].children
+                          and k.children[1].children[0].comp("Effect") is not None)
+                    what = "child 0 with an animator and child 1 holding an effect"
+                else:
+                    ok = (k.children and k.children[0].children
+                          and k.children[0].children[0].comp("Effect") is not None)
+                    what = "an effect on child 0 of child 0"
+                if not ok:
+                    self.fail(f"{sid}: work point {k.name} needs {what}")
+            if self.slot_count(site, comp.get(store, store)) < comp.get(cap, 0):
+                self.fail(f"{sid}: fewer storage slots than {cap} {comp.get(cap)}")
+
+    def check_lines(self):
+        for sid, ctype, pairs in (
+                ("木材流水线1", "WoodLine1", (("WoodPlace", "WoodUpNum"), ("PlankPlace", "PlankUpNum"))),
+                ("木材流水线2", "WoodLine2", (("WoodPlace", "WoodUpNum"), ("PlankPlace", "PlankUpNum"))),
+                ("钢铁流水线1", "IronLine1", (("IronPlace", "IronUpNum"), ("PlatePlace", "PlateUpNum"))),
+                ("钢铁流水线2", "IronLine2", (("IronPlace", "IronUpNum"), ("PlatePlace", "PlateUpNum")))):
+            site = self.roots.get(sid)
+            comp = site.comp(ctype) if site else None
+            if comp is None:
+                continue
+            for store, cap in pairs:
+                if comp.get(cap, 0) <= 0:
+                    self.fail(f"{sid}: {cap} must be positive")
+                if self.slot_count(site, comp.get(store, store)) < comp.get(cap, 0):
+                    self.fail(f"{sid}: fewer {store} slots than {cap} {comp.get(cap)}")
+
+    # -- points and graphs -----------------------------------------------------------------
+
+    def graphs(self):
+        out = {}
+        for o in self.all:
+            c = o.comp("NavGraph")
+            if c is not None:
+                out[c.get("graph")] = c
+        return out
+
+    def check_navigation(self):
+        graphs = self.graphs()
+        for name, index in (("外围", 0), ("室内", 1)):
+            g = graphs.get(name)
+            if g is None:
+                self.fail(f"no navigation graph {name}")
+            elif g.get("index") != index:
+                self.fail(f"navigation graph {name} has index {g.get('index')}, want {index}")
+        boxes = [(sid, self.site_box(sid)) for sid in SITES]
+        boxes = [(sid, b) for sid, b in boxes if b]
+        for name, g in graphs.items():
+            nodes = g.get("nodes", [])
+            edges = g.get("edges", [])
+            bad = [e for e in edges if not (len(e) == 2 and all(
+                isinstance(i, int) and 0 <= i < len(nodes) for i in e))]
+            if bad:
+                self.fail(f"graph {name}: edges {bad[:3]} name nodes that do not exist")
+                continue
+            for a, b in edges:
+                for sid, (tf, size) in boxes:
+                    if segment_hits_box(nodes[a], nodes[b], tf, size):
+                        self.fail(f"graph {name}: edge {nodes[a]} - {nodes[b]} crosses site {sid}")
+            if nodes and len(reach(nodes, edges, 0)) != len(nodes):
+                self.fail(f"graph {name} falls apart into unconnected pieces")
+
+        g = graphs.get("外围")
+        managers = [o for o in self.all if o.comp("PointManager")]
+        if not managers:
+            self.fail("no PointManager on the parent of the path points")
+            return
+        points = {}
+        for m in managers:
+            for c in m.children:
+                if c.comp("PointNode") is not None:
+                    points.setdefault(c.name, c)
+        nodes = g.get("nodes", []) if g else []
+        edges = g.get("edges", []) if g else []
+        node_of = {}
+        for name in required_points(self.work_points):
+            p = points.get(name)
+            if p is None:
+                self.fail(f"missing path point {name}")
+                continue
+            pos = p.world_pos()
+            near = [i for i, n in enumerate(nodes) if sm.dist(pos, n) <= 0.01]
+            if not near:
+                self.fail(f"path point {name} at {fmt(pos)} is not on the 外围 graph")
+            else:
+                node_of[name] = near[0]
+        if node_of:
+            first = next(iter(node_of.values()))
+            seen = reach(nodes, edges, first)
+            for name, i in node_of.items():
+                if i not in seen:
+                    self.fail(f"path point {name} cannot be reached from the other points")
+
+    # -- conveyor ---------------------------------------------------------------------------
+
+    def belts(self):
+        conv = self.roots.get("传送带")
+        out = []
+        if conv is None:
+            return out
+        for b in conv.children:
+            mesh = b.comp("Mesh")
+            if b.name.startswith("Belt") and mesh and mesh.get("shape") == "box":
+                tf = sm.compose(b.world(), sm.trs(mesh.get("offset", (0, 0, 0))))
+                out.append((b.name, sm.inverse(tf), mesh["size"]))
+        return out
+
+    def on_belt(self, p, belts):
+        for _, inv, size in belts:
+            q = sm.apply(inv, p)
+            if (abs(q[0]) <= size[0] / 2 and abs(q[2]) <= size[2] / 2
+                    and -size[1] / 2 <= q[1] <= size[1] / 2 + 1.6):
+                return True
+        return False
+
+    def check_pieces(self):
+        belts = self.belts()
+        if not belts:
+            self.fail("the conveyor has no belts")
+            return
+        for label, start_point, sid, legs in PIECE_PATHS:
+            off = None
+            for leg in legs:
+                for a, b in zip(leg, leg[1:]):
+                    steps = max(2, int(sm.dist(a, b) / 0.25))
+                    for k in range(steps + 1):
+                        p = [a[i] + (b[i] - a[i]) * k / steps for i in range(3)]
+                        if not self.on_belt(p, belts):
+                            off = off or p
+            if off:
+                self.fail(f"{label}: the piece leaves the belts at {fmt(off)}")
+            box = self.site_box(sid)
+            end = legs[-1][-1]
+            if box and not point_in_box_xz(end, *box):
+                self.fail(f"{label}: the path ends at {fmt(end)}, outside site {sid}")
+            if start_point:
+                p = self.point(start_point)
+                if p is not None and sm.dist_xz(p.world_pos(), legs[0][0]) > 3.5:
+                    self.fail(f"{label}: the belt starts {sm.dist_xz(p.world_pos(), legs[0][0]):.1f}"
+                              f" away from {start_point}")
+
+    def point(self, name):
+        for o in self.by_name.get(name, []):
+            if o.comp("PointNode") is not None:
+                return o
+        return None
+
+    # -- cranes and dock ----------------------------------------------------------------------
+
+    def check_cranes(self):
+        dock_box = self.site_box("船坞")
+        for sid, spec in CRANES.items():
+            site = self.roots.get(sid)
+            comp = site.comp(SITE_COMPONENTS[sid]) if site else None
+            if comp is None:
+                continue
+            trolley = site.resolve(comp.get("obj", ""), self.roots)
+            hook = site.resolve(comp.get("Crane", ""), self.roots)
+            arm = site.resolve(comp.get("RotatePart", ""), self.roots)
+            place = site.resolve(comp.get("shipPartObj", ""), self.roots)
+            if not (trolley and hook and arm and place):
+                self.fail(f"{sid}: trolley, hook, arm or making place missing")
+                continue
+            if "trolley_world" in spec:
+                if sm.dist(trolley.world_pos(), spec["trolley_world"]) > 0.01:
+                    self.fail(f"{sid}: trolley starts at {fmt(trolley.world_pos())}, "
+                              f"want world {spec['trolley_world']}")
+                out = (spec["out_x"], trolley.world_pos()[1], trolley.world_pos()[2])
+            else:
+                if sm.dist(trolley.position, spec["trolley_local"]) > 0.01:
+                    self.fail(f"{sid}: trolley starts at local {trolley.position}, "
+                              f"want {spec['trolley_local']}")
+                pos = list(trolley.position)
+                pos[0] = spec["out_x"]
+                out = sm.apply(trolley.parent.world(), pos)
+            unload = self.point(spec["unload"])
+            if unload is not None and sm.dist_xz(out, unload.world_pos()) > 3.5:
+                self.fail(f"{sid}: the trolley's out position {fmt(out)} is far from "
+                          f"{spec['unload']}")
+            if sm.dist(hook.position, spec["hook_rest"]) > 0.01:
+                self.fail(f"{sid}: hook rests at local {hook.position}, want {spec['hook_rest']}")
+            if any(arm.rotation):
+                self.fail(f"{sid}: the arm must start at rotation (0, 0, 0)")
+
+            def hook_at(turn, y):
+                tf = sm.compose(arm.parent.world(), arm.local(rotation=(0, 0, turn)))
+                chain = []
+                node = hook.parent
+                while node is not arm:
+                    chain.append(node)
+                    node = node.parent
+                for n in reversed(chain):
+                    tf = sm.compose(tf, n.local())
+                return sm.apply(tf, [spec["hook_rest"][0], y, spec["hook_rest"][2]])
+
+            over_ship = hook_at(0.0, spec["hook_up"])
+            if dock_box and not point_in_box_xz(over_ship, *dock_box):
+                self.fail(f"{sid}: the raised hook at {fmt(over_ship)} does not hang over the dock")
+            at_place = hook_at(spec["turn"], spec["hook_down"])
+            if sm.dist_xz(at_place, place.world_pos()) > 1.0:
+                self.fail(f"{sid}: the lowered, turned hook at {fmt(at_place)} misses the making "
+                          f"place at {fmt(place.world_pos())}")
+            if not 0.3 < at_place[1] < over_ship[1]:
+                self.fail(f"{sid}: the lowered hook must hang between the ground and the raised hook")
+
+        dock = self.roots.get("船坞")
+        if dock is None:
+            return
+        ships = dock.child("ShipList")
+        if ships is None:
+            self.fail("船坞 has no child ShipList")
+        else:
+            out = sm.apply(ships.world(), [0, -110, 0])
+            start = ships.world_pos()
+            if abs(out[1] - start[1]) > 0.01:
+                self.fail("ShipList's local Y must be level so a launched ship slides out, not down")
+            if dock_box and point_in_box_xz(out, *dock_box):
+                self.fail("a launched ship ends inside the dock")
+        for g in ("Gate1", "Gate2"):
+            gate = next((o for o in dock.walk() if o.name == g), None)
+            if gate is None:
+                self.fail(f"船坞 has no {g}")
+                continue
+            axis = sm.apply_dir(gate.parent.world(), [0, 0, 1])
+            if abs(abs(axis[1]) - 1.0) > 0.01:
+                self.fail(f"{g} must turn about the vertical (its parent's Z axis is not upright)")
+
+    # -- cameras -----------------------------------------------------------------------------
+
+    def check_camera(self):
+        cams = [o for o in self.all if (o.comp("Camera") or {}).get("main")]
+        if len(cams) != 1:
+            self.fail(f"want one main camera, found {len(cams)}")
+            return
+        cam = cams[0]
+        c = cam.comp("Camera")
+        if c.get("orthographic") is not True or c.get("viewSize") != CAMERA_VIEW:
+            self.fail(f"main camera must be orthographic with view size {CAMERA_VIEW}")
+        if abs(cam.world_pos()[1] - CAMERA_HEIGHT) > 0.01:
+            self.fail(f"main camera height {cam.world_pos()[1]}, want {CAMERA_HEIGHT}")
+        touch = cam.comp("TouchCamera")
+        if (touch is None or touch.get("panMin") != [-120, -100] or touch.get("panMax") != [100, 120]
+                or touch.get("zoomMin") != 10 or touch.get("zoomMax") != 20):
+            self.fail("main camera needs TouchCamera with pan (-120, -100)..(100, 120), zoom 10..20")
+        if cam.comp("CameraManager") is None:
+            self.fail("main camera has no CameraManager")
+        fwd = sm.apply_dir(cam.world(), [0, 0, 1])
+        if fwd[1] > -0.3 or abs(cam.rotation[2]) > 1e-6:
+            self.fail("main camera must look down at a fixed angle without roll")
+        for sid in SITES:
+            site = self.roots.get(sid)
+            pos = site.child("CameraPos") if site else None
+            box = self.site_box(sid)
+            if pos is None or box is None:
+                continue
+            target = pos.position  # the game moves the camera to this local position
+            if sid == "金库" and sm.dist(target, VAULT_CAMERA) > 0.01:
+                self.fail(f"金库 CameraPos {target}, want {VAULT_CAMERA}")
+            # The player can pan to every site; the vault's fixed camera point lies a little
+            # east of the pan bounds, so only the programmed move takes the camera there.
+            if sid != "金库" and not (PAN_MIN[0] <= target[0] <= PAN_MAX[0]
+                                     and PAN_MIN[1] <= target[2] <= PAN_MAX[1]):
+                self.fail(f"{sid}: CameraPos {fmt(target)} lies outside the pan bounds")
+            if not ray_hits_box(target, fwd, *box):
+                self.fail(f"{sid}: the camera at its CameraPos {fmt(target)} does not see the site")
+
+    def run(self):
+        if not self.roots:
+            return self.problems
+        self.check_components()
+        self.check_services()
+        self.check_sites()
+        self.check_navigation()
+        self.check_pieces()
+        self.check_cranes()
+        self.check_camera()
+        return self.problems
+
+
+# ---- geometry ---------------------------------------------------------------------------------
+
+def fmt(p):
+    return "(" + ", ".join(f"{x:.2f}" for x in p) + ")"
+
+
+def reach(nodes, edges, start):
+    adj = {i: [] for i in range(len(nodes))}
+    for a, b in edges:
+        adj[a].append(b)
+        adj[b].append(a)
+    seen = {start}
+    todo = deque([start])
+    while todo:
+        n = todo.popleft()
+        for m in adj[n]:
+            if m not in seen:
+                seen.add(m)
+                todo.append(m)
+    return seen
+
+
+def point_in_box_xz(p, tf, size):
+    q = sm.apply(sm.inverse(tf), p)
+    return abs(q[0]) <= size[0] / 2 and abs(q[2]) <= size[2] / 2
+
+
+def segment_hits_box(a, b, tf, size):
+    """Does the ground segment a-b touch the box's footprint? (Slab test in the box's frame.)"""
+    inv = sm.inverse(tf)
+    p, q = sm.apply(inv, a), sm.apply(inv, b)
+    t0, t1 = 0.0, 1.0
+    for axis in (0, 2):
+        lo, hi = -size[axis] / 2, size[axis] / 2
+        d = q[axis] - p[axis]
+        if abs(d) < 1e-12:
+            if p[axis] < lo or p[axis] > hi:
+                return False
+            continue
+        u0, u1 = (lo - p[axis]) / d, (hi - p[axis]) / d
+        if u0 > u1:
+            u0, u1 = u1, u0
+        t0, t1 = max(t0, u0), min(t1, u1)
+        if t0 > t1:
+            return False
+    return True
+
+
+def ray_hits_box(origin, direction, tf, size):
+    inv = sm.inverse(tf)
+    p = sm.apply(inv, origin)
+    d = sm.apply_dir(inv, direction)
+    t0, t1 = 0.0, math.inf
+    for axis in range(3):
+        lo, hi = -size[axis] / 2, size[axis] / 2
+        if abs(d[axis]) < 1e-12:
+            if p[axis] < lo or p[axis] > hi:
+                return False
+            continue
+        u0, u1 = (lo - p[axis]) / d[axis], (hi - p[axis]) / d[axis]
+        if u0 > u1:
+            u0, u1 = u1, u0
+        t0, t1 = max(t0, u0), min(t1, u1)
+        if t0 > t1:
+            return False
+    return True
+
+
+def check_file(path):
+    try:
+        with open(path, encoding="utf-8") as f:
+            scene = json.load(f)
+    except (OSError, ValueError) as err:
+        return [f"cannot read {path}: {err}"]
+    return Checker(scene).run()
+
+
+def main(argv):
+    path = argv[0] if argv else DEFAULT_SCENE
+    problems = check_file(path)
+    for p in problems:
+        print("FAIL", p)
+    if not problems:
+        print(f"ok: {os.path.relpath(path, ROOT)} passes every scene check")
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

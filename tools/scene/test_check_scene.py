@@ -1,0 +1,144 @@
+#!/usr/bin/env python3
+"""The scene checker must notice each kind of damage that would break the running factory."""
+
+import copy
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import check_scene as cs  # noqa: E402
+
+
+def find(scene, name):
+    def walk(o):
+        if o["name"] == name:
+            return o
+        for c in o.get("children", []):
+            hit = walk(c)
+            if hit:
+                return hit
+        return None
+    for r in scene["roots"]:
+        hit = walk(r)
+        if hit:
+            return hit
+    raise KeyError(name)
+
+
+def comp(obj, ctype):
+    return next(c for c in obj["components"] if c["type"] == ctype)
+
+
+def outer(scene):
+    return comp(find(scene, "外围"), "NavGraph")
+
+
+def remove_child(scene, parent, name):
+    p = find(scene, parent)
+    p["children"] = [c for c in p["children"] if c["name"] != name]
+
+
+def nudge(scene, name, axis, by):
+    o = find(scene, name)
+    pos = list(o.get("position", [0, 0, 0]))
+    pos[axis] += by
+    o["position"] = pos
+
+
+def road_through_site(scene):
+    g = outer(scene)
+    a = g["nodes"].index([25.2, 0.0, 1.8]) if [25.2, 0.0, 1.8] in g["nodes"] else 0
+    g["nodes"].append([40.0, 0.0, 20.0])        # inside wood line 1
+    g["edges"].append([a, len(g["nodes"]) - 1])
+
+
+def cut_off_point(scene):
+    g = outer(scene)
+    p = find(scene, "钢材转折点")["position"]
+    i = next(k for k, n in enumerate(g["nodes"]) if n == p)
+    g["edges"] = [e for e in g["edges"] if i not in e]
+
+
+def set_field(name, ctype, key, value):
+    def apply(scene):
+        comp(find(scene, name), ctype)[key] = value
+    return apply
+
+
+def enable_tap_area(scene):
+    comp(find(scene, "钢铁分拣"), "BoxCollider")["enabled"] = True
+
+
+def drop_tree(scene):
+    tree = find(scene, "木材采集区")["children"]
+    holder = next(c for c in tree if c["name"] == "Tree")
+    holder["children"].pop()
+
+
+def turn_ship_frame(scene):
+    find(scene, "ShipList")["rotation"] = [0, 0, 0]
+
+
+def move_trolley(scene):
+    nudge(scene, "Trolley", 0, 1.0)      # the first trolley is the wood crane's
+
+
+# (what is damaged, damage, words the report must contain)
+CASES = [
+    ("a queue point missing", lambda s: remove_child(s, "路径点", "木材厂候车点9"),
+     "missing path point 木材厂候车点9"),
+    ("a tree's work point off the road", lambda s: nudge(s, "树3", 0, 1.0),
+     "树3 at (63.70, 0.00, -26.00) is not on the 外围 graph"),
+    ("a road through a site", road_through_site, "crosses site 木材流水线1"),
+    ("a point cut off", cut_off_point, "钢材转折点 cannot be reached"),
+    ("a ramp moved off the path", lambda s: nudge(s, "Belt_OreRamp", 2, 2.0),
+     "ore to steel sorting: the piece leaves the belts"),
+    ("a line's belt shortened", lambda s: nudge(s, "Belt_WoodLine2", 2, -3.0),
+     "plank on wood line 2: the piece leaves the belts"),
+    ("the conveyor moved", lambda s: nudge(s, "传送带", 0, 0.5), "conveyor 传送带 must sit at the origin"),
+    ("a site renamed", lambda s: find(s, "金库").update(name="金库2"), "missing site 金库"),
+    ("wrong view size", set_field("Main Camera", "Camera", "viewSize", 20), "view size 30"),
+    ("wrong zoom range", set_field("Main Camera", "TouchCamera", "zoomMax", 30), "zoom 10..20"),
+    ("vault camera point", lambda s: find(s, "金库")["children"][2].update(
+        position=[100.0, 40.4, 46.3]), "金库 CameraPos"),
+    ("a camera point beyond the pan bounds", lambda s: find(s, "木材采集区")["children"][2].update(
+        position=[51.0, 75.0, -101.0]), "木材采集区: CameraPos"),
+    ("a camera point that misses its site", lambda s: find(s, "钢铁分拣")["children"][2]["position"]
+     .__setitem__(0, 60.0), "钢铁分拣: the camera at its CameraPos"),
+    ("trolley out of place", move_trolley, "木材龙门架: trolley starts at"),
+    ("hook moved", lambda s: nudge(s, "Crane", 1, -2.0), "hook rests at local"),
+    ("a tap area enabled", enable_tap_area, "钢铁分拣: tap area must start disabled"),
+    ("a dangling object reference", set_field("木材流水线1", "WoodLine1", "cutwood", "Saw2"),
+     "WoodLine1.cutwood = 'Saw2' does not resolve"),
+    ("too few trees", drop_tree, "11 work point objects under Tree"),
+    ("too few storage slots", set_field("钢铁采集区", "IronCollect", "IronUpNum", 40),
+     "fewer storage slots than IronUpNum"),
+    ("ship frame upright", turn_ship_frame, "ShipList's local Y must be level"),
+    ("an unknown component", lambda s: find(s, "GameEntry")["components"].append({"type": "Gizmo"}),
+     "unknown component type 'Gizmo'"),
+]
+
+
+def main(argv):
+    path = argv[0] if argv else cs.DEFAULT_SCENE
+    with open(path, encoding="utf-8") as f:
+        scene = json.load(f)
+    clean = cs.Checker(copy.deepcopy(scene)).run()
+    if clean:
+        print("FAIL the committed scene is reported broken:", clean[:5])
+        return 1
+    failures = 0
+    for label, damage, words in CASES:
+        broken = copy.deepcopy(scene)
+        damage(broken)
+        report = cs.Checker(broken).run()
+        if not any(words in p for p in report):
+            print(f"FAIL {label}: expected a report containing {words!r}, got {report[:4]}")
+            failures += 1
+    print("ok" if not failures else f"{failures} of {len(CASES)} faults went unnoticed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
