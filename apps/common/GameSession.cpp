@@ -1,0 +1,41 @@
+// Wiring of the platform back-ends and the scene for one launch.
+#include "GameSession.h"
+
+#include "engine/Log.h"
+#include "platform/Platform.h"
+
+namespace Oxbeam {
+
+GameSession::GameSession(SessionOptions options, Clock& clock, DeviceInfo& device)
+    : options_(std::move(options)), clock_(clock), device_(device) {}
+
+GameSession::~GameSession() {
+  Quit();
+}
+
+bool GameSession::Launch() {
+  if (engine_) return true;
+  Platform::SetClock(&clock_);
+  Platform::SetDevice(&device_);
+  keel::EngineOptions engineOptions;
+  engineOptions.assetRoot = options_.assets;
+  engineOptions.saveFile = SaveFile();
+  // Every launch draws a different but repeatable sequence.
+  engineOptions.seed = options_.seed + static_cast<std::uint64_t>(launches_);
+  engine_ = std::make_unique<keel::Engine>(engineOptions);
+  ++launches_;
+  if (!engine_->LoadScene("Main")) {
+    keel::Log::Error("the scene Main could not be loaded from " + options_.assets.string());
+    engine_.reset();
+    return false;
+  }
+  return true;
+}
+
+void GameSession::Quit() {
+  if (!engine_) return;
+  engine_->Shutdown();
+  engine_.reset();
+}
+
+}  // namespace Oxbeam

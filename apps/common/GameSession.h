@@ -1,0 +1,44 @@
+// One run of the game on a save: launch (engine, back-ends, the scene) and quit.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+#include "engine/Engine.h"
+
+namespace Oxbeam {
+
+class Clock;
+class DeviceInfo;
+
+struct SessionOptions {
+  std::filesystem::path assets;
+  std::filesystem::path dataDir;  // the save lives in dataDir/save.db
+  std::uint64_t seed = 1;
+};
+
+class GameSession {
+ public:
+  GameSession(SessionOptions options, Clock& clock, DeviceInfo& device);
+  ~GameSession();
+
+  // Starts a new instance of the game on the same save; false if the scene cannot be loaded.
+  bool Launch();
+  // Ends the app: store flushed, scene destroyed.
+  void Quit();
+  bool Running() const { return engine_ != nullptr; }
+  keel::Engine* GetEngine() const { return engine_.get(); }
+  std::filesystem::path SaveFile() const { return options_.dataDir / "save.db"; }
+  const SessionOptions& Options() const { return options_; }
+  int Launches() const { return launches_; }
+
+ private:
+  SessionOptions options_;
+  Clock& clock_;
+  DeviceInfo& device_;
+  std::unique_ptr<keel::Engine> engine_;
+  int launches_ = 0;
+};
+
+}  // namespace Oxbeam

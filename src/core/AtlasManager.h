@@ -1,0 +1,13 @@
+// Hands out sprites from the three sprite atlases.
+#pragma once
+
+#include "core/ComponentEx.h"
+#include "core/MonoSingleton.h"
+
+namespace Oxbeam {
+
+// Created at start-up in its place in the service order; its features come with the work that
+// builds them.
+class AtlasManager : public MonoSingleton<AtlasManager, ComponentEx> {};
+
+}  // namespace Oxbeam

@@ -1,0 +1,59 @@
+// Offline bookkeeping: a stamp at most a minute old while running, written again on pause;
+// the time away is measured at every return to the foreground.
+#include "core/GameManager.h"
+
+#include <cstdio>
+
+#include "core/EventID.h"
+#include "core/GameDataManager.h"
+#include "core/GameEntry.h"
+#include "core/UserData.h"
+#include "data/DataManager.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Log.h"
+#include "platform/Clock.h"
+#include "platform/Platform.h"
+
+namespace Oxbeam {
+
+void GameManager::OnSingletonInit() {
+  EventLength = static_cast<int>(kAllEventIDs.size());
+}
+
+void GameManager::Launcher() {
+  keel::Log::Info("游戏开始");
+}
+
+void GameManager::WriteOfflineStamp() {
+  GameEntry::GameData()->SetDouble(UserData::OfflineDate, Platform::Now());
+}
+
+keel::Routine GameManager::ResetOfflineTime() {
+  WriteOfflineStamp();
+  co_await keel::Seconds{60};
+  StartRoutine(kMinuteStamp, ResetOfflineTime());
+}
+
+void GameManager::OnApplicationPause(bool pause) {
+  if (pause) {
+    WriteOfflineStamp();
+    StopRoutine(kMinuteStamp);
+  } else {
+    SetOfflineDate();
+  }
+}
+
+void GameManager::SetOfflineDate() {
+  double now = Platform::Now();
+  double then = GameEntry::GameData()->GetDouble(UserData::OfflineDate, now);
+  double seconds = Clock::SecondsBetween(then, now);
+  GameEntry::Data()->SetoffTime(seconds);
+  char text[64];
+  std::snprintf(text, sizeof text, "%.0f", seconds);
+  keel::Log::Info(std::string("本次离线时长:<color=green>") + text + "秒</color>");
+  StartRoutine(kMinuteStamp, ResetOfflineTime());
+}
+
+KEEL_REGISTER_COMPONENT(GameManager);
+
+}  // namespace Oxbeam

@@ -1,0 +1,33 @@
+// Hands over from start-up to the loading panel and keeps the offline-time bookkeeping.
+#pragma once
+
+#include "core/MonoSingleton.h"
+#include "engine/Routine.h"
+
+namespace Oxbeam {
+
+class GameManager : public MonoSingleton<GameManager> {
+ public:
+  void OnSingletonInit() override;
+
+  // Called once when the scene has been created: opens the loading panel.
+  void Launcher();
+  // Measures how long the player was away and restarts the minute stamp.
+  void SetOfflineDate();
+
+  void OnApplicationPause(bool pause) override;
+
+  // Number of members of EventID; the event-aware bases size their subscriptions with it.
+  int EventLength = 0;
+  // Set when the loading panel closes while the guide is not finished; the guide starts on it.
+  bool isBeginGame = false;
+
+  static constexpr const char* kMinuteStamp = "ResetOfflineTime";
+
+ private:
+  // Writes "now" to the offline stamp every minute of game time while the game runs.
+  keel::Routine ResetOfflineTime();
+  void WriteOfflineStamp();
+};
+
+}  // namespace Oxbeam

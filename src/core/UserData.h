@@ -1,0 +1,24 @@
+// Save keys and tip texts shared by many features.
+#pragma once
+
+namespace Oxbeam {
+
+struct UserData {
+  static constexpr const char* GameVersion = "GameVersion";
+  static constexpr const char* Vibrate = "Vibrate";
+  static constexpr const char* Language = "Language";
+  static constexpr const char* Money = "Money";
+  static constexpr const char* MoneyLimit = "MoneyLimit";
+  static constexpr const char* Diamond = "Diamond";
+  static constexpr const char* WorkerNum = "WorkerNum";
+  static constexpr const char* ResearcherNum = "ResearcherNum";
+  static constexpr const char* TaskID = "TaskID";
+  static constexpr const char* TaskStateID = "TaskStateID";
+  static constexpr const char* GuideID = "GuideID";
+  static constexpr const char* HasRate = "HasRate";
+  static constexpr const char* OfflineDate = "OfflineDate";
+  static constexpr const char* NoMoney = "钱不够了";
+  static constexpr const char* NoDiamond = "钻石不够了";
+};
+
+}  // namespace Oxbeam

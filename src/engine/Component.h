@@ -1,0 +1,74 @@
+// Base of everything attached to a scene object: life cycle hooks, routines and asset fields.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/Json.h"
+#include "engine/Routine.h"
+
+namespace keel {
+
+class Engine;
+class GameObject;
+class Scene;
+class Transform;
+
+class Component {
+ public:
+  Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+  virtual ~Component();
+
+  GameObject* GetGameObject() const { return gameObject_; }
+  Transform& GetTransform() const;
+  Scene& GetScene() const;
+  Engine& GetEngine() const;
+
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool IsActiveAndEnabled() const;
+  bool IsDestroyed() const { return destroyed_; }
+  // Stays true while the component lives; handlers captured elsewhere check it before calling in.
+  std::shared_ptr<const bool> AliveToken() const { return alive_; }
+
+  template <typename T>
+  T* GetComponent() const;
+
+  // Routines owned by this component; they stop when it is destroyed or its object deactivated.
+  void StartRoutine(const std::string& name, Routine routine);
+  void StopRoutine(const std::string& name);
+  void StopAllRoutines();
+
+  // Fields from a scene or prefab asset, given before Awake.
+  virtual void Load(const Json& fields) { (void)fields; }
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationPause(bool paused) { (void)paused; }
+  virtual void OnApplicationQuit() {}
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+
+  GameObject* gameObject_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool onEnableCalled_ = false;
+  bool destroyed_ = false;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace keel
+
+// GameObject.h defines the component lookups declared above.
+#include "engine/GameObject.h"

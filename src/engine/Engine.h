@@ -1,0 +1,85 @@
+// The engine: owns the scene, store, assets, routines, tweens and random source, and runs frames.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Assets.h"
+#include "engine/Random.h"
+#include "engine/RoutineRunner.h"
+#include "engine/Scene.h"
+#include "engine/Store.h"
+#include "engine/Time.h"
+#include "engine/TweenManager.h"
+
+namespace keel {
+
+struct EngineOptions {
+  std::filesystem::path assetRoot;
+  std::filesystem::path saveFile;  // empty: the store lives in memory only
+  std::uint64_t seed = 1;
+};
+
+class Engine {
+ public:
+  explicit Engine(EngineOptions options);
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+  ~Engine();
+
+  // The engine the game is running on (one at a time).
+  static Engine& Current();
+  static Engine* TryCurrent();
+
+  Scene& GetScene() { return *scene_; }
+  Store& GetStore() { return store_; }
+  Assets& GetAssets() { return assets_; }
+  TweenManager& Tweens() { return tweens_; }
+  RoutineRunner& Routines() { return routines_; }
+  Random& GetRandom() { return random_; }
+  const Time& GetTime() const { return time_; }
+  void SetTimeScale(double scale) { time_.timeScale = scale < 0 ? 0 : scale; }
+  void SetTargetFrameRate(int fps) { time_.targetFrameRate = fps; }
+
+  // Instantiates the roots of the scene asset "Scenes/<name>.json".
+  bool LoadScene(const std::string& name);
+
+  // One frame: starts, fixed steps at 0.02 s, Update, routines, tweens, LateUpdate, destroys,
+  // then the store flush.
+  void Tick(double realSeconds);
+  // The app went to the background (true) or came back (false); going away flushes the store.
+  void SetPaused(bool paused);
+  bool IsPaused() const { return paused_; }
+  // Ends the run: quit notification, scene destroyed, store flushed and closed.
+  void Shutdown();
+  bool IsRunning() const { return running_; }
+
+  // Hooks the front-ends and later subsystems use: run at the start of every frame (input) and
+  // after every fixed step (arrival checks).
+  void AddFrameStartHook(std::function<void()> hook) {
+    frameStartHooks_.push_back(std::move(hook));
+  }
+  void AddFixedStepHook(std::function<void()> hook) { fixedStepHooks_.push_back(std::move(hook)); }
+
+ private:
+  EngineOptions options_;
+  Engine* previous_ = nullptr;
+  Time time_;
+  Assets assets_;
+  Store store_;
+  Random random_;
+  RoutineRunner routines_{time_};
+  TweenManager tweens_;
+  std::unique_ptr<Scene> scene_;
+  std::vector<std::function<void()>> frameStartHooks_;
+  std::vector<std::function<void()>> fixedStepHooks_;
+  bool running_ = true;
+  bool paused_ = false;
+  bool announcedResume_ = false;
+};
+
+}  // namespace keel

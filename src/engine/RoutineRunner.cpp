@@ -1,0 +1,174 @@
+// Routine scheduling: waits are checked once per frame after the components' Update.
+#include "engine/RoutineRunner.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/Log.h"
+#include "engine/Time.h"
+
+namespace keel {
+namespace {
+thread_local RoutineRunner* gActive = nullptr;
+
+struct ActiveScope {
+  RoutineRunner* previous;
+  explicit ActiveScope(RoutineRunner* r) : previous(gActive) { gActive = r; }
+  ~ActiveScope() { gActive = previous; }
+};
+
+const Time& ActiveTime() {
+  // A wait outside any runner is a programming error; the assertion points straight at it.
+  RoutineRunner* runner = RoutineRunner::Active();
+  if (!runner) std::terminate();
+  return runner->GetTime();
+}
+}  // namespace
+
+void Routine::promise_type::unhandled_exception() {
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    Log::Error(std::string("routine failed: ") + e.what());
+  } catch (...) {
+    Log::Error("routine failed");
+  }
+}
+
+bool Routine::ChildAwaiter::await_suspend(Handle parent) {
+  ActiveTime();
+  child.resume();
+  if (child.done()) {
+    child.destroy();
+    return false;  // the child ended at once: go on without waiting a frame
+  }
+  parent.promise().child = child;
+  return true;
+}
+
+void Seconds::await_suspend(Routine::Handle h) const {
+  h.promise().wait = Routine::Wait::ScaledSeconds;
+  h.promise().resumeAt = ActiveTime().time + seconds;
+}
+
+void RealSeconds::await_suspend(Routine::Handle h) const {
+  h.promise().wait = Routine::Wait::RealSeconds;
+  h.promise().resumeAt = ActiveTime().realtimeSinceStartup + seconds;
+}
+
+void Until::await_suspend(Routine::Handle h) const {
+  h.promise().wait = Routine::Wait::Condition;
+  h.promise().condition = condition;
+}
+
+void NextFrame::await_suspend(Routine::Handle h) const {
+  h.promise().wait = Routine::Wait::Frame;
+  h.promise().resumeFrame = ActiveTime().frameCount + 1;
+}
+
+RoutineRunner* RoutineRunner::Active() {
+  return gActive;
+}
+
+RoutineRunner::~RoutineRunner() {
+  StopEverything();
+}
+
+void RoutineRunner::Start(Component* owner, std::string name, Routine routine) {
+  Routine::Handle h = routine.Release();
+  if (!h) return;
+  entries_.push_back(std::make_unique<Entry>(Entry{owner, std::move(name), h}));
+  Resume(*entries_.back());
+}
+
+void RoutineRunner::Resume(Entry& entry) {
+  ActiveScope scope(this);
+  entry.running = true;
+  bool ended = Step(entry.handle);
+  entry.running = false;
+  if (ended) entry.stopped = true;
+}
+
+bool RoutineRunner::Ready(const Routine::promise_type& p) const {
+  switch (p.wait) {
+    case Routine::Wait::None:
+      return true;
+    case Routine::Wait::ScaledSeconds:
+      return time_.time >= p.resumeAt - 1e-9;
+    case Routine::Wait::RealSeconds:
+      return time_.realtimeSinceStartup >= p.resumeAt - 1e-9;
+    case Routine::Wait::Condition:
+      return !p.condition || p.condition();
+    case Routine::Wait::Frame:
+      return time_.frameCount >= p.resumeFrame;
+  }
+  return true;
+}
+
+bool RoutineRunner::Step(Routine::Handle h) {
+  auto& p = h.promise();
+  if (p.child) {
+    if (!Step(p.child)) return false;
+    p.child.destroy();
+    p.child = {};
+  } else if (!Ready(p)) {
+    return false;
+  }
+  p.wait = Routine::Wait::None;
+  p.condition = nullptr;
+  h.resume();
+  return h.done();
+}
+
+void RoutineRunner::Stop(const Component* owner, const std::string& name) {
+  for (auto& e : entries_)
+    if (e->owner == owner && e->name == name) e->stopped = true;
+  Sweep();
+}
+
+void RoutineRunner::StopAll(const Component* owner) {
+  for (auto& e : entries_)
+    if (e->owner == owner) e->stopped = true;
+  Sweep();
+}
+
+void RoutineRunner::StopEverything() {
+  for (auto& e : entries_) e->stopped = true;
+  Sweep();
+}
+
+void RoutineRunner::Update() {
+  // Routines started during this pass wait for the next frame's pass.
+  updating_ = true;
+  std::size_t count = entries_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Entry& e = *entries_[i];
+    if (!e.stopped && !e.running) Resume(e);
+  }
+  updating_ = false;
+  Sweep();
+}
+
+void RoutineRunner::Sweep() {
+  // A routine that stops itself is freed once it has left its frame.
+  if (updating_) return;
+  std::vector<std::unique_ptr<Entry>> dead;
+  auto keep = std::stable_partition(entries_.begin(), entries_.end(),
+                                    [](const auto& e) { return !e->stopped || e->running; });
+  for (auto it = keep; it != entries_.end(); ++it) dead.push_back(std::move(*it));
+  entries_.erase(keep, entries_.end());
+  for (auto& e : dead) e->handle.destroy();
+}
+
+std::size_t RoutineRunner::Count() const {
+  return static_cast<std::size_t>(
+      std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->stopped; }));
+}
+
+std::size_t RoutineRunner::Count(const Component* owner, const std::string& name) const {
+  return static_cast<std::size_t>(std::count_if(
+      entries_.begin(), entries_.end(),
+      [&](const auto& e) { return !e->stopped && e->owner == owner && e->name == name; }));
+}
+
+}  // namespace keel

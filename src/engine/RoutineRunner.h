@@ -1,0 +1,53 @@
+// Runs the routines of every component once per frame and stops them by owner or by name.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Routine.h"
+
+namespace keel {
+
+class Component;
+struct Time;
+
+class RoutineRunner {
+ public:
+  explicit RoutineRunner(const Time& time) : time_(time) {}
+  ~RoutineRunner();
+
+  // Runs the routine at once up to its first wait, then once per frame until it ends.
+  void Start(Component* owner, std::string name, Routine routine);
+  void Stop(const Component* owner, const std::string& name);
+  void StopAll(const Component* owner);
+  void StopEverything();
+  // Resumes every routine whose wait is over.
+  void Update();
+  std::size_t Count() const;
+  std::size_t Count(const Component* owner, const std::string& name) const;
+
+  const Time& GetTime() const { return time_; }
+  // The runner whose routine is being started or resumed (awaitables read its clock).
+  static RoutineRunner* Active();
+
+ private:
+  struct Entry {
+    Component* owner;
+    std::string name;
+    Routine::Handle handle;
+    bool stopped = false;
+    bool running = false;
+  };
+  // Steps a routine (and its awaited child first); true when it has ended.
+  bool Step(Routine::Handle h);
+  bool Ready(const Routine::promise_type& p) const;
+  void Resume(Entry& entry);
+  void Sweep();
+
+  const Time& time_;
+  bool updating_ = false;
+  std::vector<std::unique_ptr<Entry>> entries_;
+};
+
+}  // namespace keel

@@ -1,0 +1,313 @@
+// Life cycle rules: Awake once when first active, OnEnable/OnDisable with activation, Start
+// before the first Update, OnDestroy once; passes iterate over a copy and skip the destroyed.
+#include "engine/Scene.h"
+
+#include <algorithm>
+#include <set>
+
+#include "engine/ComponentRegistry.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
+namespace keel {
+
+Scene::~Scene() {
+  DestroyAll();
+}
+
+GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
+  auto object = std::make_unique<GameObject>(this, std::move(name));
+  GameObject* raw = object.get();
+  if (parent) {
+    raw->parent_ = parent;
+    parent->children_.push_back(std::move(object));
+  } else {
+    roots_.push_back(std::move(object));
+  }
+  return raw;
+}
+
+void Scene::ComponentAdded(Component* component) {
+  components_.push_back(component);
+  if (building_ == 0 && component->gameObject_->ActiveInHierarchy()) Enter(component);
+}
+
+void Scene::Enter(Component* c) {
+  if (c->destroyed_) return;
+  if (!c->awoken_) {
+    c->awoken_ = true;
+    c->Awake();
+    if (c->destroyed_) return;
+  }
+  if (c->enabled_ && !c->onEnableCalled_ && c->gameObject_->ActiveInHierarchy()) {
+    c->onEnableCalled_ = true;
+    c->OnEnable();
+  }
+}
+
+void Scene::EnableChanged(Component* c) {
+  if (!c->awoken_ || !c->gameObject_->ActiveInHierarchy()) return;
+  if (c->enabled_ && !c->onEnableCalled_) {
+    c->onEnableCalled_ = true;
+    c->OnEnable();
+  } else if (!c->enabled_ && c->onEnableCalled_) {
+    c->onEnableCalled_ = false;
+    c->OnDisable();
+  }
+}
+
+void Scene::Awaken(GameObject* object) {
+  if (!object->ActiveInHierarchy()) return;
+  std::vector<Component*> own;
+  for (const auto& c : object->components_) own.push_back(c.get());
+  for (Component* c : own) Enter(c);
+  std::vector<GameObject*> children;
+  for (const auto& child : object->children_) children.push_back(child.get());
+  for (GameObject* child : children)
+    if (!child->destroyed_ && child->parent_ == object) Awaken(child);
+}
+
+void Scene::Leave(GameObject* object) {
+  std::vector<Component*> own;
+  for (const auto& c : object->components_) own.push_back(c.get());
+  for (Component* c : own) {
+    engine_.Routines().StopAll(c);
+    if (c->onEnableCalled_) {
+      c->onEnableCalled_ = false;
+      c->OnDisable();
+    }
+  }
+  std::vector<GameObject*> children;
+  for (const auto& child : object->children_) children.push_back(child.get());
+  for (GameObject* child : children)
+    if (child->activeSelf_) Leave(child);
+}
+
+void Scene::ActivationChanged(GameObject* object, bool nowActive) {
+  if (nowActive)
+    Awaken(object);
+  else
+    Leave(object);
+}
+
+std::unique_ptr<GameObject> Scene::TakeOut(GameObject* object) {
+  auto& list = object->parent_ ? object->parent_->children_ : roots_;
+  auto it =
+      std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == object; });
+  if (it == list.end()) return nullptr;
+  std::unique_ptr<GameObject> owned = std::move(*it);
+  list.erase(it);
+  object->parent_ = nullptr;
+  return owned;
+}
+
+void Scene::Reparent(GameObject* object, GameObject* parent) {
+  std::unique_ptr<GameObject> owned = TakeOut(object);
+  if (!owned) return;
+  object->parent_ = parent;
+  (parent ? parent->children_ : roots_).push_back(std::move(owned));
+}
+
+void Scene::KillComponent(Component* c) {
+  if (c->destroyed_) return;
+  engine_.Routines().StopAll(c);
+  if (c->onEnableCalled_) {
+    c->onEnableCalled_ = false;
+    c->OnDisable();
+  }
+  c->destroyed_ = true;
+  *c->alive_ = false;
+  if (c->awoken_) c->OnDestroy();
+  std::erase(components_, c);
+}
+
+void Scene::Kill(GameObject* object) {
+  if (object->destroyed_) return;
+  object->destroyed_ = true;
+  for (const auto& c : object->components_) KillComponent(c.get());
+  std::vector<GameObject*> children;
+  for (const auto& child : object->children_) children.push_back(child.get());
+  for (GameObject* child : children) Kill(child);
+  engine_.Tweens().KillOwner(object);
+}
+
+void Scene::Destroy(GameObject* object) {
+  if (!object || object->destroyed_) return;
+  Kill(object);
+  pendingDestroy_.push_back(object);
+}
+
+void Scene::Destroy(Component* component) {
+  if (!component || component->destroyed_) return;
+  KillComponent(component);
+  GameObject* owner = component->gameObject_;
+  auto& list = owner->components_;
+  auto it =
+      std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == component; });
+  if (it != list.end()) {
+    componentGraveyard_.push_back(std::move(*it));
+    list.erase(it);
+  }
+}
+
+void Scene::FlushDestroyed() {
+  std::vector<GameObject*> pending;
+  pending.swap(pendingDestroy_);
+  for (GameObject* object : pending)
+    if (auto owned = TakeOut(object)) graveyard_.push_back(std::move(owned));
+  graveyard_.clear();
+  componentGraveyard_.clear();
+}
+
+void Scene::DestroyAll() {
+  std::vector<GameObject*> roots;
+  for (const auto& r : roots_) roots.push_back(r.get());
+  for (GameObject* r : roots) Kill(r);
+  pendingDestroy_.clear();
+  graveyard_.clear();
+  componentGraveyard_.clear();
+  roots_.clear();
+  components_.clear();
+}
+
+namespace {
+GameObject* FindDeep(GameObject* node, std::string_view name, bool includeInactive) {
+  if (node->IsDestroyed() || (!includeInactive && !node->ActiveSelf())) return nullptr;
+  if (node->Name() == name) return node;
+  for (std::size_t i = 0; i < node->ChildCount(); ++i)
+    if (GameObject* found = FindDeep(node->GetChild(i), name, includeInactive)) return found;
+  return nullptr;
+}
+}  // namespace
+
+GameObject* Scene::FindIncludingInactive(std::string_view path) const {
+  if (!path.empty() && path.front() == '/') path.remove_prefix(1);
+  std::size_t slash = path.find('/');
+  if (slash != std::string_view::npos) {
+    std::string_view rootName = path.substr(0, slash);
+    for (const auto& root : roots_)
+      if (!root->IsDestroyed() && root->Name() == rootName)
+        if (GameObject* found = root->Find(path.substr(slash + 1))) return found;
+    return nullptr;
+  }
+  for (const auto& root : roots_)
+    if (GameObject* found = FindDeep(root.get(), path, true)) return found;
+  return nullptr;
+}
+
+GameObject* Scene::Find(std::string_view path) const {
+  if (!path.empty() && path.front() == '/') path.remove_prefix(1);
+  if (path.find('/') != std::string_view::npos) {
+    GameObject* found = FindIncludingInactive(path);
+    return found && found->ActiveInHierarchy() ? found : nullptr;
+  }
+  for (const auto& root : roots_)
+    if (GameObject* found = FindDeep(root.get(), path, false)) return found;
+  return nullptr;
+}
+
+GameObject* Scene::BuildTree(const Json& tree, GameObject* parent, bool clone) {
+  std::string name = JsonString(tree, "name", "GameObject");
+  GameObject* object = CreateObject(clone ? name + "(Clone)" : name, parent);
+  object->activeSelf_ = JsonBool(tree, "active", true);
+  Transform& t = object->GetTransform();
+  t.SetLocalPosition(JsonVec3(tree, "position", {}));
+  t.SetLocalEulerAngles(JsonVec3(tree, "rotation", {}));
+  t.SetLocalScale(JsonVec3(tree, "scale", Vec3::One()));
+  if (auto it = tree.find("components"); it != tree.end() && it->is_array()) {
+    for (const Json& fields : *it) {
+      std::string type = JsonString(fields, "type");
+      std::unique_ptr<Component> component = ComponentRegistry::Instance().Create(type);
+      if (!component) {
+        static std::set<std::string> reported;
+        if (reported.insert(type).second)
+          Log::Warning("unknown component type '" + type + "' (first seen on " + name + ")");
+        continue;
+      }
+      component->enabled_ = JsonBool(fields, "enabled", true);
+      Component* raw = object->AddComponent(std::move(component));
+      raw->Load(fields);
+    }
+  }
+  if (auto it = tree.find("children"); it != tree.end() && it->is_array())
+    for (const Json& child : *it) BuildTree(child, object, false);
+  return object;
+}
+
+GameObject* Scene::Instantiate(const Json& tree, GameObject* parent, bool clone) {
+  ++building_;
+  GameObject* object = BuildTree(tree, parent, clone);
+  --building_;
+  if (building_ == 0) Awaken(object);
+  return object;
+}
+
+bool Scene::Load(const Json& sceneAsset) {
+  auto it = sceneAsset.find("roots");
+  if (it == sceneAsset.end() || !it->is_array()) {
+    Log::Error("scene asset has no roots");
+    return false;
+  }
+  ++building_;
+  std::vector<GameObject*> built;
+  for (const Json& root : *it) built.push_back(BuildTree(root, nullptr, false));
+  --building_;
+  for (GameObject* root : built) Awaken(root);
+  return true;
+}
+
+template <typename Fn>
+void Scene::ForEachLive(Fn&& fn) {
+  std::vector<Component*> pass = components_;
+  for (Component* c : pass) {
+    // A component destroyed earlier in this pass is no longer in the live list.
+    if (c->destroyed_) continue;
+    fn(c);
+  }
+}
+
+void Scene::RunStarts() {
+  for (int round = 0; round < 16; ++round) {
+    std::vector<Component*> ready;
+    for (Component* c : components_)
+      if (c->onEnableCalled_ && !c->started_ && !c->destroyed_) ready.push_back(c);
+    if (ready.empty()) return;
+    for (Component* c : ready) {
+      if (c->destroyed_ || c->started_ || !c->onEnableCalled_) continue;
+      c->started_ = true;
+      c->Start();
+    }
+  }
+}
+
+void Scene::RunFixedUpdate() {
+  ForEachLive([](Component* c) {
+    if (c->started_ && c->onEnableCalled_) c->FixedUpdate();
+  });
+}
+
+void Scene::RunUpdate() {
+  ForEachLive([](Component* c) {
+    if (c->started_ && c->onEnableCalled_) c->Update();
+  });
+}
+
+void Scene::RunLateUpdate() {
+  ForEachLive([](Component* c) {
+    if (c->started_ && c->onEnableCalled_) c->LateUpdate();
+  });
+}
+
+void Scene::SendPause(bool paused) {
+  ForEachLive([paused](Component* c) {
+    if (c->onEnableCalled_) c->OnApplicationPause(paused);
+  });
+}
+
+void Scene::SendQuit() {
+  ForEachLive([](Component* c) {
+    if (c->onEnableCalled_) c->OnApplicationQuit();
+  });
+}
+
+}  // namespace keel

@@ -1,0 +1,91 @@
+// The scene: the object tree, component life cycles and the per-frame component passes.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Json.h"
+
+namespace keel {
+
+class Engine;
+
+class Scene {
+ public:
+  explicit Scene(Engine& engine) : engine_(engine) {}
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+  ~Scene();
+
+  Engine& GetEngine() const { return engine_; }
+
+  GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+  // Builds an object tree from its asset form; a clone gets the "(Clone)" suffix on its name.
+  // Every component is created and given its fields before any of them wakes up.
+  GameObject* Instantiate(const Json& tree, GameObject* parent = nullptr, bool clone = true);
+  // Adds the root objects of a scene asset.
+  bool Load(const Json& sceneAsset);
+
+  // Destroyed at the end of the frame (OnDisable and OnDestroy run at once).
+  void Destroy(GameObject* object);
+  void Destroy(Component* component);
+
+  // An active object by name, or by a path of names from a root ("UIRoot/LoadingUI/jd").
+  GameObject* Find(std::string_view nameOrPath) const;
+  GameObject* FindIncludingInactive(std::string_view nameOrPath) const;
+  template <typename T>
+  T* FindComponent(bool includeInactive = false) const {
+    for (const auto& root : roots_)
+      if (T* found = root->GetComponentInChildren<T>(includeInactive)) return found;
+    return nullptr;
+  }
+  template <typename T>
+  std::vector<T*> FindComponents(bool includeInactive = false) const {
+    std::vector<T*> out;
+    for (const auto& root : roots_) root->GetComponentsInChildren<T>(out, includeInactive);
+    return out;
+  }
+  const std::vector<std::unique_ptr<GameObject>>& Roots() const { return roots_; }
+  std::size_t ComponentCount() const { return components_.size(); }
+
+  // Frame passes, called by the engine.
+  void RunStarts();
+  void RunFixedUpdate();
+  void RunUpdate();
+  void RunLateUpdate();
+  void SendPause(bool paused);
+  void SendQuit();
+  void FlushDestroyed();
+  void DestroyAll();
+
+ private:
+  friend class GameObject;
+  friend class Component;
+
+  void ComponentAdded(Component* component);
+  void EnableChanged(Component* component);
+  void ActivationChanged(GameObject* object, bool nowActive);
+  void Awaken(GameObject* object);
+  void Enter(Component* component);
+  void Leave(GameObject* object);
+  void Kill(GameObject* object);
+  void KillComponent(Component* component);
+  std::unique_ptr<GameObject> TakeOut(GameObject* object);
+  void Reparent(GameObject* object, GameObject* parent);
+  GameObject* BuildTree(const Json& tree, GameObject* parent, bool clone);
+  template <typename Fn>
+  void ForEachLive(Fn&& fn);
+
+  Engine& engine_;
+  std::vector<std::unique_ptr<GameObject>> roots_;
+  std::vector<Component*> components_;
+  std::vector<std::unique_ptr<GameObject>> graveyard_;
+  std::vector<std::unique_ptr<Component>> componentGraveyard_;
+  std::vector<GameObject*> pendingDestroy_;
+  int building_ = 0;  // while an asset tree is being built, components wait to wake up
+};
+
+}  // namespace keel

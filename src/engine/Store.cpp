@@ -1,0 +1,250 @@
+// SQLite back-end of the store: WAL journal, one transaction per flush, damaged saves set aside.
+#include "engine/Store.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <system_error>
+
+#include "engine/Log.h"
+
+namespace keel {
+namespace {
+enum Kind : int { kInt = 0, kFloat = 1, kText = 2 };
+}
+
+Store::~Store() {
+  Close();
+}
+
+bool Store::Exec(const char* sql) {
+  char* message = nullptr;
+  if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
+  Log::Error(std::string("save write failed: ") + (message ? message : sql));
+  sqlite3_free(message);
+  return false;
+}
+
+bool Store::OpenFile(const std::filesystem::path& file, std::string* error) {
+  if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+      SQLITE_OK) {
+    *error = db_ ? sqlite3_errmsg(db_) : "cannot open";
+    return false;
+  }
+  sqlite3_busy_timeout(db_, 2000);
+  char* message = nullptr;
+  // WAL with normal syncing: a killed process keeps every committed frame.
+  const char* setup =
+      "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+      "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);";
+  if (sqlite3_exec(db_, setup, nullptr, nullptr, &message) != SQLITE_OK) {
+    *error = message ? message : "setup failed";
+    sqlite3_free(message);
+    return false;
+  }
+  sqlite3_stmt* check = nullptr;
+  std::string verdict = "no answer";
+  if (sqlite3_prepare_v2(db_, "PRAGMA integrity_check", -1, &check, nullptr) == SQLITE_OK &&
+      sqlite3_step(check) == SQLITE_ROW) {
+    verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+  }
+  sqlite3_finalize(check);
+  if (verdict != "ok") {
+    *error = "integrity check: " + verdict;
+    return false;
+  }
+  if (sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO kv(key, kind, value) VALUES(?1, ?2, ?3)", -1,
+                         &upsert_, nullptr) != SQLITE_OK ||
+      sqlite3_prepare_v2(db_, "DELETE FROM kv WHERE key = ?1", -1, &remove_, nullptr) !=
+          SQLITE_OK) {
+    *error = sqlite3_errmsg(db_);
+    return false;
+  }
+  return Load(error);
+}
+
+bool Store::Load(std::string* error) {
+  sqlite3_stmt* all = nullptr;
+  if (sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM kv", -1, &all, nullptr) != SQLITE_OK) {
+    *error = sqlite3_errmsg(db_);
+    return false;
+  }
+  int rc;
+  while ((rc = sqlite3_step(all)) == SQLITE_ROW) {
+    std::string key = reinterpret_cast<const char*>(sqlite3_column_text(all, 0));
+    switch (sqlite3_column_int(all, 1)) {
+      case kInt:
+        values_[key] = static_cast<std::int32_t>(sqlite3_column_int(all, 2));
+        break;
+      case kFloat:
+        values_[key] = static_cast<float>(sqlite3_column_double(all, 2));
+        break;
+      default: {
+        const unsigned char* text = sqlite3_column_text(all, 2);
+        values_[key] = std::string(text ? reinterpret_cast<const char*>(text) : "");
+      }
+    }
+  }
+  sqlite3_finalize(all);
+  if (rc != SQLITE_DONE) {
+    *error = sqlite3_errmsg(db_);
+    return false;
+  }
+  return true;
+}
+
+void Store::MoveAside(const std::filesystem::path& file, const std::string& reason) {
+  auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+                   .count();
+  std::filesystem::path aside = file;
+  aside += ".damaged-" + std::to_string(stamp);
+  std::error_code ec;
+  std::filesystem::rename(file, aside, ec);
+  for (const char* suffix : {"-wal", "-shm"}) {
+    std::filesystem::path side = file;
+    side += suffix;
+    std::filesystem::path sideAside = aside;
+    sideAside += suffix;
+    std::error_code ignored;
+    if (std::filesystem::exists(side, ignored)) std::filesystem::rename(side, sideAside, ignored);
+  }
+  movedAside_ = aside;
+  Log::Error("save " + file.string() + " is damaged (" + reason + "); moved aside to " +
+             aside.string() + (ec ? " failed: " + ec.message() : "") + "; starting a fresh save");
+}
+
+bool Store::Open(const std::filesystem::path& file) {
+  Close();
+  movedAside_.reset();
+  values_.clear();
+  dirty_.clear();
+  clearAll_ = false;
+  if (file.empty()) return true;
+  std::error_code ec;
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+  std::string error;
+  if (OpenFile(file, &error)) return true;
+  Close();
+  values_.clear();
+  MoveAside(file, error);
+  if (OpenFile(file, &error)) return true;
+  Log::Error("cannot create save " + file.string() + ": " + error +
+             "; progress is kept in memory only");
+  Close();
+  values_.clear();
+  return false;
+}
+
+void Store::Close() {
+  if (!db_) return;
+  Flush();
+  sqlite3_finalize(upsert_);
+  sqlite3_finalize(remove_);
+  upsert_ = remove_ = nullptr;
+  sqlite3_close(db_);
+  db_ = nullptr;
+}
+
+void Store::Set(const std::string& key, Value value) {
+  values_[key] = std::move(value);
+  dirty_[key] = true;
+}
+
+void Store::SetInt(const std::string& key, std::int32_t value) {
+  Set(key, value);
+}
+void Store::SetFloat(const std::string& key, float value) {
+  Set(key, value);
+}
+void Store::SetString(const std::string& key, const std::string& value) {
+  Set(key, value);
+}
+
+const Store::Value* Store::Find(const std::string& key) const {
+  auto it = values_.find(key);
+  return it == values_.end() ? nullptr : &it->second;
+}
+
+std::int32_t Store::GetInt(const std::string& key, std::int32_t fallback) const {
+  const Value* v = Find(key);
+  const auto* i = v ? std::get_if<std::int32_t>(v) : nullptr;
+  return i ? *i : fallback;
+}
+
+float Store::GetFloat(const std::string& key, float fallback) const {
+  const Value* v = Find(key);
+  const auto* f = v ? std::get_if<float>(v) : nullptr;
+  return f ? *f : fallback;
+}
+
+std::string Store::GetString(const std::string& key, const std::string& fallback) const {
+  const Value* v = Find(key);
+  const auto* s = v ? std::get_if<std::string>(v) : nullptr;
+  return s ? *s : fallback;
+}
+
+bool Store::DeleteKey(const std::string& key) {
+  if (values_.erase(key) == 0) return false;
+  dirty_[key] = false;
+  return true;
+}
+
+void Store::DeleteAll() {
+  values_.clear();
+  dirty_.clear();
+  clearAll_ = true;
+}
+
+std::vector<std::string> Store::Keys() const {
+  std::vector<std::string> keys;
+  keys.reserve(values_.size());
+  for (const auto& [key, value] : values_) keys.push_back(key);
+  return keys;
+}
+
+bool Store::Flush() {
+  if (!db_ || (dirty_.empty() && !clearAll_)) {
+    if (!db_) {
+      dirty_.clear();
+      clearAll_ = false;
+    }
+    return true;
+  }
+  if (!Exec("BEGIN")) return false;
+  bool ok = !clearAll_ || Exec("DELETE FROM kv");
+  for (const auto& [key, present] : dirty_) {
+    if (!ok) break;
+    sqlite3_stmt* stmt = present ? upsert_ : remove_;
+    sqlite3_reset(stmt);
+    sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (present) {
+      const Value& v = values_.at(key);
+      if (const auto* i = std::get_if<std::int32_t>(&v)) {
+        sqlite3_bind_int(stmt, 2, kInt);
+        sqlite3_bind_int(stmt, 3, *i);
+      } else if (const auto* f = std::get_if<float>(&v)) {
+        sqlite3_bind_int(stmt, 2, kFloat);
+        sqlite3_bind_double(stmt, 3, *f);
+      } else {
+        const std::string& s = std::get<std::string>(v);
+        sqlite3_bind_int(stmt, 2, kText);
+        sqlite3_bind_text(stmt, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+      }
+    }
+    if (sqlite3_step(stmt) != SQLITE_DONE) {
+      Log::Error(std::string("save write failed: ") + sqlite3_errmsg(db_));
+      ok = false;
+    }
+  }
+  if (!ok) {
+    Exec("ROLLBACK");
+    return false;  // the changes stay dirty and are tried again at the next flush
+  }
+  if (!Exec("COMMIT")) return false;
+  dirty_.clear();
+  clearAll_ = false;
+  return true;
+}
+
+}  // namespace keel

@@ -1,0 +1,62 @@
+// World placement composed through the parent chain.
+#include "engine/Transform.h"
+
+#include "engine/GameObject.h"
+
+namespace keel {
+
+Transform* Transform::Parent() const {
+  GameObject* p = owner_->Parent();
+  return p ? &p->GetTransform() : nullptr;
+}
+
+void Transform::SetLocalEulerAngles(Vec3 degrees) {
+  localEuler_ = degrees;
+  localRotation_ = Quaternion::Euler(degrees);
+}
+
+void Transform::SetLocalRotation(Quaternion q) {
+  localRotation_ = q;
+  localEuler_ = q.EulerAngles();
+}
+
+Vec3 Transform::TransformPoint(Vec3 local) const {
+  Vec3 inParent = localPosition_ + localRotation_ * Vec3::Scale(localScale_, local);
+  const Transform* parent = Parent();
+  return parent ? parent->TransformPoint(inParent) : inParent;
+}
+
+Vec3 Transform::InverseTransformPoint(Vec3 world) const {
+  const Transform* parent = Parent();
+  Vec3 inParent = parent ? parent->InverseTransformPoint(world) : world;
+  Vec3 v = localRotation_.Inverse() * (inParent - localPosition_);
+  auto safeDiv = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
+  return {safeDiv(v.x, localScale_.x), safeDiv(v.y, localScale_.y), safeDiv(v.z, localScale_.z)};
+}
+
+Vec3 Transform::Position() const {
+  const Transform* parent = Parent();
+  return parent ? parent->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::SetPosition(Vec3 world) {
+  const Transform* parent = Parent();
+  localPosition_ = parent ? parent->InverseTransformPoint(world) : world;
+}
+
+Quaternion Transform::Rotation() const {
+  const Transform* parent = Parent();
+  return parent ? parent->Rotation() * localRotation_ : localRotation_;
+}
+
+void Transform::SetRotation(Quaternion world) {
+  const Transform* parent = Parent();
+  SetLocalRotation(parent ? parent->Rotation().Inverse() * world : world);
+}
+
+Vec3 Transform::LossyScale() const {
+  const Transform* parent = Parent();
+  return parent ? Vec3::Scale(parent->LossyScale(), localScale_) : localScale_;
+}
+
+}  // namespace keel

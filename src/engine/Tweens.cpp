@@ -1,0 +1,169 @@
+// Tween factories bound to transforms; each tween's target is the transform it moves.
+#include "engine/Tweens.h"
+
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+
+namespace keel {
+
+template <>
+double ValueTween<float>::Distance() const {
+  return std::fabs(end_ - start_);
+}
+template <>
+double ValueTween<Vec3>::Distance() const {
+  return Vec3::Distance(end_, start_);
+}
+template <>
+double ValueTween<Color>::Distance() const {
+  return std::fabs(end_.a - start_.a) + std::fabs(end_.r - start_.r) +
+         std::fabs(end_.g - start_.g) + std::fabs(end_.b - start_.b);
+}
+template <>
+float ValueTween<float>::Lerp(const float& a, const float& b, float t) {
+  return a + (b - a) * t;
+}
+template <>
+Vec3 ValueTween<Vec3>::Lerp(const Vec3& a, const Vec3& b, float t) {
+  return Vec3::Lerp(a, b, t);
+}
+template <>
+Color ValueTween<Color>::Lerp(const Color& a, const Color& b, float t) {
+  return Color::Lerp(a, b, t);
+}
+
+TweenPtr Play(TweenPtr tween) {
+  return Engine::Current().Tweens().Add(std::move(tween));
+}
+
+int Kill(const void* target, bool complete) {
+  return Engine::Current().Tweens().KillTarget(target, complete);
+}
+
+TweenPtr To(std::function<float()> g, std::function<void(float)> s, float end, double duration) {
+  return Play(std::make_shared<ValueTween<float>>(std::move(g), std::move(s), end, duration));
+}
+TweenPtr To(std::function<Vec3()> g, std::function<void(Vec3)> s, Vec3 end, double duration) {
+  return Play(std::make_shared<ValueTween<Vec3>>(std::move(g), std::move(s), end, duration));
+}
+TweenPtr To(std::function<Color()> g, std::function<void(Color)> s, Color end, double duration) {
+  return Play(std::make_shared<ValueTween<Color>>(std::move(g), std::move(s), end, duration));
+}
+
+TweenPtr DoValue(float from, float to, double duration, std::function<void(float)> setter) {
+  return To([from] { return from; }, std::move(setter), to, duration);
+}
+
+TweenPtr DoDelay(double seconds, std::function<void()> callback) {
+  TweenPtr t = DoValue(0, 1, seconds, [](float) {});
+  t->SetEase(Ease::Linear).OnComplete(std::move(callback));
+  return t;
+}
+
+namespace {
+TweenPtr OnTransform(Transform& t, TweenPtr tween) {
+  tween->SetTarget(&t).SetOwner(t.Owner());
+  return tween;
+}
+
+float ShortestTo(float from, float to) {
+  float d = std::fmod(to - from, 360.0f);
+  if (d > 180) d -= 360;
+  if (d < -180) d += 360;
+  return from + d;
+}
+
+TweenPtr RotateTo(Transform& t, Vec3 toEuler, double duration, bool local) {
+  Transform* tr = &t;
+  auto getter = [tr, local] { return local ? tr->LocalEulerAngles() : tr->EulerAngles(); };
+  auto setter = [tr, local](Vec3 e) {
+    if (local)
+      tr->SetLocalEulerAngles(e);
+    else
+      tr->SetEulerAngles(e);
+  };
+  Vec3 from = getter();
+  Vec3 end{ShortestTo(from.x, toEuler.x), ShortestTo(from.y, toEuler.y),
+           ShortestTo(from.z, toEuler.z)};
+  return OnTransform(t, To(getter, setter, end, duration));
+}
+}  // namespace
+
+TweenPtr DoMove(Transform& t, Vec3 to, double duration) {
+  Transform* tr = &t;
+  return OnTransform(
+      t, To([tr] { return tr->Position(); }, [tr](Vec3 p) { tr->SetPosition(p); }, to, duration));
+}
+
+TweenPtr DoLocalMove(Transform& t, Vec3 to, double duration) {
+  Transform* tr = &t;
+  return OnTransform(t, To([tr] { return tr->LocalPosition(); },
+                           [tr](Vec3 p) { tr->SetLocalPosition(p); }, to, duration));
+}
+
+namespace {
+// One axis of a move; the other axes keep whatever they hold while it plays.
+TweenPtr MoveAxis(Transform& t, int axis, float to, double duration, bool local) {
+  Transform* tr = &t;
+  auto get = [tr, local] { return local ? tr->LocalPosition() : tr->Position(); };
+  auto set = [tr, local](Vec3 p) { local ? tr->SetLocalPosition(p) : tr->SetPosition(p); };
+  auto component = [axis](Vec3& v) -> float& { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; };
+  return OnTransform(t, To(
+                            [get, component] {
+                              Vec3 p = get();
+                              return component(p);
+                            },
+                            [get, set, component](float value) {
+                              Vec3 p = get();
+                              component(p) = value;
+                              set(p);
+                            },
+                            to, duration));
+}
+}  // namespace
+
+TweenPtr DoMoveX(Transform& t, float to, double d) {
+  return MoveAxis(t, 0, to, d, false);
+}
+TweenPtr DoMoveY(Transform& t, float to, double d) {
+  return MoveAxis(t, 1, to, d, false);
+}
+TweenPtr DoMoveZ(Transform& t, float to, double d) {
+  return MoveAxis(t, 2, to, d, false);
+}
+TweenPtr DoLocalMoveX(Transform& t, float to, double d) {
+  return MoveAxis(t, 0, to, d, true);
+}
+TweenPtr DoLocalMoveY(Transform& t, float to, double d) {
+  return MoveAxis(t, 1, to, d, true);
+}
+TweenPtr DoLocalMoveZ(Transform& t, float to, double d) {
+  return MoveAxis(t, 2, to, d, true);
+}
+
+TweenPtr DoRotate(Transform& t, Vec3 e, double d) {
+  return RotateTo(t, e, d, false);
+}
+TweenPtr DoLocalRotate(Transform& t, Vec3 e, double d) {
+  return RotateTo(t, e, d, true);
+}
+
+TweenPtr DoScale(Transform& t, Vec3 to, double duration) {
+  Transform* tr = &t;
+  return OnTransform(t, To([tr] { return tr->LocalScale(); },
+                           [tr](Vec3 s) { tr->SetLocalScale(s); }, to, duration));
+}
+
+TweenPtr DoScale(Transform& t, float to, double duration) {
+  return DoScale(t, Vec3{to, to, to}, duration);
+}
+
+std::shared_ptr<Sequence> MakeSequence() {
+  auto s = std::make_shared<Sequence>();
+  Play(s);
+  return s;
+}
+
+}  // namespace keel

@@ -1,0 +1,34 @@
+// Back-end pointers with safe defaults.
+#include "platform/Platform.h"
+
+#include "platform/RealClock.h"
+#include "platform/TestDeviceInfo.h"
+
+namespace Oxbeam {
+namespace {
+Clock* gClock = nullptr;
+DeviceInfo* gDevice = nullptr;
+}  // namespace
+
+void Platform::SetClock(Clock* clock) {
+  gClock = clock;
+}
+void Platform::SetDevice(DeviceInfo* device) {
+  gDevice = device;
+}
+
+Clock& Platform::GetClock() {
+  static RealClock fallback;
+  return gClock ? *gClock : fallback;
+}
+
+DeviceInfo& Platform::GetDevice() {
+  static TestDeviceInfo fallback;
+  return gDevice ? *gDevice : fallback;
+}
+
+double Platform::Now() {
+  return GetClock().Now();
+}
+
+}  // namespace Oxbeam

@@ -1,0 +1,13 @@
+// Daily and online reward bookkeeping.
+#pragma once
+
+#include "core/ComponentEx.h"
+#include "core/MonoSingleton.h"
+
+namespace Oxbeam {
+
+// Created at start-up in its place in the service order; its features come with the work that
+// builds them.
+class RewardManager : public MonoSingleton<RewardManager, ComponentEx> {};
+
+}  // namespace Oxbeam

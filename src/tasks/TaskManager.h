@@ -1,0 +1,13 @@
+// The task chain's judging and claiming.
+#pragma once
+
+#include "core/ComponentEx.h"
+#include "core/MonoSingleton.h"
+
+namespace Oxbeam {
+
+// Created at start-up in its place in the service order; its features come with the work that
+// builds them.
+class TaskManager : public MonoSingleton<TaskManager, ComponentEx> {};
+
+}  // namespace Oxbeam

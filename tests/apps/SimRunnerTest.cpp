@@ -1,0 +1,88 @@
+// oxbeam-sim end to end: one JSON answer per command, errors answered, a player coming back.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/Json.h"
+#include "support/TempDir.h"
+
+namespace Oxbeam {
+namespace {
+
+std::vector<keel::Json> RunSim(const testing::TempDir& temp, const std::string& script,
+                               const std::string& extra = "") {
+  std::filesystem::path file = temp.Path() / "script.txt";
+  std::ofstream(file) << script;
+  std::string command =
+      std::string(OXBEAM_SIM_BINARY) + " --data-dir " + (temp.Path() / "data").string() +
+      " --clock \"2026-03-01 08:00:00\" --script " + file.string() + " " + extra + " 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  std::vector<keel::Json> answers;
+  if (!pipe) return answers;
+  std::string out;
+  std::array<char, 4096> buffer{};
+  while (std::fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
+  pclose(pipe);
+  std::size_t start = 0;
+  while (start < out.size()) {
+    std::size_t end = out.find('\n', start);
+    answers.push_back(keel::Json::parse(out.substr(start, end - start)));
+    start = end + 1;
+  }
+  return answers;
+}
+
+TEST(SimRunner, AnswersEveryCommandLineAndOnlyThose) {
+  testing::TempDir temp;
+  auto answers = RunSim(temp,
+                        "# a comment\n"
+                        "\n"
+                        "run 2\n"
+                        "fly away\n"
+                        "store get nothing string\n"
+                        "store set 木材采集区lv int 3\n"
+                        "store get 木材采集区lv int\n"
+                        "run \"oops\n"
+                        "store keys\n");
+  ASSERT_EQ(answers.size(), 7u);
+  EXPECT_TRUE(answers[0]["ok"]);
+  EXPECT_EQ(answers[0]["frames"], 120);
+  EXPECT_FALSE(answers[1]["ok"]);
+  EXPECT_EQ(answers[1]["error"], "unknown command: fly");
+  EXPECT_TRUE(answers[2]["value"].is_null());
+  EXPECT_EQ(answers[4]["value"], 3);
+  EXPECT_FALSE(answers[5]["ok"]);
+  auto keys = answers[6]["keys"].get<std::vector<std::string>>();
+  EXPECT_NE(std::find(keys.begin(), keys.end(), "OfflineDate"), keys.end());
+}
+
+TEST(SimRunner, QuitClockLaunchIsAPlayerComingBack) {
+  testing::TempDir temp;
+  auto answers = RunSim(temp,
+                        "run 1\n"
+                        "background\n"
+                        "quit\n"
+                        "store get Money double\n"
+                        "clock +1000\n"
+                        "launch\n"
+                        "run 0.1\n"
+                        "store get 玩家离线时长 double\n"
+                        "log\n");
+  ASSERT_EQ(answers.size(), 9u);
+  EXPECT_FALSE(answers[3]["ok"]);  // nothing to read while the app is closed
+  EXPECT_EQ(answers[4]["now"], "2026-03-01 08:16:41");
+  EXPECT_TRUE(answers[5]["ok"]);
+  EXPECT_NEAR(answers[7]["value"].get<double>(), 1000, 0.01);
+  bool sawLine = false;
+  for (const auto& line : answers[8]["lines"])
+    if (line["text"] == "本次离线时长:<color=green>1000秒</color>") sawLine = true;
+  EXPECT_TRUE(sawLine);
+}
+
+}  // namespace
+}  // namespace Oxbeam

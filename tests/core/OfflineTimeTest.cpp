@@ -1,0 +1,75 @@
+// Offline bookkeeping: the minute stamp, pauses, and the time away measured on return.
+#include "core/GameDataManager.h"
+#include "core/GameEntry.h"
+#include "core/GameManager.h"
+#include "core/UserData.h"
+#include "data/DataManager.h"
+#include "support/GameFixture.h"
+
+namespace Oxbeam {
+namespace {
+
+class OfflineTime : public testing::GameFixture {
+ protected:
+  double OffTime() { return GameEntry::Data()->offTime(); }
+  double Stamp() { return GameEntry::GameData()->GetDouble(UserData::OfflineDate, -1); }
+};
+
+TEST_F(OfflineTime, FirstLaunchCountsNothing) {
+  Launch();
+  EXPECT_EQ(OffTime(), 0);
+  EXPECT_TRUE(keel::Log::Contains(keel::LogLevel::Info, "本次离线时长:<color=green>0秒</color>"));
+}
+
+TEST_F(OfflineTime, BackgroundThenAwayMeasuresExactlyTheTimeAway) {
+  Launch();
+  Run(10);
+  Engine().SetPaused(true);
+  Quit();
+  clock_.Advance(600);
+  Launch();
+  EXPECT_NEAR(OffTime(), 600, 1e-3);
+  EXPECT_FALSE(OffTime() > 600 + 1e-3);  // ten minutes away are not more than ten minutes
+  EXPECT_TRUE(keel::Log::Contains(keel::LogLevel::Info, "本次离线时长:<color=green>600秒</color>"));
+}
+
+TEST_F(OfflineTime, QuittingWithoutBackgroundCountsUpToAMinuteMore) {
+  Launch();
+  Run(90);  // stamps at 0 s and 60 s; then 30 s more pass before the app ends
+  Quit();
+  clock_.Advance(1000);
+  Launch();
+  EXPECT_NEAR(OffTime(), 1030, 0.05);
+}
+
+TEST_F(OfflineTime, StampIsRenewedEveryMinuteAndStoppedInTheBackground) {
+  Launch();
+  double first = Stamp();
+  Run(59);
+  EXPECT_EQ(Stamp(), first);
+  Run(2);
+  EXPECT_NEAR(Clock::SecondsBetween(first, Stamp()), 60, 0.05);
+  Engine().SetPaused(true);
+  double paused = Stamp();
+  EXPECT_EQ(Engine().Routines().Count(GameEntry::GM(), GameManager::kMinuteStamp), 0u);
+  Run(120);
+  EXPECT_EQ(Stamp(), paused);
+  clock_.Advance(300);
+  Engine().SetPaused(false);
+  EXPECT_NEAR(OffTime(), 420, 0.05);  // a resume in the same run measures too
+  EXPECT_EQ(Engine().Routines().Count(GameEntry::GM(), GameManager::kMinuteStamp), 1u);
+}
+
+TEST_F(OfflineTime, AClockSetBackGivesANegativeDurationAndPlayGoesOn) {
+  Launch();
+  Engine().SetPaused(true);
+  Quit();
+  clock_.Advance(-3600);
+  Launch();
+  EXPECT_NEAR(OffTime(), -3600, 1e-3);
+  Run(1);
+  EXPECT_TRUE(session_->Running());
+}
+
+}  // namespace
+}  // namespace Oxbeam

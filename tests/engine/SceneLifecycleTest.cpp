@@ -1,0 +1,112 @@
+// Component life cycle: order of the hooks, activation, destruction inside a pass.
+#include <string>
+#include <vector>
+
+#include "EngineFixture.h"
+#include "engine/ComponentRegistry.h"
+
+namespace keel {
+namespace {
+
+std::vector<std::string> gCalls;
+
+class Recorder : public Component {
+ public:
+  std::string tag = "r";
+  void Load(const Json& fields) override { tag = JsonString(fields, "tag", tag); }
+  void Awake() override { gCalls.push_back(tag + ".Awake"); }
+  void OnEnable() override { gCalls.push_back(tag + ".OnEnable"); }
+  void Start() override { gCalls.push_back(tag + ".Start"); }
+  void Update() override { gCalls.push_back(tag + ".Update"); }
+  void OnDisable() override { gCalls.push_back(tag + ".OnDisable"); }
+  void OnDestroy() override { gCalls.push_back(tag + ".OnDestroy"); }
+};
+KEEL_REGISTER_COMPONENT(Recorder);
+
+// Destroys another object from its Update, while the pass is running.
+class Destroyer : public Component {
+ public:
+  GameObject* victim = nullptr;
+  void Update() override {
+    if (victim) GetScene().Destroy(victim);
+    victim = nullptr;
+  }
+};
+
+class SceneLifecycle : public testing::EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    gCalls.clear();
+  }
+};
+
+TEST_F(SceneLifecycle, HooksRunInEngineOrder) {
+  GameObject* go = GetScene().CreateObject("a");
+  go->AddComponent<Recorder>();
+  Frames(1);
+  go->SetActive(false);
+  go->SetActive(true);
+  GetScene().Destroy(go);
+  Frames(1);
+  EXPECT_EQ(gCalls,
+            (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.OnDisable",
+                                      "r.OnEnable", "r.OnDisable", "r.OnDestroy"}));
+}
+
+TEST_F(SceneLifecycle, InactiveObjectWakesOnFirstActivation) {
+  GameObject* parent = GetScene().CreateObject("p");
+  parent->SetActive(false);
+  GameObject* child = GetScene().CreateObject("c", parent);
+  child->AddComponent<Recorder>();
+  Frames(2);
+  EXPECT_TRUE(gCalls.empty());
+  parent->SetActive(true);
+  Frames(1);
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update"}));
+}
+
+TEST_F(SceneLifecycle, ObjectDestroyedEarlierInThePassIsNotUpdated) {
+  GameObject* killer = GetScene().CreateObject("killer");
+  auto* destroyer = killer->AddComponent<Destroyer>();
+  GameObject* victim = GetScene().CreateObject("victim");
+  victim->AddComponent<Recorder>();
+  Frames(1);
+  gCalls.clear();
+  destroyer->victim = victim;
+  Frames(2);
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"r.OnDisable", "r.OnDestroy"}));
+  EXPECT_EQ(GetScene().Find("victim"), nullptr);
+}
+
+TEST_F(SceneLifecycle, AssetTreeIsBuiltBeforeAnyComponentWakes) {
+  Json tree = Json::parse(R"({"name": "root", "components": [{"type": "Recorder", "tag": "root"}],
+    "children": [{"name": "kid", "position": [1, 2, 3], "components": [{"type": "Recorder", "tag": "kid"}]},
+                 {"name": "off", "active": false, "components": [{"type": "Recorder", "tag": "off"}]},
+                 {"name": "odd", "components": [{"type": "NoSuchComponent"}]}]})");
+  GameObject* root = GetScene().Instantiate(tree, nullptr, true);
+  EXPECT_EQ(root->Name(), "root(Clone)");
+  EXPECT_EQ(gCalls,
+            (std::vector<std::string>{"root.Awake", "root.OnEnable", "kid.Awake", "kid.OnEnable"}));
+  EXPECT_EQ(root->Find("kid")->GetTransform().Position(), (Vec3{1, 2, 3}));
+  EXPECT_TRUE(Log::Contains(LogLevel::Warning,
+                            "unknown component type 'NoSuchComponent' (first seen on odd)"));
+}
+
+TEST_F(SceneLifecycle, ReparentingKeepsWorldPlacement) {
+  GameObject* a = GetScene().CreateObject("a");
+  a->GetTransform().SetLocalPosition({10, 0, 0});
+  a->GetTransform().SetLocalEulerAngles({0, 90, 0});
+  a->GetTransform().SetLocalScale({2, 2, 2});
+  GameObject* b = GetScene().CreateObject("b");
+  b->GetTransform().SetLocalPosition({10, 0, 4});
+  b->SetParent(a, true);
+  Vec3 world = b->GetTransform().Position();
+  EXPECT_NEAR(world.x, 10, 1e-4);
+  EXPECT_NEAR(world.z, 4, 1e-4);
+  EXPECT_NEAR(b->GetTransform().LocalScale().x, 0.5f, 1e-6);
+  EXPECT_EQ(GetScene().Find("a/b"), b);
+}
+
+}  // namespace
+}  // namespace keel

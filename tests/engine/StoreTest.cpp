@@ -1,0 +1,128 @@
+// The store: kinds, write-through across reopening, damaged saves, a killed writer.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "engine/Log.h"
+#include "engine/Store.h"
+#include "support/TempDir.h"
+
+namespace keel {
+namespace {
+
+using Oxbeam::testing::TempDir;
+
+class StoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Log::SetEcho(false);
+    Log::Clear();
+  }
+  void TearDown() override { Log::SetEcho(true); }
+  std::filesystem::path File() const { return temp_.Path() / "save.db"; }
+  TempDir temp_;
+};
+
+TEST_F(StoreTest, KindsAreKeptApartAndReadsNeverCreateKeys) {
+  Store store;
+  store.SetInt("lv", 3);
+  store.SetFloat("speed", 0.5f);
+  store.SetString("Money", "137");
+  EXPECT_EQ(store.GetInt("lv", 0), 3);
+  EXPECT_EQ(store.GetFloat("lv", -1), -1);  // an int key is no float
+  EXPECT_EQ(store.GetString("speed", "x"), "x");
+  EXPECT_EQ(store.GetInt("absent", 9), 9);
+  EXPECT_FALSE(store.HasKey("absent"));
+  EXPECT_TRUE(store.DeleteKey("lv"));
+  EXPECT_FALSE(store.DeleteKey("lv"));
+  EXPECT_EQ(store.Size(), 2u);
+}
+
+TEST_F(StoreTest, ChangesReachTheFileOnlyWhenFlushed) {
+  {
+    Store store;
+    ASSERT_TRUE(store.Open(File()));
+    store.SetString("木材采集区lv", "2");
+    store.SetFloat("场景内生成的效率", 0.5f);
+    store.Flush();
+    store.SetInt("temp", 1);
+    store.DeleteKey("temp");
+    store.SetInt("later", 5);
+  }  // closing flushes the rest
+  Store reopened;
+  ASSERT_TRUE(reopened.Open(File()));
+  EXPECT_EQ(reopened.GetString("木材采集区lv", ""), "2");
+  EXPECT_EQ(reopened.GetFloat("场景内生成的效率", 1), 0.5f);
+  EXPECT_EQ(reopened.GetInt("later", 0), 5);
+  EXPECT_FALSE(reopened.HasKey("temp"));
+  reopened.DeleteAll();
+  reopened.SetInt("fresh", 1);
+  reopened.Close();
+  Store third;
+  ASSERT_TRUE(third.Open(File()));
+  EXPECT_EQ(third.Keys(), std::vector<std::string>{"fresh"});
+}
+
+TEST_F(StoreTest, DamagedSaveIsMovedAsideAndPlayStartsFresh) {
+  {
+    std::ofstream garbage(File(), std::ios::binary);
+    garbage << std::string(4096, '\x5a') << "not a database";
+  }
+  Store store;
+  EXPECT_TRUE(store.Open(File()));
+  ASSERT_TRUE(store.MovedAside().has_value());
+  EXPECT_TRUE(std::filesystem::exists(*store.MovedAside()));
+  EXPECT_EQ(store.Size(), 0u);
+  store.SetInt("lv", 1);
+  EXPECT_TRUE(store.Flush());
+  auto errors = Log::Lines();
+  ASSERT_FALSE(errors.empty());
+  EXPECT_EQ(errors.back().level, LogLevel::Error);
+  EXPECT_NE(errors.back().text.find("moved aside"), std::string::npos);
+}
+
+// A writer killed at a random moment keeps every frame it reported as flushed.
+TEST_F(StoreTest, KilledWriterLosesAtMostTheFrameInProgress) {
+  int pipeFds[2];
+  ASSERT_EQ(pipe(pipeFds), 0);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(pipeFds[0]);
+    Log::SetEcho(false);
+    Store store;
+    store.Open(File());
+    for (int frame = 1;; ++frame) {
+      for (int k = 0; k < 20; ++k)
+        store.SetString("key" + std::to_string(k), std::to_string(frame));
+      store.SetInt("frame", frame);
+      store.Flush();
+      if (write(pipeFds[1], &frame, sizeof frame) != sizeof frame) _exit(1);
+    }
+  }
+  close(pipeFds[1]);
+  int lastReported = 0, frame = 0;
+  while (lastReported < 300 && read(pipeFds[0], &frame, sizeof frame) == sizeof frame)
+    lastReported = frame;
+  kill(child, SIGKILL);
+  int status = 0;
+  waitpid(child, &status, 0);
+  while (read(pipeFds[0], &frame, sizeof frame) == sizeof frame) lastReported = frame;
+  close(pipeFds[0]);
+
+  Store store;
+  ASSERT_TRUE(store.Open(File()));
+  EXPECT_FALSE(store.MovedAside().has_value());
+  int saved = store.GetInt("frame", 0);
+  EXPECT_GE(saved, lastReported);
+  EXPECT_LE(saved, lastReported + 1);
+  // Every key of a frame is written in the same transaction as the frame number.
+  for (int k = 0; k < 20; ++k)
+    EXPECT_EQ(store.GetString("key" + std::to_string(k), ""), std::to_string(saved));
+}
+
+}  // namespace
+}  // namespace keel
