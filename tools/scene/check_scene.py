@@ -50,27 +50,72 @@ CAMERA_VIEW = 30.0
 PAN_MIN, PAN_MAX = (-120, -100), (100, 120)   # camera world X and Z
 
 
+def reachable_counts(tables_dir):
+    """Highest worker, vehicle and forklift counts the design tables allow, per site.
+
+    Workers start at BaseValue[1] of the area, vehicles and forklifts at 1; every level of an
+    upgrade item of kind 5 (workers) or 3 (vehicles) adds its Value. Returns {} when the tables
+    are not there or unreadable (the checker then relies on its own ceilings alone).
+    """
+    try:
+        with open(os.path.join(tables_dir, "BuildingT.json"), encoding="utf-8") as f:
+            sites = {r["ID"]: r for r in json.load(f)}
+        with open(os.path.join(tables_dir, "ShipbuildItem.json"), encoding="utf-8") as f:
+            items = json.load(f)
+    except (OSError, ValueError, KeyError, TypeError):
+        return {}
+    counts = {}
+    for sid in ("木材采集区", "钢铁采集区"):
+        base = sites.get(sid, {}).get("BaseValue", [0, 0])
+        counts[(sid, "workers")] = int(base[1]) if len(base) > 1 else 0
+        counts[(sid, "vehicles")] = 1
+    for sid in ("木材龙门架", "钢材龙门架"):
+        counts[(sid, "vehicles")] = 1
+    for it in items:
+        kind = {5: "workers", 3: "vehicles"}.get(it.get("Type"))
+        key = (it.get("BuildingName"), kind)
+        if kind and key in counts:
+            counts[key] += int(it.get("Value", 0)) * len(it.get("Price", []))
+    return counts
+
+
 def indexed(prefix, count):
     return [f"{prefix}{n}" for n in range(count)]
 
 
-def required_points(work_points):
+def ceilings(counts):
+    """Counts the scene must serve: our own ceilings, or more if the tables reach further."""
+    def top(sid, kind, ours):
+        return max(ours, counts.get((sid, kind), 0))
+    return {
+        "木材采集区": (top("木材采集区", "workers", MAX_WORKERS),
+                  top("木材采集区", "vehicles", MAX_VEHICLES)),
+        "钢铁采集区": (top("钢铁采集区", "workers", MAX_WORKERS),
+                  top("钢铁采集区", "vehicles", MAX_VEHICLES)),
+        "木材龙门架": top("木材龙门架", "vehicles", MAX_FORKLIFTS),
+        "钢材龙门架": top("钢材龙门架", "vehicles", MAX_FORKLIFTS),
+    }
+
+
+def required_points(work_points, counts=None):
     """Every path point name the factory asks for, up to the highest reachable counts."""
+    top = ceilings(counts or {})
     names = []
-    for area in ("木材", "钢铁"):
-        names += indexed(f"{area}采集区人生成点", MAX_WORKERS)
-        names += indexed(f"{area}采集区存放点", MAX_WORKERS)
-        names += indexed(f"{area}采集汽车生成点", MAX_VEHICLES)
-        names += indexed(f"{area}厂候车点", MAX_VEHICLES)
+    for area, sid in (("木材", "木材采集区"), ("钢铁", "钢铁采集区")):
+        workers, vehicles = top[sid]
+        names += indexed(f"{area}采集区人生成点", workers)
+        names += indexed(f"{area}采集区存放点", workers)
+        names += indexed(f"{area}采集汽车生成点", vehicles)
+        names += indexed(f"{area}厂候车点", vehicles)
         names.append(f"{area}采集点")
     names += indexed("树", work_points["木材采集区"])
     names += indexed("矿点", work_points["钢铁采集区"])
     names += ["木材上传送带点", "碎矿上传送带点", "钢材转折点", "木板卸货点", "铁板卸货点",
               "木材流水线1搬运点", "木材流水线2搬运点", "钢铁流水线1搬运点", "钢铁流水线2搬运点"]
-    names += indexed("木材铲车停车点", MAX_FORKLIFTS)
-    names += indexed("铁板铲车停车点", MAX_FORKLIFTS)
-    names += indexed("木材龙门架卸货等待点", MAX_FORKLIFTS)
-    names += indexed("钢铁龙门架卸货等待点", MAX_FORKLIFTS)
+    names += indexed("木材铲车停车点", top["木材龙门架"])
+    names += indexed("铁板铲车停车点", top["钢材龙门架"])
+    names += indexed("木材龙门架卸货等待点", top["木材龙门架"])
+    names += indexed("钢铁龙门架卸货等待点", top["钢材龙门架"])
     return names
 
 
@@ -193,7 +238,8 @@ class Obj:
 
 
 class Checker:
-    def __init__(self, scene):
+    def __init__(self, scene, counts=None):
+        self.counts = counts or {}
         self.problems = []
         if not isinstance(scene, dict) or not isinstance(scene.get("roots"), list):
             self.problems.append('the file is not {"name": ..., "roots": [...]}')
@@ -321,8 +367,9 @@ class Checker:
                 continue
             count = comp.get(count_key, 0)
             self.work_points[sid] = count
-            if count < MAX_WORKERS or count <= TUTORIAL_TREE:
-                self.fail(f"{sid}: {count_key} {count} is below the {MAX_WORKERS} workers")
+            workers = ceilings(self.counts)[sid][0]
+            if count < workers or count <= TUTORIAL_TREE:
+                self.fail(f"{sid}: {count_key} {count} is below the {workers} workers")
             parent = site.resolve(comp.get(holder, holder), self.roots)
             kids = parent.children if parent else []
             if len(kids) < count:
@@ -406,7 +453,7 @@ class Checker:
         nodes = g.get("nodes", []) if g else []
         edges = g.get("edges", []) if g else []
         node_of = {}
-        for name in required_points(self.work_points):
+        for name in required_points(self.work_points, self.counts):
             p = points.get(name)
             if p is None:
                 self.fail(f"missing path point {name}")
@@ -678,22 +725,31 @@ def ray_hits_box(origin, direction, tf, size):
     return True
 
 
-def check_file(path):
+def tables_beside(scene_path):
+    return os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(scene_path))), "JsonData")
+
+
+def check_file(path, counts=None):
     try:
         with open(path, encoding="utf-8") as f:
             scene = json.load(f)
     except (OSError, ValueError) as err:
         return [f"cannot read {path}: {err}"]
-    return Checker(scene).run()
+    return Checker(scene, counts).run()
 
 
 def main(argv):
     path = argv[0] if argv else DEFAULT_SCENE
-    problems = check_file(path)
+    counts = reachable_counts(tables_beside(path))
+    problems = check_file(path, counts)
     for p in problems:
         print("FAIL", p)
     if not problems:
-        print(f"ok: {os.path.relpath(path, ROOT)} passes every scene check")
+        reach_text = ", ".join(f"{sid} {kind} {n}" for (sid, kind), n in sorted(counts.items()))
+        print(f"ok: {os.path.relpath(path, ROOT)} passes every scene check"
+              f" (tables reach: {reach_text or 'no tables found'};"
+              f" scene serves {MAX_WORKERS} workers, {MAX_VEHICLES} vehicles,"
+              f" {MAX_FORKLIFTS} forklifts)")
     return 1 if problems else 0
 
 

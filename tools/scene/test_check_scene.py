@@ -115,27 +115,55 @@ CASES = [
     ("too few storage slots", set_field("钢铁采集区", "IronCollect", "IronUpNum", 40),
      "fewer storage slots than IronUpNum"),
     ("ship frame upright", turn_ship_frame, "ShipList's local Y must be level"),
+    ("tables that reach more forklifts than the scene has points for",
+     lambda s: None, "missing path point 铁板铲车停车点11", {("钢材龙门架", "vehicles"): 12}),
     ("an unknown component", lambda s: find(s, "GameEntry")["components"].append({"type": "Gizmo"}),
      "unknown component type 'Gizmo'"),
 ]
+
+
+def check_reachable_counts():
+    """Workers start at BaseValue[1]; each level of a worker or vehicle item adds its Value."""
+    import tempfile
+    with tempfile.TemporaryDirectory() as tmp:
+        with open(os.path.join(tmp, "BuildingT.json"), "w", encoding="utf-8") as f:
+            json.dump([{"ID": "木材采集区", "BaseValue": [6, 2, 4]},
+                       {"ID": "钢铁采集区", "BaseValue": [8, 1, 7]}], f)
+        with open(os.path.join(tmp, "ShipbuildItem.json"), "w", encoding="utf-8") as f:
+            json.dump([{"BuildingName": "木材采集区", "Type": 5, "Value": 1, "Price": [1, 2, 3]},
+                       {"BuildingName": "木材采集区", "Type": 1, "Value": 9, "Price": [1]},
+                       {"BuildingName": "钢材龙门架", "Type": 3, "Value": 2, "Price": [1, 2]}], f)
+        got = cs.reachable_counts(tmp)
+        want = {("木材采集区", "workers"): 5, ("木材采集区", "vehicles"): 1,
+                ("钢铁采集区", "workers"): 1, ("钢材龙门架", "vehicles"): 5}
+        wrong = {k: (got.get(k), v) for k, v in want.items() if got.get(k) != v}
+        if wrong:
+            print("FAIL reachable counts (got, want):", wrong)
+            return 1
+        if cs.reachable_counts(os.path.join(tmp, "nowhere")) != {}:
+            print("FAIL missing tables should give no counts")
+            return 1
+    return 0
 
 
 def main(argv):
     path = argv[0] if argv else cs.DEFAULT_SCENE
     with open(path, encoding="utf-8") as f:
         scene = json.load(f)
-    clean = cs.Checker(copy.deepcopy(scene)).run()
+    clean = cs.Checker(copy.deepcopy(scene),
+                       cs.reachable_counts(cs.tables_beside(path))).run()
     if clean:
         print("FAIL the committed scene is reported broken:", clean[:5])
         return 1
     failures = 0
-    for label, damage, words in CASES:
+    for label, damage, words, *counts in CASES:
         broken = copy.deepcopy(scene)
         damage(broken)
-        report = cs.Checker(broken).run()
+        report = cs.Checker(broken, counts[0] if counts else None).run()
         if not any(words in p for p in report):
             print(f"FAIL {label}: expected a report containing {words!r}, got {report[:4]}")
             failures += 1
+    failures += check_reachable_counts()
     print("ok" if not failures else f"{failures} of {len(CASES)} faults went unnoticed")
     return 1 if failures else 0
 
