@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/EngineComponents.h"
 #include "engine/Log.h"
 
 namespace keel {
@@ -12,6 +13,7 @@ Engine* gCurrent = nullptr;
 
 Engine::Engine(EngineOptions options)
     : options_(std::move(options)), assets_(options_.assetRoot), random_(options_.seed) {
+  RegisterEngineComponents();
   previous_ = gCurrent;
   gCurrent = this;
   store_.Open(options_.saveFile);

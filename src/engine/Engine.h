@@ -44,6 +44,9 @@ class Engine {
   const Time& GetTime() const { return time_; }
   void SetTimeScale(double scale) { time_.timeScale = scale < 0 ? 0 : scale; }
   void SetTargetFrameRate(int fps) { time_.targetFrameRate = fps; }
+  // The window's drawable size in pixels (the headless runner keeps a portrait 540 x 960).
+  Vec2 ScreenSize() const { return screenSize_; }
+  void SetScreenSize(Vec2 pixels) { screenSize_ = pixels; }
 
   // Instantiates the roots of the scene asset "Scenes/<name>.json".
   bool LoadScene(const std::string& name);
@@ -77,6 +80,7 @@ class Engine {
   std::unique_ptr<Scene> scene_;
   std::vector<std::function<void()>> frameStartHooks_;
   std::vector<std::function<void()>> fixedStepHooks_;
+  Vec2 screenSize_{540, 960};
   bool running_ = true;
   bool paused_ = false;
   bool announcedResume_ = false;
