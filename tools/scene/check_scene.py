@@ -40,7 +40,7 @@ ENGINE_TYPES = {"Mesh", "BoxCollider", "Camera", "UICamera", "TouchCamera", "Nav
                 "Animator", "Effect", "Billboard", "Image", "Text", "CanvasGroup"}
 GAME_TYPES = set(SITE_COMPONENTS.values()) | {
     "GameEntry", "CameraManager", "PointManager", "PointNode", "HeadTips", "BuildingManage",
-    "UIBuildingMange", "TipsManager", "TimeItemManger"}
+    "UIBuildingMange", "TipsManager", "TimeItemManger", "GudeStep1"}
 # Component fields that name sounds rather than objects.
 SOUND_FIELDS = {"sound", "putpart"}
 
@@ -302,6 +302,9 @@ class Checker:
             self.fail("missing root object 传送带 (conveyor)")
         elif any(conv.position) or any(conv.rotation) or conv.scale != (1, 1, 1):
             self.fail("the conveyor 传送带 must sit at the origin with no rotation or scale")
+        wood_area = self.roots.get("木材采集区")
+        if wood_area is not None and wood_area.comp("GudeStep1") is None:
+            self.fail("木材采集区 has no GudeStep1 for the tutorial's first finger")
         ui = [o for o in self.all if o.comp("UICamera")]
         if not ui:
             self.fail("no interface root with a UICamera")

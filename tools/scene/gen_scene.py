@@ -409,6 +409,9 @@ def wood_or_steel_area(scene, g, wood):
         m = makers.child(f"Maker{k}", position=(-4.5 + 1.6 * k, 0, 2.4), active=False)
         m.mesh("box", (1.0, 0.6, 1.0), "#795548" if wood else "#546E7A", (0, 0.3, 0))
     prefix = "木材" if wood else "钢铁"
+    if wood:
+        # The tutorial's finger points at this site and calls its OpenBuilding.
+        site.add("GudeStep1")
     site.add("WoodCollect" if wood else "IronCollect",
              **({"CutTreeNum": WORK_POINTS, "WoodUpNum": AREA_STORAGE, "Tree": "Tree",
                  "WoodPlace": "WoodPlace"} if wood else
@@ -530,6 +533,7 @@ def steel_line(scene, n):
     press.mesh("box", (0.5, 3.2, 0.5), "#37474F", (1.5, 1.6, 0))
     press.mesh("box", (3.4, 0.7, 2.0), "#546E7A", (0, 3.0, 0))
     press.add("Animator", states={"Idle": 1.0, "Press": 1.367, "Back": 1.367}, default="Idle")
+    lv1.mesh("box", (1.4, 1.2, 3.2), "#455A64", at(6.9, 0.6, -1.8))   # input bin under the ore
     slots(site, "IronPlace", LINE_INPUT, at(6.0, 1.45, -1.8), (0, 0, 0.9), 3, "sphere",
           (0.7, 0.5, 0.7), "#7E7B85", (0, 0.45, 0))
     slots(site, "PlatePlace", LINE_PRODUCT, at(34.6, 0.2, -0.9), (0.9, 0, 0), 2, "box",
