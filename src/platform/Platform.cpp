@@ -2,12 +2,14 @@
 #include "platform/Platform.h"
 
 #include "platform/RealClock.h"
+#include "platform/RecordingAudioOutput.h"
 #include "platform/TestDeviceInfo.h"
 
 namespace Oxbeam {
 namespace {
 Clock* gClock = nullptr;
 DeviceInfo* gDevice = nullptr;
+AudioOutput* gAudio = nullptr;
 }  // namespace
 
 void Platform::SetClock(Clock* clock) {
@@ -25,6 +27,11 @@ Clock& Platform::GetClock() {
 DeviceInfo& Platform::GetDevice() {
   static TestDeviceInfo fallback;
   return gDevice ? *gDevice : fallback;
+}
+
+AudioOutput& Platform::GetAudio() {
+  static RecordingAudioOutput fallback;
+  return gAudio ? *gAudio : fallback;
 }
 
 double Platform::Now() {
