@@ -174,7 +174,8 @@ class Obj:
         self.parent = parent
         self.name = data.get("name")
         if not isinstance(self.name, str) or not self.name:
-            problems.append(f"an object under {parent.path() if parent else 'the root'} has no name")
+            where = parent.path() if parent else "the root"
+            problems.append(f"an object under {where} has no name")
             self.name = "?"
         self.active = data.get("active", True)
         self.position = tuple(data.get("position", (0, 0, 0)))
@@ -302,6 +303,12 @@ class Checker:
             self.fail("missing root object 传送带 (conveyor)")
         elif any(conv.position) or any(conv.rotation) or conv.scale != (1, 1, 1):
             self.fail("the conveyor 传送带 must sit at the origin with no rotation or scale")
+        # Names the game finds anywhere in the scene must name one object only.
+        unique = SITES + list(SERVICE_OBJECTS) + ["传送带", "ShipList", "Gate1", "Gate2"]
+        unique += required_points({"木材采集区": 0, "钢铁采集区": 0})
+        for name in unique:
+            if len(self.by_name.get(name, [])) > 1:
+                self.fail(f"{len(self.by_name[name])} objects are named {name}; the game finds one")
         wood_area = self.roots.get("木材采集区")
         if wood_area is not None and wood_area.comp("GudeStep1") is None:
             self.fail("木材采集区 has no GudeStep1 for the tutorial's first finger")
@@ -349,7 +356,8 @@ class Checker:
                 jd = uping.child("jd")
                 if jd is None or (jd.comp("Image") or {}).get("fillMethod") in (None, "None"):
                     self.fail(f"{sid}: uping has no filled progress image jd")
-                if uping.child("RemainTime") is None or uping.child("RemainTime").comp("Text") is None:
+                remain = uping.child("RemainTime")
+                if remain is None or remain.comp("Text") is None:
                     self.fail(f"{sid}: uping has no RemainTime text")
             if site.child("up") is None:
                 self.fail(f"{sid}: no can-upgrade marker up")
@@ -397,7 +405,8 @@ class Checker:
                 ("木材流水线1", "WoodLine1", (("WoodPlace", "WoodUpNum"), ("PlankPlace", "PlankUpNum"))),
                 ("木材流水线2", "WoodLine2", (("WoodPlace", "WoodUpNum"), ("PlankPlace", "PlankUpNum"))),
                 ("钢铁流水线1", "IronLine1", (("IronPlace", "IronUpNum"), ("PlatePlace", "PlateUpNum"))),
-                ("钢铁流水线2", "IronLine2", (("IronPlace", "IronUpNum"), ("PlatePlace", "PlateUpNum")))):
+                ("钢铁流水线2", "IronLine2",
+                 (("IronPlace", "IronUpNum"), ("PlatePlace", "PlateUpNum")))):
             site = self.roots.get(sid)
             comp = site.comp(ctype) if site else None
             if comp is None:
@@ -519,8 +528,8 @@ class Checker:
             if start_point:
                 p = self.point(start_point)
                 if p is not None and sm.dist_xz(p.world_pos(), legs[0][0]) > 3.5:
-                    self.fail(f"{label}: the belt starts {sm.dist_xz(p.world_pos(), legs[0][0]):.1f}"
-                              f" away from {start_point}")
+                    gap = sm.dist_xz(p.world_pos(), legs[0][0])
+                    self.fail(f"{label}: the belt starts {gap:.1f} away from {start_point}")
 
     def point(self, name):
         for o in self.by_name.get(name, []):
@@ -584,7 +593,8 @@ class Checker:
                 self.fail(f"{sid}: the lowered, turned hook at {fmt(at_place)} misses the making "
                           f"place at {fmt(place.world_pos())}")
             if not 0.3 < at_place[1] < over_ship[1]:
-                self.fail(f"{sid}: the lowered hook must hang between the ground and the raised hook")
+                self.fail(f"{sid}: the lowered hook must hang between the ground and the "
+                          "raised hook")
 
         dock = self.roots.get("船坞")
         if dock is None:
@@ -596,7 +606,8 @@ class Checker:
             out = sm.apply(ships.world(), [0, -110, 0])
             start = ships.world_pos()
             if abs(out[1] - start[1]) > 0.01:
-                self.fail("ShipList's local Y must be level so a launched ship slides out, not down")
+                self.fail("ShipList's local Y must be level so a launched ship slides out, "
+                          "not down")
             if dock_box and point_in_box_xz(out, *dock_box):
                 self.fail("a launched ship ends inside the dock")
         for g in ("Gate1", "Gate2"):
@@ -622,9 +633,11 @@ class Checker:
         if abs(cam.world_pos()[1] - CAMERA_HEIGHT) > 0.01:
             self.fail(f"main camera height {cam.world_pos()[1]}, want {CAMERA_HEIGHT}")
         touch = cam.comp("TouchCamera")
-        if (touch is None or touch.get("panMin") != [-120, -100] or touch.get("panMax") != [100, 120]
+        if (touch is None or touch.get("panMin") != list(PAN_MIN)
+                or touch.get("panMax") != list(PAN_MAX)
                 or touch.get("zoomMin") != 10 or touch.get("zoomMax") != 20):
-            self.fail("main camera needs TouchCamera with pan (-120, -100)..(100, 120), zoom 10..20")
+            self.fail("main camera needs TouchCamera with pan (-120, -100)..(100, 120), "
+                      "zoom 10..20")
         if cam.comp("CameraManager") is None:
             self.fail("main camera has no CameraManager")
         fwd = sm.apply_dir(cam.world(), [0, 0, 1])

@@ -212,7 +212,8 @@ class Graph:
 
     def component(self):
         return {"type": "NavGraph", "index": self.index, "graph": self.name,
-                "nodes": [vec(n) for n in self.nodes], "edges": [list(e) for e in sorted(self.edges)]}
+                "nodes": [vec(n) for n in self.nodes],
+                "edges": [list(e) for e in sorted(self.edges)]}
 
 
 def seg_cross(p, q, r, s):
@@ -459,9 +460,9 @@ def sorting_site(scene, wood):
     lv1.mesh("box", (3.0, 2.0, 2.5), "#EEEEEE", (bx + 3.8, 1.0, -5.0 - c[2]))
     head_tips(site, "Tip", (bx, 6.5, -1.0 - c[2]))
     effect(site, "GetCash", "#FFD700", (bx, 5.0, -1.0 - c[2]))
-    world_text(site, "Text_woodNum" if wood else "Text_ironNum", (bx + 3.8, 2.6, -5.0 - c[2]))
-    fields = {"Tip": "Tip", "GetCash": "GetCash",
-              ("Text_woodNum" if wood else "Text_ironNum"): ("Text_woodNum" if wood else "Text_ironNum")}
+    text = "Text_woodNum" if wood else "Text_ironNum"
+    world_text(site, text, (bx + 3.8, 2.6, -5.0 - c[2]))
+    fields = {"Tip": "Tip", "GetCash": "GetCash", text: text}
     site.add("WoodSort" if wood else "IronSort", uping="uping", up="up", jd="uping/jd",
              RemainTime="uping/RemainTime", upTx=["UpTx/UpTx0", "UpTx/UpTx1"], **fields)
 
@@ -599,7 +600,8 @@ def crane_site(scene, sid):
     part.mesh("box", (2.0 * hs, 1.0 * hs, 1.2 * hs), "#D7CCC8" if wood else "#B0BEC5")
 
     # The making place lies under the hook when the arm has turned and the hook is down.
-    turned = sm.compose(tower.world(), sm.compose(mount.local(), sm.trs(rotation=(0, 0, spec["turn"]))))
+    arm_turned = sm.compose(mount.local(), sm.trs(rotation=(0, 0, spec["turn"])))
+    turned = sm.compose(tower.world(), arm_turned)
     frame_t = sm.compose(turned, frame.local())
     down_world = sm.apply(frame_t, [spec["hook_rest"][0], spec["hook_down"], spec["hook_rest"][2]])
     place = site.child("MakePlace", world=(down_world[0], 0, down_world[2]))
@@ -630,21 +632,22 @@ def crane_site(scene, sid):
     a_w, b_w = (min(home_w[0], out_w[0]), max(home_w[0], out_w[0]))
     rail_len = b_w - a_w + 2.6
     rail_mid = sm.apply(sm.inverse(rail.world()), [(a_w + b_w) / 2, 0.05, home_w[2]])
-    rail_yaw_flip = spec["trolley_parent"] is not None
-    rail.mesh("box", (rail_len, 0.1, 0.25), "#616161",
-              (rail_mid[0], rail_mid[1], rail_mid[2] + (-0.8 if not rail_yaw_flip else 0.8)))
-    rail.mesh("box", (rail_len, 0.1, 0.25), "#616161",
-              (rail_mid[0], rail_mid[1], rail_mid[2] + (0.8 if not rail_yaw_flip else -0.8)))
+    for side in (-0.8, 0.8):
+        rail.mesh("box", (rail_len, 0.1, 0.25), "#616161",
+                  (rail_mid[0], rail_mid[1], rail_mid[2] + side))
     trolley.mesh("box", (2.2, 0.5, 2.0), col, (0, -0.5, 0))
     slots(trolley, "woodList" if wood else "IronList", TROLLEY_SLOTS, (-0.6, -0.1, -0.5),
           (0.6, 0, 0), 3, "box", (0.5, 0.12, 0.9), "#E6C28B" if wood else "#B0BEC5",
           (0, 0.14, 0.0))
-    pile = site.child("Stock", world=(home_w[0] - (2.2 if wood else -0.0), 0, home_w[2] + (0 if wood else -2.4)))
+    # The stock pile the trolley fills, beside its home end.
+    pile_at = (home_w[0] - 2.2, 0, home_w[2]) if wood else (home_w[0], 0, home_w[2] - 2.4)
+    pile = site.child("Stock", world=pile_at)
     pile.mesh("box", (2.0, 1.0, 2.0), "#E6C28B" if wood else "#B0BEC5", (0, 0.5, 0))
     world_text(site, "WoodNumUI" if wood else "IronNumUI",
                sm.apply(sm.inverse(site.world()), [pile.world_pos()[0], 2.5, pile.world_pos()[2]]))
     head_tips(site, "Tip", sm.apply(sm.inverse(site.world()), [out_w[0], 4.0, out_w[2]]))
-    effect(site, "GetCash", "#FFD700", sm.apply(sm.inverse(site.world()), [out_w[0], 2.5, out_w[2]]))
+    effect(site, "GetCash", "#FFD700",
+           sm.apply(sm.inverse(site.world()), [out_w[0], 2.5, out_w[2]]))
     effect(site, "FinishShip", "#FFFFFF", sm.apply(sm.inverse(site.world()), [-19.25, 6.0, 21.75]))
     stock_text = "WoodNumUI" if wood else "IronNumUI"
     slots_name = "woodList" if wood else "IronList"
@@ -681,9 +684,9 @@ def dock_site(scene):
     lv1.mesh("box", (6.0, 0.8, 44.0), "#8D6E63", (0, 0.8, 0))
     # Gates at the north end, hinged on the quay walls; they swing outwards about the vertical.
     north = 49.5 - c[2] - 0.6
-    for i, (hx, sign, rot) in enumerate(((-8.6, 1, 0), (8.6, -1, 0)), start=1):
+    for i, (hx, sign) in enumerate(((-8.6, 1), (8.6, -1)), start=1):
         hinge = site.child(f"GateHinge{i}", position=(hx, 2.5, north), rotation=(90, 0, 0))
-        gate = hinge.child(f"Gate{i}", rotation=(0, 0, rot))
+        gate = hinge.child(f"Gate{i}")
         gate.mesh("box", (8.6, 0.6, 5.0), "#37474F", (sign * 4.3, 0, 0))
         gate.mesh("box", (8.0, 0.65, 0.4), "#FFB300", (sign * 4.3, 0, -1.8))
     # Ship models stand here; the frame is turned so its local -Y points out through the gates.
@@ -852,7 +855,6 @@ def build():
     scene.append(nav)
     environment(scene, outer)
 
-    # Put the roots in a stable, readable order: services, camera, scene, sites.
     return {"name": "Main", "roots": [n.to_json() for n in scene]}
 
 

@@ -96,7 +96,8 @@ CASES = [
      "ore to steel sorting: the piece leaves the belts"),
     ("a line's belt shortened", lambda s: nudge(s, "Belt_WoodLine2", 2, -3.0),
      "plank on wood line 2: the piece leaves the belts"),
-    ("the conveyor moved", lambda s: nudge(s, "传送带", 0, 0.5), "conveyor 传送带 must sit at the origin"),
+    ("the conveyor moved", lambda s: nudge(s, "传送带", 0, 0.5),
+     "conveyor 传送带 must sit at the origin"),
     ("a site renamed", lambda s: find(s, "金库").update(name="金库2"), "missing site 金库"),
     ("wrong view size", set_field("Main Camera", "Camera", "viewSize", 20), "view size 30"),
     ("wrong zoom range", set_field("Main Camera", "TouchCamera", "zoomMax", 30), "zoom 10..20"),
@@ -117,6 +118,8 @@ CASES = [
     ("ship frame upright", turn_ship_frame, "ShipList's local Y must be level"),
     ("tables that reach more forklifts than the scene has points for",
      lambda s: None, "missing path point 铁板铲车停车点11", {("钢材龙门架", "vehicles"): 12}),
+    ("a second object with a point's name", lambda s: find(s, "Staff").update(name="木材采集点"),
+     "2 objects are named 木材采集点"),
     ("an unknown component", lambda s: find(s, "GameEntry")["components"].append({"type": "Gizmo"}),
      "unknown component type 'Gizmo'"),
 ]
