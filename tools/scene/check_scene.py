@@ -361,8 +361,28 @@ class Checker:
                     self.fail(f"{sid}: uping has no RemainTime text")
             if site.child("up") is None:
                 self.fail(f"{sid}: no can-upgrade marker up")
+        self.check_tap_overlap()
         self.check_areas()
         self.check_lines()
+
+    def check_tap_overlap(self):
+        """Two sites' tap areas must not overlap on the ground, or one tap could open either."""
+        rects = {}
+        for sid in SITES:
+            box = self.site_box(sid)
+            if box is None:
+                continue
+            tf, size = box
+            corners = [sm.apply(tf, [dx * size[0] / 2, 0, dz * size[2] / 2])
+                       for dx in (-1, 1) for dz in (-1, 1)]
+            rects[sid] = (min(p[0] for p in corners), max(p[0] for p in corners),
+                          min(p[2] for p in corners), max(p[2] for p in corners))
+        ids = list(rects)
+        for i, a in enumerate(ids):
+            for b in ids[i + 1:]:
+                ra, rb = rects[a], rects[b]
+                if ra[0] < rb[1] and rb[0] < ra[1] and ra[2] < rb[3] and rb[2] < ra[3]:
+                    self.fail(f"the tap areas of {a} and {b} overlap")
 
     def slot_count(self, site, path):
         o = site.resolve(path, self.roots) if site else None

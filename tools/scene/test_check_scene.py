@@ -120,6 +120,8 @@ CASES = [
      lambda s: None, "missing path point 铁板铲车停车点11", {("钢材龙门架", "vehicles"): 12}),
     ("a second object with a point's name", lambda s: find(s, "Staff").update(name="木材采集点"),
      "2 objects are named 木材采集点"),
+    ("overlapping tap areas", lambda s: comp(find(s, "钢铁分拣"), "BoxCollider")["size"]
+     .__setitem__(0, 30.0), "the tap areas of 木材分拣 and 钢铁分拣 overlap"),
     ("an unknown component", lambda s: find(s, "GameEntry")["components"].append({"type": "Gizmo"}),
      "unknown component type 'Gizmo'"),
 ]
