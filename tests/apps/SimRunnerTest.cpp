@@ -1,5 +1,9 @@
 // oxbeam-sim end to end: one JSON answer per command, errors answered, a player coming back.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -82,6 +86,41 @@ TEST(SimRunner, QuitClockLaunchIsAPlayerComingBack) {
   for (const auto& line : answers[8]["lines"])
     if (line["text"] == "本次离线时长:<color=green>1000秒</color>") sawLine = true;
   EXPECT_TRUE(sawLine);
+}
+
+}  // namespace
+}  // namespace Oxbeam
+
+namespace Oxbeam {
+namespace {
+
+// The real game killed in the middle of a long run leaves a save the next launch reads.
+TEST(SimRunner, KilledMidRunLeavesAReadableSave) {
+  testing::TempDir temp;
+  std::filesystem::path script = temp.Path() / "long.txt";
+  std::ofstream(script) << "run 100000\n";
+  std::string dataDir = (temp.Path() / "data").string();
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    int devnull = open("/dev/null", O_WRONLY);
+    dup2(devnull, 1);
+    dup2(devnull, 2);
+    execl(OXBEAM_SIM_BINARY, OXBEAM_SIM_BINARY, "--data-dir", dataDir.c_str(), "--script",
+          script.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  // Long enough to be deep in the frames, writing a save every frame.
+  usleep(1500 * 1000);
+  kill(child, SIGKILL);
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  auto answers = RunSim(temp, "store get OfflineDate double\nlog\n");
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_TRUE(answers[0]["value"].is_number());
+  for (const auto& line : answers[1]["lines"])
+    EXPECT_EQ(line["text"].get<std::string>().find("damaged"), std::string::npos) << line;
 }
 
 }  // namespace

@@ -110,3 +110,32 @@ TEST_F(BrokenConfig, UnreadableFilesAreLoggedAndLeaveNoEntry) {
 
 }  // namespace
 }  // namespace Oxbeam
+
+namespace Oxbeam {
+namespace {
+
+class DamagedSave : public testing::GameFixture {};
+
+TEST_F(DamagedSave, GameStartsFreshAndKeepsTheDamagedFileAside) {
+  std::filesystem::create_directories(temp_.Path());
+  std::ofstream(temp_.Path() / "save.db", std::ios::binary) << std::string(8192, '\x13');
+  Launch();
+  Run(1);
+  bool reported = false;
+  for (const auto& line : keel::Log::Lines())
+    if (line.level == keel::LogLevel::Error && line.text.find("moved aside") != std::string::npos)
+      reported = true;
+  EXPECT_TRUE(reported);
+  EXPECT_EQ(keel::Log::Count(keel::LogLevel::Info, "游戏开始"), 1u);
+  int asideFiles = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(temp_.Path()))
+    if (entry.path().filename().string().rfind("save.db.damaged-", 0) == 0) ++asideFiles;
+  EXPECT_EQ(asideFiles, 1);
+  Engine().SetPaused(true);
+  Quit();
+  Launch();  // the fresh save is a good one
+  EXPECT_TRUE(Engine().GetStore().HasKey("OfflineDate"));
+}
+
+}  // namespace
+}  // namespace Oxbeam
