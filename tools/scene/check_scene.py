@@ -561,7 +561,7 @@ class Checker:
 
     def check_cranes(self):
         dock_box = self.site_box("船坞")
-        for sid, spec in CRANES.items():
+        for sid, cfg in CRANES.items():
             site = self.roots.get(sid)
             comp = site.comp(SITE_COMPONENTS[sid]) if site else None
             if comp is None:
@@ -573,24 +573,24 @@ class Checker:
             if not (trolley and hook and arm and place):
                 self.fail(f"{sid}: trolley, hook, arm or making place missing")
                 continue
-            if "trolley_world" in spec:
-                if sm.dist(trolley.world_pos(), spec["trolley_world"]) > 0.01:
+            if "trolley_world" in cfg:
+                if sm.dist(trolley.world_pos(), cfg["trolley_world"]) > 0.01:
                     self.fail(f"{sid}: trolley starts at {fmt(trolley.world_pos())}, "
-                              f"want world {spec['trolley_world']}")
-                out = (spec["out_x"], trolley.world_pos()[1], trolley.world_pos()[2])
+                              f"want world {cfg['trolley_world']}")
+                out = (cfg["out_x"], trolley.world_pos()[1], trolley.world_pos()[2])
             else:
-                if sm.dist(trolley.position, spec["trolley_local"]) > 0.01:
+                if sm.dist(trolley.position, cfg["trolley_local"]) > 0.01:
                     self.fail(f"{sid}: trolley starts at local {trolley.position}, "
-                              f"want {spec['trolley_local']}")
+                              f"want {cfg['trolley_local']}")
                 pos = list(trolley.position)
-                pos[0] = spec["out_x"]
+                pos[0] = cfg["out_x"]
                 out = sm.apply(trolley.parent.world(), pos)
-            unload = self.point(spec["unload"])
+            unload = self.point(cfg["unload"])
             if unload is not None and sm.dist_xz(out, unload.world_pos()) > 3.5:
                 self.fail(f"{sid}: the trolley's out position {fmt(out)} is far from "
-                          f"{spec['unload']}")
-            if sm.dist(hook.position, spec["hook_rest"]) > 0.01:
-                self.fail(f"{sid}: hook rests at local {hook.position}, want {spec['hook_rest']}")
+                          f"{cfg['unload']}")
+            if sm.dist(hook.position, cfg["hook_rest"]) > 0.01:
+                self.fail(f"{sid}: hook rests at local {hook.position}, want {cfg['hook_rest']}")
             if any(arm.rotation):
                 self.fail(f"{sid}: the arm must start at rotation (0, 0, 0)")
 
@@ -603,12 +603,12 @@ class Checker:
                     node = node.parent
                 for n in reversed(chain):
                     tf = sm.compose(tf, n.local())
-                return sm.apply(tf, [spec["hook_rest"][0], y, spec["hook_rest"][2]])
+                return sm.apply(tf, [cfg["hook_rest"][0], y, cfg["hook_rest"][2]])
 
-            over_ship = hook_at(0.0, spec["hook_up"])
+            over_ship = hook_at(0.0, cfg["hook_up"])
             if dock_box and not point_in_box_xz(over_ship, *dock_box):
                 self.fail(f"{sid}: the raised hook at {fmt(over_ship)} does not hang over the dock")
-            at_place = hook_at(spec["turn"], spec["hook_down"])
+            at_place = hook_at(cfg["turn"], cfg["hook_down"])
             if sm.dist_xz(at_place, place.world_pos()) > 1.0:
                 self.fail(f"{sid}: the lowered, turned hook at {fmt(at_place)} misses the making "
                           f"place at {fmt(place.world_pos())}")

@@ -569,29 +569,29 @@ HOOK_UP_HEIGHT = 7.7      # hook over the ship's deck when placing
 
 
 def crane_site(scene, sid):
-    spec = CRANES[sid]
+    cfg = CRANES[sid]
     site, lv1 = make_site(scene, sid)
     col = SITE_COLORS[sid]
-    wood = spec["material"] == "wood"
+    wood = cfg["material"] == "wood"
     c = site.position
-    tx, _, tz = spec["tower"]
+    tx, _, tz = cfg["tower"]
     tower = site.child("Tower", world=(tx, 0, tz), rotation=(0, 180, 0))
     tower.mesh("box", (3.0, 0.6, 3.0), "#424242", (0, 0.3, 0))
-    tower.mesh("box", (1.2, spec["top"], 1.2), col, (0, spec["top"] / 2, 0))
-    mount = tower.child("ArmMount", position=(0, spec["top"], 0), rotation=(-90, 0, 0))
+    tower.mesh("box", (1.2, cfg["top"], 1.2), col, (0, cfg["top"] / 2, 0))
+    mount = tower.child("ArmMount", position=(0, cfg["top"], 0), rotation=(-90, 0, 0))
     arm = mount.child("RotatePart")
-    arm.mesh("box", (spec["jib"] + 2.0, 0.7, 0.7), col, (spec["jib"] / 2 - 1.0, 0, 0.4))
+    arm.mesh("box", (cfg["jib"] + 2.0, 0.7, 0.7), col, (cfg["jib"] / 2 - 1.0, 0, 0.4))
     arm.mesh("box", (1.4, 1.4, 1.4), "#FFFFFF", (-1.6, 0, 0.4))
     # Upright frame at the jib's end, placed so the hook at its "up" height hangs over the ship.
-    hook_local_up = (spec["hook_rest"][0], spec["hook_up"], spec["hook_rest"][2])
-    s = spec["hook_scale"]
-    end_world = sm.apply(arm.world(), [spec["jib"], 0, 0])
+    hook_local_up = (cfg["hook_rest"][0], cfg["hook_up"], cfg["hook_rest"][2])
+    s = cfg["hook_scale"]
+    end_world = sm.apply(arm.world(), [cfg["jib"], 0, 0])
     want = (end_world[0], HOOK_UP_HEIGHT, end_world[2])
     frame_rot = sm.compose(arm.world(), sm.trs(rotation=(90, 0, 0), scale=(s, s, s)))
     offset = sm.apply_dir(frame_rot, hook_local_up)
     frame_world = [w - o for w, o in zip(want, offset)]
     frame = Node("HookFrame", arm, rotation=(90, 0, 0), scale=(s, s, s), world=frame_world)
-    hook = frame.child("Crane", position=spec["hook_rest"])
+    hook = frame.child("Crane", position=cfg["hook_rest"])
     hs = 1.0 / s
     hook.mesh("box", (0.12 * hs, 2.5 * hs, 0.12 * hs), "#212121", (0, 1.25 * hs, 0))
     hook.mesh("box", (1.0 * hs, 0.35 * hs, 1.0 * hs), "#FFC107", (0, 0, 0))
@@ -600,10 +600,10 @@ def crane_site(scene, sid):
     part.mesh("box", (2.0 * hs, 1.0 * hs, 1.2 * hs), "#D7CCC8" if wood else "#B0BEC5")
 
     # The making place lies under the hook when the arm has turned and the hook is down.
-    arm_turned = sm.compose(mount.local(), sm.trs(rotation=(0, 0, spec["turn"])))
+    arm_turned = sm.compose(mount.local(), sm.trs(rotation=(0, 0, cfg["turn"])))
     turned = sm.compose(tower.world(), arm_turned)
     frame_t = sm.compose(turned, frame.local())
-    down_world = sm.apply(frame_t, [spec["hook_rest"][0], spec["hook_down"], spec["hook_rest"][2]])
+    down_world = sm.apply(frame_t, [cfg["hook_rest"][0], cfg["hook_down"], cfg["hook_rest"][2]])
     place = site.child("MakePlace", world=(down_world[0], 0, down_world[2]))
     place.mesh("box", (3.2, 0.5, 3.2), "#9E9E9E", (0, 0.25, 0))
     place.child("shipPartObj", position=(0, 1.0, 0), active=False).mesh(
@@ -618,17 +618,17 @@ def crane_site(scene, sid):
     mt.child("MaterialNum").add("Text", text="0/0", fontSize=28, color="#FFFFFF")
 
     # Trolley on its rail between the stock pile (home) and the forklift unloading point (out).
-    if spec["trolley_parent"] is None:
+    if cfg["trolley_parent"] is None:
         rail = site.child("Rail")
-        trolley = Node("Trolley", rail, world=spec["trolley_world"])
-        home_w = spec["trolley_world"]
-        out_w = (spec["trolley_out_x"], home_w[1], home_w[2])
+        trolley = Node("Trolley", rail, world=cfg["trolley_world"])
+        home_w = cfg["trolley_world"]
+        out_w = (cfg["trolley_out_x"], home_w[1], home_w[2])
     else:
-        p = spec["trolley_parent"]
+        p = cfg["trolley_parent"]
         rail = Node("Rail", site, rotation=p["rotation"], world=p["position"])
-        trolley = rail.child("Trolley", position=spec["trolley_local"])
+        trolley = rail.child("Trolley", position=cfg["trolley_local"])
         home_w = trolley.world_pos()
-        out_w = sm.apply(rail.world(), [spec["trolley_out_x"]] + list(spec["trolley_local"][1:]))
+        out_w = sm.apply(rail.world(), [cfg["trolley_out_x"]] + list(cfg["trolley_local"][1:]))
     a_w, b_w = (min(home_w[0], out_w[0]), max(home_w[0], out_w[0]))
     rail_len = b_w - a_w + 2.6
     rail_mid = sm.apply(sm.inverse(rail.world()), [(a_w + b_w) / 2, 0.05, home_w[2]])

@@ -1,0 +1,56 @@
+// The cost of one game frame on the real scene, and of starting the game.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include "GameSession.h"
+#include "engine/Log.h"
+#include "platform/FakeClock.h"
+#include "platform/TestDeviceInfo.h"
+
+namespace {
+
+std::filesystem::path BenchDir(const char* tag) {
+  auto dir = std::filesystem::temp_directory_path() /
+             ("oxbeam-bench-" + std::string(tag) + "-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+void GameFrame(benchmark::State& state) {
+  keel::Log::SetEcho(false);
+  auto dir = BenchDir("frame");
+  Oxbeam::FakeClock clock;
+  Oxbeam::TestDeviceInfo device;
+  {
+    Oxbeam::GameSession session({OXBEAM_DEFAULT_ASSETS, dir, 1}, clock, device);
+    session.Launch();
+    for (auto _ : state) {
+      session.GetEngine()->Tick(1.0 / 60);
+      clock.Advance(1.0 / 60);
+    }
+  }
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(GameFrame)->Unit(benchmark::kMicrosecond);
+
+void GameLaunch(benchmark::State& state) {
+  keel::Log::SetEcho(false);
+  auto dir = BenchDir("launch");
+  Oxbeam::FakeClock clock;
+  Oxbeam::TestDeviceInfo device;
+  for (auto _ : state) {
+    Oxbeam::GameSession session({OXBEAM_DEFAULT_ASSETS, dir, 1}, clock, device);
+    session.Launch();
+    session.GetEngine()->Tick(1.0 / 60);
+    session.Quit();
+  }
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(GameLaunch)->Unit(benchmark::kMillisecond);
+
+}  // namespace
