@@ -110,8 +110,14 @@ TEST(SimRunner, KilledMidRunLeavesAReadableSave) {
           script.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
-  // Long enough to be deep in the frames, writing a save every frame.
-  usleep(1500 * 1000);
+  // Wait until frames are being written to the save, then let a few hundred more go by.
+  std::filesystem::path wal = temp.Path() / "data" / "save.db-wal";
+  for (int i = 0; i < 400; ++i) {
+    std::error_code ec;
+    if (std::filesystem::exists(wal, ec) && std::filesystem::file_size(wal, ec) > 0) break;
+    usleep(50 * 1000);
+  }
+  usleep(500 * 1000);
   kill(child, SIGKILL);
   int status = 0;
   waitpid(child, &status, 0);
