@@ -1,0 +1,194 @@
+// Window and frame. Index: Open, Frame (HandleEvents, tick, Draw), Screenshot, gestures.
+#include "DesktopApp.h"
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "GameSession.h"
+#include "Gl.h"
+#include "PngWriter.h"
+#include "SdlAudioOutput.h"
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
+namespace Oxbeam::desktop {
+
+DesktopApp::~DesktopApp() {
+  scene_.reset();  // GL objects go while the context lives
+  if (context_) SDL_GL_DeleteContext(context_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool DesktopApp::Open(int width, int height, bool vsync, std::string* error) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    *error = std::string("no display: ") + SDL_GetError();
+    return false;
+  }
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  window_ =
+      SDL_CreateWindow("Oxbeam Shipyard", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                       height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) {
+    *error = std::string("cannot open a window: ") + SDL_GetError();
+    return false;
+  }
+  context_ = SDL_GL_CreateContext(window_);
+  if (!context_) {
+    *error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
+    return false;
+  }
+  SDL_GL_SetSwapInterval(vsync ? 1 : 0);
+  scene_ = std::make_unique<SceneRenderer>();
+  if (!scene_->Init(error)) return false;
+  keel::Log::Info("renderer: " + RendererName());
+  return true;
+}
+
+std::string DesktopApp::RendererName() const {
+  const auto* r = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const auto* v = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  return std::string(r ? r : "?") + ", OpenGL " + (v ? v : "?");
+}
+
+keel::Vec2 DesktopApp::DrawableSize() const {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window_, &w, &h);
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+keel::Vec2 DesktopApp::ToScreen(int x, int y) const {
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  keel::Vec2 d = DrawableSize();
+  float sx = ww > 0 ? d.x / static_cast<float>(ww) : 1,
+        sy = wh > 0 ? d.y / static_cast<float>(wh) : 1;
+  return {static_cast<float>(x) * sx, d.y - static_cast<float>(y) * sy};
+}
+
+void DesktopApp::Frame(double dt) {
+  auto start = std::chrono::steady_clock::now();
+  HandleEvents();
+  if (audio_) audio_->Pump();
+  if (session_ && session_->Running()) {
+    keel::Engine& engine = *session_->GetEngine();
+    engine.SetScreenSize(DrawableSize());
+    engine.Tick(dt);
+  }
+  Draw();
+  SDL_GL_SwapWindow(window_);
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  ++stats_.frames;
+  stats_.totalSeconds += seconds;
+  stats_.worstSeconds = std::max(stats_.worstSeconds, seconds);
+}
+
+void DesktopApp::Draw() {
+  keel::Vec2 size = DrawableSize();
+  int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+  if (!session_ || !session_->Running()) {
+    glViewport(0, 0, w, h);
+    glClearColor(0.1f, 0.1f, 0.12f, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    return;
+  }
+  keel::Engine& engine = *session_->GetEngine();
+  engine.SetScreenSize(size);
+  scene_->Render(engine, w, h);
+}
+
+bool DesktopApp::Screenshot(const std::string& path, std::string* error) {
+  Draw();
+  glFinish();
+  keel::Vec2 size = DrawableSize();
+  int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 3);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadBuffer(GL_BACK);
+  glReadPixels(0, 0, w, h, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+  // GL rows run bottom-up, PNG rows top-down.
+  std::vector<std::uint8_t> flipped(pixels.size());
+  std::size_t row = static_cast<std::size_t>(w) * 3;
+  for (int y = 0; y < h; ++y)
+    std::copy_n(
+        pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)), row,
+        flipped.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(h - 1 - y)));
+  SDL_GL_SwapWindow(window_);
+  return WritePng(path, w, h, flipped, error);
+}
+
+void DesktopApp::HandleEvents() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) HandleEvent(e);
+}
+
+void DesktopApp::HandleEvent(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT:
+      quit_ = true;
+      break;
+    case SDL_WINDOWEVENT:
+      if (session_ && session_->Running()) {
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) session_->GetEngine()->SetPaused(true);
+        if (e.window.event == SDL_WINDOWEVENT_RESTORED) session_->GetEngine()->SetPaused(false);
+      }
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.button == SDL_BUTTON_LEFT) {
+        dragging_ = true;
+        dragLast_ = ToScreen(e.button.x, e.button.y);
+      }
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.button == SDL_BUTTON_LEFT) dragging_ = false;
+      break;
+    case SDL_MOUSEMOTION:
+      if (dragging_) {
+        keel::Vec2 now = ToScreen(e.motion.x, e.motion.y);
+        PanBy(dragLast_, now);
+        dragLast_ = now;
+      }
+      break;
+    case SDL_MOUSEWHEEL:
+      if (e.wheel.y != 0) ZoomBy(e.wheel.y > 0 ? 0.9f : 1.0f / 0.9f);
+      break;
+    case SDL_MULTIGESTURE:
+      if (e.mgesture.numFingers >= 2 && e.mgesture.dDist != 0) ZoomBy(1 - e.mgesture.dDist * 2);
+      break;
+    default:
+      break;
+  }
+}
+
+// Pans in the ground plane so the ground point under the pointer stays under it.
+void DesktopApp::PanBy(keel::Vec2 from, keel::Vec2 to) {
+  if (!session_ || !session_->Running()) return;
+  keel::Camera* camera = keel::Camera::Main(session_->GetEngine()->GetScene());
+  if (!camera) return;
+  auto ground = [&](keel::Vec2 p) {
+    keel::Ray ray = camera->ScreenPointToRay(p);
+    float t = ray.direction.y < -1e-4f ? -ray.origin.y / ray.direction.y : 0;
+    return ray.GetPoint(t);
+  };
+  keel::Vec3 delta = ground(from) - ground(to);
+  keel::Transform& t = camera->GetTransform();
+  keel::Vec3 p = t.Position() + keel::Vec3{delta.x, 0, delta.z};
+  p.x = std::clamp(p.x, -120.0f, 100.0f);
+  p.z = std::clamp(p.z, -100.0f, 120.0f);
+  t.SetPosition(p);
+}
+
+void DesktopApp::ZoomBy(float factor) {
+  if (!session_ || !session_->Running()) return;
+  keel::Camera* camera = keel::Camera::Main(session_->GetEngine()->GetScene());
+  if (!camera) return;
+  camera->orthographicSize = std::clamp(camera->orthographicSize * factor, 10.0f, 30.0f);
+}
+
+}  // namespace Oxbeam::desktop

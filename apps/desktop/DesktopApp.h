@@ -1,0 +1,69 @@
+// The desktop client's window: SDL2 with an OpenGL 3.3 core context, the frame (events, game
+// tick, drawing, present), pointer gestures on the main camera, and screenshots.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "SceneRenderer.h"
+#include "engine/Vector.h"
+
+namespace Oxbeam {
+class GameSession;
+}
+
+namespace Oxbeam::desktop {
+
+class SdlAudioOutput;
+class SdlDeviceInfo;
+
+struct FrameStats {
+  long long frames = 0;
+  double totalSeconds = 0;  // events, game tick, drawing and present, together
+  double worstSeconds = 0;
+};
+
+class DesktopApp {
+ public:
+  DesktopApp() = default;
+  DesktopApp(const DesktopApp&) = delete;
+  DesktopApp& operator=(const DesktopApp&) = delete;
+  ~DesktopApp();
+
+  // Opens the window (portrait width x height in screen points); false with a reason.
+  bool Open(int width, int height, bool vsync, std::string* error);
+  void Attach(GameSession* session, SdlAudioOutput* audio) {
+    session_ = session;
+    audio_ = audio;
+  }
+  // One frame of dt seconds: events, audio callbacks, the game, drawing, present.
+  void Frame(double dt);
+  // Draws the current state again and writes it as a PNG.
+  bool Screenshot(const std::string& path, std::string* error);
+  bool QuitRequested() const { return quit_; }
+  const FrameStats& Stats() const { return stats_; }
+  keel::Vec2 DrawableSize() const;
+  std::string RendererName() const;
+
+ private:
+  void HandleEvents();
+  void HandleEvent(const SDL_Event& e);
+  void Draw();
+  void PanBy(keel::Vec2 from, keel::Vec2 to);
+  void ZoomBy(float factor);
+  keel::Vec2 ToScreen(int x, int y) const;  // window points to pixels from the bottom-left
+
+  SDL_Window* window_ = nullptr;
+  SDL_GLContext context_ = nullptr;
+  std::unique_ptr<SceneRenderer> scene_;
+  GameSession* session_ = nullptr;
+  SdlAudioOutput* audio_ = nullptr;
+  bool quit_ = false;
+  bool dragging_ = false;
+  keel::Vec2 dragLast_;
+  FrameStats stats_;
+};
+
+}  // namespace Oxbeam::desktop

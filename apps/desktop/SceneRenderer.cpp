@@ -1,0 +1,328 @@
+// Scene drawing in three steps: collect what to draw (walking the active tree, adding the
+// motion of animation states and the particles of playing effects), a shadow map from the sun,
+// then the lit colour pass through the main camera.
+#include "SceneRenderer.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "GlProgram.h"
+#include "Primitives.h"
+#include "engine/Animator.h"
+#include "engine/Camera.h"
+#include "engine/Effect.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+
+namespace Oxbeam::desktop {
+namespace {
+
+constexpr int kShadowSize = 2048;
+constexpr float kPi = 3.14159265358979f;
+constexpr keel::Color kClearColour{0.50f, 0.72f, 0.86f, 1};
+
+const char* kMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+uniform mat4 uModel;
+uniform mat3 uNormal;
+uniform mat4 uViewProj;
+uniform mat4 uLightViewProj;
+out vec3 vNormal;
+out vec4 vLight;
+out float vHeight;
+void main() {
+  vec4 world = uModel * vec4(aPos, 1.0);
+  vNormal = uNormal * aNormal;
+  vLight = uLightViewProj * world;
+  vHeight = world.y;
+  gl_Position = uViewProj * world;
+}
+)";
+
+// White light only, so every lit pixel is its mesh colour times one brightness factor.
+const char* kMeshFragment = R"(#version 330 core
+in vec3 vNormal;
+in vec4 vLight;
+in float vHeight;
+uniform vec4 uColour;
+uniform vec3 uLightDir;
+uniform sampler2D uShadow;
+uniform float uEmissive;
+out vec4 fragColour;
+float Lit() {
+  vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
+  if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
+  vec2 texel = 1.0 / vec2(textureSize(uShadow, 0));
+  float lit = 0.0;
+  for (int x = -1; x <= 1; ++x)
+    for (int y = -1; y <= 1; ++y)
+      lit += p.z - 0.0015 <= texture(uShadow, p.xy + vec2(x, y) * texel * 1.5).r ? 1.0 : 0.0;
+  return lit / 9.0;
+}
+void main() {
+  if (uEmissive > 0.5) { fragColour = uColour; return; }
+  vec3 n = normalize(vNormal);
+  float diffuse = max(dot(n, -uLightDir), 0.0);
+  float sky = 0.42 + 0.14 * n.y;
+  // Ground contact reads as depth: surfaces close to the ground get a little darker.
+  float contact = mix(0.88, 1.0, clamp(vHeight / 1.5, 0.0, 1.0));
+  float light = (sky + 0.58 * diffuse * Lit()) * contact;
+  fragColour = vec4(uColour.rgb * light, uColour.a);
+}
+)";
+
+const char* kShadowVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+uniform mat4 uModel;
+uniform mat4 uLightViewProj;
+void main() { gl_Position = uLightViewProj * uModel * vec4(aPos, 1.0); }
+)";
+
+const char* kShadowFragment = R"(#version 330 core
+void main() {}
+)";
+
+// Procedural motion for animation states, by name: the object (and its children) moves while
+// the state plays. One row per kind of work a model does.
+enum class Motion { None, Swing, Shake, Fall, Pulse, Press, Bob };
+
+Motion MotionOf(const std::string& state) {
+  std::string s = state;
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+  auto has = [&](const char* word) { return s.find(word) != std::string::npos; };
+  if (has("fall")) return Motion::Fall;
+  if (has("cuting")) return Motion::Shake;  // a tree being cut trembles
+  if (has("cut") || has("dig") || has("swing") || has("work")) return Motion::Swing;
+  if (has("smelt")) return Motion::Pulse;
+  if (has("press")) return Motion::Press;
+  if (has("walk") || has("run") || has("move")) return Motion::Bob;
+  return Motion::None;
+}
+
+Mat4 MotionMatrix(const keel::Animator& animator) {
+  double t = animator.StateTime();
+  float nt = static_cast<float>(animator.NormalizedTime());
+  auto turn = [](keel::Vec3 degrees) { return Mat4::Rotate(keel::Quaternion::Euler(degrees)); };
+  switch (MotionOf(animator.CurrentState())) {
+    case Motion::None:
+      return {};
+    case Motion::Swing:
+      return turn({25 * std::sin(2 * kPi * nt), 0, 0});
+    case Motion::Shake:
+      return turn({0, 0, 4 * static_cast<float>(std::sin(2 * kPi * 8 * t))});
+    case Motion::Fall: {
+      float k = std::min(nt, 1.0f);
+      return turn({85 * k * k, 0, 0});
+    }
+    case Motion::Pulse: {
+      float s = 1 + 0.05f * static_cast<float>(std::sin(2 * kPi * 2 * t));
+      return Mat4::Scale({s, 2 - s, s});
+    }
+    case Motion::Press:
+      return Mat4::Translate({0, -0.8f * std::sin(kPi * std::min(nt, 1.0f)), 0});
+    case Motion::Bob:
+      return Mat4::Translate(
+          {0, 0.15f * std::fabs(static_cast<float>(std::sin(2 * kPi * 2 * t))), 0});
+  }
+  return {};
+}
+
+// A repeatable pseudo-random value in [0, 1) for particle i of burst n.
+float Hash(int burst, int i, int salt) {
+  unsigned h = static_cast<unsigned>(burst) * 73856093u ^ static_cast<unsigned>(i) * 19349663u ^
+               static_cast<unsigned>(salt) * 83492791u;
+  h ^= h >> 13;
+  h *= 0x5bd1e995u;
+  h ^= h >> 15;
+  return static_cast<float>(h & 0xFFFFFF) / static_cast<float>(0x1000000);
+}
+
+void SetMatrix(GLuint program, const char* name, const Mat4& m) {
+  glUniformMatrix4fv(glGetUniformLocation(program, name), 1, GL_FALSE, m.m);
+}
+
+}  // namespace
+
+SceneRenderer::~SceneRenderer() {
+  for (ShapeBuffers& s : shapes_) {
+    if (s.vbo) glDeleteBuffers(1, &s.vbo);
+    if (s.vao) glDeleteVertexArrays(1, &s.vao);
+  }
+  if (shadowTexture_) glDeleteTextures(1, &shadowTexture_);
+  if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
+  if (meshProgram_) glDeleteProgram(meshProgram_);
+  if (shadowProgram_) glDeleteProgram(shadowProgram_);
+}
+
+bool SceneRenderer::Init(std::string* error) {
+  meshProgram_ = BuildProgram(kMeshVertex, kMeshFragment, error);
+  shadowProgram_ = meshProgram_ ? BuildProgram(kShadowVertex, kShadowFragment, error) : 0;
+  if (!meshProgram_ || !shadowProgram_) return false;
+
+  const keel::MeshShape kinds[4] = {keel::MeshShape::Box, keel::MeshShape::Cylinder,
+                                    keel::MeshShape::Cone, keel::MeshShape::Sphere};
+  for (keel::MeshShape kind : kinds) {
+    std::vector<Vertex> vertices = BuildPrimitive(kind);
+    ShapeBuffers& s = shapes_[static_cast<int>(kind)];
+    glGenVertexArrays(1, &s.vao);
+    glGenBuffers(1, &s.vbo);
+    glBindVertexArray(s.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, s.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
+                 vertices.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(3 * sizeof(float)));
+    s.count = static_cast<GLsizei>(vertices.size());
+  }
+  glBindVertexArray(0);
+
+  glGenTextures(1, &shadowTexture_);
+  glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0,
+               GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glGenFramebuffers(1, &shadowFbo_);
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
+  glDrawBuffer(GL_NONE);
+  glReadBuffer(GL_NONE);
+  bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (!complete && error) *error = "the shadow map framebuffer is incomplete";
+  return complete;
+}
+
+void SceneRenderer::Collect(keel::GameObject* object, const Mat4& parent) {
+  if (!object->ActiveSelf()) return;
+  const keel::Transform& t = object->GetTransform();
+  Mat4 world = parent * Mat4::TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale());
+  if (auto* animator = object->GetComponent<keel::Animator>(); animator && animator->Enabled())
+    world = world * MotionMatrix(*animator);
+  for (keel::Mesh* mesh : object->GetComponents<keel::Mesh>()) {
+    if (!mesh->Enabled()) continue;
+    draws_.push_back({world * Mat4::Translate(mesh->offset) * Mat4::Scale(mesh->size), mesh->color,
+                      mesh->shape, false});
+  }
+  CollectParticles(object, world);
+  for (std::size_t i = 0; i < object->ChildCount(); ++i) Collect(object->GetChild(i), world);
+}
+
+// A burst throws small bright cubes up and out; they fall back and shrink as it ends.
+void SceneRenderer::CollectParticles(keel::GameObject* object, const Mat4& world) {
+  auto* fx = object->GetComponent<keel::Effect>();
+  if (!fx || !fx->Enabled() || !fx->IsPlaying()) return;
+  constexpr int kCount = 20;
+  float duration = fx->duration > 0 ? fx->duration : 1;
+  float t = static_cast<float>(std::fmod(fx->PlayTime(), static_cast<double>(duration)));
+  float life = 1 - t / duration;
+  keel::Vec3 origin = world.TransformPoint({0, 0, 0});
+  for (int i = 0; i < kCount; ++i) {
+    float angle = 2 * kPi * Hash(fx->Plays(), i, 1);
+    float out = 1 + 2.5f * Hash(fx->Plays(), i, 2);
+    float up = 3 + 4 * Hash(fx->Plays(), i, 3);
+    keel::Vec3 p = origin + keel::Vec3{std::cos(angle) * out * t, up * t - 4.9f * t * t,
+                                       std::sin(angle) * out * t};
+    float size = 0.35f * life + 0.05f;
+    draws_.push_back({Mat4::Translate(p) * Mat4::Scale({size, size, size}), fx->color,
+                      keel::MeshShape::Box, true});
+  }
+}
+
+// The sun's view covers the ground the camera sees, so shadow texels stay small at any zoom.
+Mat4 SceneRenderer::LightViewProjection(const keel::Camera& camera, float aspect) const {
+  const keel::Transform& ct = camera.GetTransform();
+  keel::Vec3 eye = ct.Position(), forward = ct.Forward();
+  float toGround = forward.y < -0.05f ? -eye.y / forward.y : 75;
+  keel::Vec3 focus = eye + forward * toGround;
+  float radius = camera.orthographicSize * std::max(aspect, 1.0f) * 2.2f + 10;
+  keel::Vec3 f = lightDir_;
+  keel::Vec3 right = keel::Vec3::Cross({0, 0, 1}, f).Normalized();
+  keel::Vec3 up = keel::Vec3::Cross(f, right);
+  return Mat4::OrthoView(focus - f * 150, right, up, f, radius, radius, 1, 300);
+}
+
+void SceneRenderer::DrawShape(const ShapeBuffers& shape) {
+  glBindVertexArray(shape.vao);
+  glDrawArrays(GL_TRIANGLES, 0, shape.count);
+}
+
+void SceneRenderer::ShadowPass(const Mat4& lightViewProj) {
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+  glViewport(0, 0, kShadowSize, kShadowSize);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glUseProgram(shadowProgram_);
+  SetMatrix(shadowProgram_, "uLightViewProj", lightViewProj);
+  GLint model = glGetUniformLocation(shadowProgram_, "uModel");
+  for (const Draw& d : draws_) {
+    if (d.particle) continue;
+    glUniformMatrix4fv(model, 1, GL_FALSE, d.model.m);
+    DrawShape(shapes_[static_cast<int>(d.shape)]);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void SceneRenderer::ColourPass(const Mat4& viewProj, const Mat4& lightViewProj, int width,
+                               int height) {
+  glViewport(0, 0, width, height);
+  glUseProgram(meshProgram_);
+  SetMatrix(meshProgram_, "uViewProj", viewProj);
+  SetMatrix(meshProgram_, "uLightViewProj", lightViewProj);
+  glUniform3f(glGetUniformLocation(meshProgram_, "uLightDir"), lightDir_.x, lightDir_.y,
+              lightDir_.z);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+  glUniform1i(glGetUniformLocation(meshProgram_, "uShadow"), 0);
+  GLint model = glGetUniformLocation(meshProgram_, "uModel");
+  GLint normal = glGetUniformLocation(meshProgram_, "uNormal");
+  GLint colour = glGetUniformLocation(meshProgram_, "uColour");
+  GLint emissive = glGetUniformLocation(meshProgram_, "uEmissive");
+  for (const Draw& d : draws_) {
+    float n[9];
+    NormalMatrix(d.model, n);
+    glUniformMatrix4fv(model, 1, GL_FALSE, d.model.m);
+    glUniformMatrix3fv(normal, 1, GL_FALSE, n);
+    glUniform4f(colour, d.color.r, d.color.g, d.color.b, d.color.a);
+    glUniform1f(emissive, d.particle ? 1.0f : 0.0f);
+    DrawShape(shapes_[static_cast<int>(d.shape)]);
+  }
+  glBindVertexArray(0);
+}
+
+void SceneRenderer::Render(keel::Engine& engine, int width, int height) {
+  glViewport(0, 0, width, height);
+  glClearColor(kClearColour.r, kClearColour.g, kClearColour.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  keel::Camera* camera = keel::Camera::Main(engine.GetScene());
+  if (!camera || width <= 0 || height <= 0) return;
+
+  draws_.clear();
+  for (const auto& root : engine.GetScene().Roots()) Collect(root.get(), Mat4{});
+
+  const keel::Transform& ct = camera->GetTransform();
+  float aspect = static_cast<float>(width) / static_cast<float>(height);
+  float halfH = camera->orthographicSize, halfW = halfH * aspect;
+  Mat4 viewProj = Mat4::OrthoView(ct.Position(), ct.Right(), ct.Up(), ct.Forward(), halfW, halfH,
+                                  camera->nearClip, camera->farClip);
+  Mat4 lightViewProj = LightViewProjection(*camera, aspect);
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_CULL_FACE);  // shapes are closed; winding differs between the generated ones
+  glDisable(GL_BLEND);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(2.0f, 4.0f);
+  ShadowPass(lightViewProj);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  ColourPass(viewProj, lightViewProj, width, height);
+  glDisable(GL_DEPTH_TEST);
+}
+
+}  // namespace Oxbeam::desktop

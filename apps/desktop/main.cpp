@@ -1,0 +1,155 @@
+// oxbeam: the desktop client. Plays the game in a window in real time, or runs a command script
+// on a fake wall clock (as oxbeam-sim does) while drawing every frame, with screenshots.
+#include <SDL.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "DesktopApp.h"
+#include "GameSession.h"
+#include "ScriptEngine.h"
+#include "SdlAudioOutput.h"
+#include "SdlDeviceInfo.h"
+#include "engine/Log.h"
+#include "platform/FakeClock.h"
+#include "platform/Platform.h"
+#include "platform/RealClock.h"
+
+namespace {
+
+int Usage(const std::string& problem) {
+  std::cerr << "oxbeam: " << problem << "\n"
+            << "usage: oxbeam [--data-dir DIR] [--assets DIR] [--seed N] "
+               "[--clock \"YYYY-MM-DD HH:MM:SS\"] [--script FILE|-] [--fps N] [--size WxH]\n";
+  return 2;
+}
+
+// The user's save folder: $XDG_DATA_HOME/oxbeam, else ~/.local/share/oxbeam.
+std::filesystem::path UserDataDir() {
+  std::filesystem::path base;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    base = xdg;
+  else if (const char* home = std::getenv("HOME"); home && *home)
+    base = std::filesystem::path(home) / ".local" / "share";
+  else
+    base = std::filesystem::temp_directory_path();
+  std::filesystem::path dir = base / "oxbeam";
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  return dir;
+}
+
+void ReportFrames(const Oxbeam::desktop::DesktopApp& app) {
+  const Oxbeam::desktop::FrameStats& s = app.Stats();
+  if (s.frames == 0) return;
+  char line[160];
+  std::snprintf(line, sizeof line, "frames: %lld, mean %.2f ms, worst %.2f ms (%s)", s.frames,
+                1000 * s.totalSeconds / static_cast<double>(s.frames), 1000 * s.worstSeconds,
+                app.RendererName().c_str());
+  std::cerr << "oxbeam: " << line << "\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Oxbeam::SessionOptions options;
+  options.assets = OXBEAM_DEFAULT_ASSETS;
+  std::optional<std::string> script, clockText;
+  double fps = 60;
+  int width = 540, height = 960;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (i + 1 >= argc) return Usage("missing value for " + arg);
+    std::string v = argv[++i];
+    if (arg == "--data-dir")
+      options.dataDir = v;
+    else if (arg == "--assets")
+      options.assets = v;
+    else if (arg == "--seed")
+      options.seed = std::strtoull(v.c_str(), nullptr, 10);
+    else if (arg == "--clock")
+      clockText = v;
+    else if (arg == "--script")
+      script = v;
+    else if (arg == "--fps")
+      fps = std::atof(v.c_str());
+    else if (arg == "--size") {
+      if (std::sscanf(v.c_str(), "%dx%d", &width, &height) != 2 || width < 64 || height < 64 ||
+          width > 8192 || height > 8192)
+        return Usage("--size takes WIDTHxHEIGHT, each 64 to 8192");
+    } else
+      return Usage("unknown option " + arg);
+  }
+  if (!(fps > 0 && fps <= 1000)) return Usage("--fps must be between 0 and 1000");
+  // A script runs on a fake wall clock, like the headless runner; play runs on the real one.
+  Oxbeam::FakeClock fakeClock;
+  Oxbeam::RealClock realClock;
+  if (clockText) {
+    if (!script) return Usage("--clock needs --script");
+    auto t = Oxbeam::Clock::Parse(*clockText);
+    if (!t) return Usage("--clock takes local time as \"YYYY-MM-DD HH:MM:SS\"");
+    fakeClock.Set(*t);
+  }
+  if (options.dataDir.empty()) options.dataDir = UserDataDir();
+
+  Oxbeam::desktop::DesktopApp app;
+  std::string error;
+  if (!app.Open(width, height, !script, &error)) {
+    std::cerr << "oxbeam: " << error << "\n";
+    return 3;
+  }
+  Oxbeam::desktop::SdlDeviceInfo device;
+  device.Query();
+  Oxbeam::desktop::SdlAudioOutput audio(options.assets / "Audio");
+  audio.Open();
+  // The platform's audio setter has no definition yet; until it does, the game's sounds go to
+  // the platform's silent recorder and this output only serves the desktop itself.
+  // Oxbeam::Platform::SetAudio(&audio);
+
+  Oxbeam::Clock& clock = script ? static_cast<Oxbeam::Clock&>(fakeClock) : realClock;
+  Oxbeam::GameSession session(options, clock, device);
+  app.Attach(&session, &audio);
+  if (!session.Launch()) return 1;
+
+  int failures = 0;
+  if (script) {
+    Oxbeam::ScriptEngine engine(session, &fakeClock, 1.0 / fps);
+    engine.SetFrameRunner([&](double seconds) {
+      app.Frame(seconds);
+      fakeClock.Advance(seconds);
+    });
+    engine.AddCommand("screenshot", [&](const Oxbeam::ScriptEngine::Args& args) -> keel::Json {
+      if (args.size() != 2) return Oxbeam::ScriptEngine::Fail("usage: screenshot FILE.png");
+      std::string why;
+      if (!app.Screenshot(args[1], &why)) return Oxbeam::ScriptEngine::Fail(why);
+      keel::Vec2 size = app.DrawableSize();
+      return {{"ok", true}, {"file", args[1]}, {"width", size.x}, {"height", size.y}};
+    });
+    if (*script == "-") {
+      failures = engine.Run(std::cin, std::cout);
+    } else {
+      std::ifstream in(*script);
+      if (!in) return Usage("cannot read script " + *script);
+      failures = engine.Run(in, std::cout);
+    }
+  } else {
+    auto last = std::chrono::steady_clock::now();
+    while (!app.QuitRequested()) {
+      auto now = std::chrono::steady_clock::now();
+      double dt = std::chrono::duration<double>(now - last).count();
+      last = now;
+      app.Frame(dt);
+      if (!session.Running()) break;
+    }
+  }
+  ReportFrames(app);
+  session.Quit();
+  return failures == 0 ? 0 : 4;
+}
