@@ -12,10 +12,9 @@ namespace keel {
 
 void RegisterEngineComponents() {
   static bool done = false;
-  if (done)
-    return;
+  if (done) return;
   done = true;
-  ComponentRegistry &r = ComponentRegistry::Instance();
+  ComponentRegistry& r = ComponentRegistry::Instance();
   r.Add("Camera", [] { return std::make_unique<Camera>(); });
   r.Add("UICamera", [] {
     auto c = std::make_unique<Camera>();
@@ -28,4 +27,4 @@ void RegisterEngineComponents() {
   r.Add("Effect", [] { return std::make_unique<Effect>(); });
 }
 
-} // namespace keel
+}  // namespace keel
