@@ -17,6 +17,8 @@
 #include "ScriptEngine.h"
 #include "SdlAudioOutput.h"
 #include "SdlDeviceInfo.h"
+#include "engine/Camera.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "platform/FakeClock.h"
 #include "platform/Platform.h"
@@ -130,7 +132,19 @@ int main(int argc, char** argv) {
       std::string why;
       if (!app.Screenshot(args[1], &why)) return Oxbeam::ScriptEngine::Fail(why);
       keel::Vec2 size = app.DrawableSize();
-      return {{"ok", true}, {"file", args[1]}, {"width", size.x}, {"height", size.y}};
+      keel::Json answer = {{"ok", true}, {"file", args[1]}, {"width", size.x}, {"height", size.y}};
+      // Where the main camera stood, so a checker can project scene points onto the image.
+      if (keel::Camera* camera =
+              session.Running() ? keel::Camera::Main(session.GetEngine()->GetScene()) : nullptr) {
+        const keel::Transform& t = camera->GetTransform();
+        keel::Vec3 p = t.Position(), r = t.Right(), u = t.Up(), f = t.Forward();
+        answer["camera"] = {{"position", {p.x, p.y, p.z}},
+                            {"right", {r.x, r.y, r.z}},
+                            {"up", {u.x, u.y, u.z}},
+                            {"forward", {f.x, f.y, f.z}},
+                            {"viewSize", camera->orthographicSize}};
+      }
+      return answer;
     });
     if (*script == "-") {
       failures = engine.Run(std::cin, std::cout);

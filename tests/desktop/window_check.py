@@ -1,0 +1,268 @@
+#!/usr/bin/env python3
+"""Runs the desktop client under a virtual X server and checks what it drew.
+
+Two runs: a new game, and a save with the wood chain built. Each takes screenshots through the
+client's script command and checks them as a player would see them: the picture is not blank,
+and at the screen position of each site in view (projected with the camera the client reports)
+the pixel has the colour of one of the site's looks, lit by the white sun. The frame time the
+client reports is printed; it is a figure, not a pass mark.
+
+Exit 0 when every check holds, 1 on a failed check, 77 (skipped) when no X server can be run.
+"""
+
+import argparse
+import json
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import zlib
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools", "scene"))
+import scene_math  # noqa: E402
+
+SKIP = 77
+WOOD_CHAIN = ["木材采集区", "木材分拣", "木材流水线1", "木材龙门架", "船坞"]
+SITES = WOOD_CHAIN + ["钢铁采集区", "钢铁分拣", "木材流水线2", "钢铁流水线1", "钢铁流水线2",
+                      "钢材龙门架", "金库"]
+
+
+def read_png(path):
+    """8-bit RGB or RGBA PNG without interlace: (width, height, rows of (r, g, b))."""
+    with open(path, "rb") as f:
+        data = f.read()
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        raise ValueError(f"{path}: not a PNG")
+    pos, idat, width, height, channels = 8, b"", 0, 0, 3
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            width, height, depth, colour = struct.unpack(">IIBB", body[:10])
+            if depth != 8 or colour not in (2, 6):
+                raise ValueError(f"{path}: only 8-bit RGB(A) is read here")
+            channels = 3 if colour == 2 else 4
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + length
+    raw = zlib.decompress(idat)
+    stride = width * channels
+    rows, prev = [], bytearray(stride)
+    for y in range(height):
+        line = raw[y * (stride + 1):(y + 1) * (stride + 1)]
+        kind, cur = line[0], bytearray(line[1:])
+        for i in range(stride):
+            a = cur[i - channels] if i >= channels else 0
+            b, c = prev[i], prev[i - channels] if i >= channels else 0
+            if kind == 1:
+                cur[i] = (cur[i] + a) & 255
+            elif kind == 2:
+                cur[i] = (cur[i] + b) & 255
+            elif kind == 3:
+                cur[i] = (cur[i] + (a + b) // 2) & 255
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                cur[i] = (cur[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append([tuple(cur[x * channels:x * channels + 3]) for x in range(width)])
+        prev = cur
+    return width, height, rows
+
+
+def hex_colour(text):
+    return tuple(int(text[i:i + 2], 16) for i in (1, 3, 5))
+
+
+def lit_match(pixel, colour):
+    """True when pixel is colour under white light: one brightness factor for all channels."""
+    num = sum(p * c for p, c in zip(pixel, colour))
+    den = sum(c * c for c in colour) or 1
+    k = num / den
+    if not 0.4 <= k <= 1.15:
+        return False
+    return all(abs(min(255, k * c) - p) <= 14 for p, c in zip(pixel, colour))
+
+
+def site_looks(scene):
+    """For each site, per look (Lv0, Lv1): the top-centre and colour of the tallest still part.
+
+    A look is the site's fixed equipment plus that look's object. Moving parts (under an
+    animator) and thin ones are left out, so the chosen top face is in plain view from above.
+    """
+    looks = {}
+    for root in scene["roots"]:
+        if root["name"] not in SITES:
+            continue
+        parts = {"Lv0": [], "Lv1": [], "fixed": []}
+
+        def walk(obj, parent, group, top_level):
+            if not obj.get("active", True) and not top_level:
+                return
+            tf = scene_math.compose(parent, scene_math.trs(
+                obj.get("position", (0, 0, 0)), obj.get("rotation", (0, 0, 0)),
+                obj.get("scale", (1, 1, 1))))
+            if any(c["type"] == "Animator" for c in obj.get("components", [])):
+                return
+            for c in obj.get("components", []):
+                if c["type"] != "Mesh":
+                    continue
+                size, off = c.get("size", [1, 1, 1]), c.get("offset", [0, 0, 0])
+                if abs(size[0] * size[2]) < 0.6 or min(abs(size[0]), abs(size[2])) < 0.5:
+                    continue
+                y = off[1] + size[1] / 2
+                # The top face's centre and four points part way to its corners: equipment
+                # standing on a floor plate hides some of them, not all.
+                tops = [scene_math.apply(tf, [off[0] + fx * size[0], y, off[2] + fz * size[2]])
+                        for fx, fz in ((0, 0), (-0.3, -0.3), (0.3, -0.3), (-0.3, 0.3), (0.3, 0.3))]
+                parts[group].append((tops, hex_colour(c["color"]), obj["name"]))
+            for ch in obj.get("children", []):
+                walk(ch, tf, group, False)
+
+        tf_root = scene_math.trs(root.get("position", (0, 0, 0)), root.get("rotation", (0, 0, 0)),
+                                 root.get("scale", (1, 1, 1)))
+        for i, ch in enumerate(root.get("children", [])):
+            if i < 2:
+                walk(ch, tf_root, ch["name"], True)
+            else:
+                walk(ch, tf_root, "fixed", False)
+        candidates = []
+        for look in ("Lv0", "Lv1"):
+            pool = parts.get(look, []) + parts["fixed"]
+            if pool:
+                top, colour, name = max(pool, key=lambda part: part[0][0][1])
+                candidates.append((look, top, colour, name))
+        looks[root["name"]] = candidates
+    return looks
+
+
+def project(camera, point, width, height):
+    p, r, u, f = (camera[k] for k in ("position", "right", "up", "forward"))
+    d = [a - b for a, b in zip(point, p)]
+    half_h = camera["viewSize"]
+    half_w = half_h * width / height
+    x = sum(a * b for a, b in zip(d, r)) / half_w
+    y = sum(a * b for a, b in zip(d, u)) / half_h
+    return (x * 0.5 + 0.5) * width, (0.5 - y * 0.5) * height  # image rows run downwards
+
+
+def check_not_blank(name, rows, failures):
+    counts = {}
+    for row in rows[::8]:
+        for px in row[::8]:
+            key = tuple(v // 16 for v in px)
+            counts[key] = counts.get(key, 0) + 1
+    total = sum(counts.values())
+    if len(counts) < 12 or max(counts.values()) > 0.8 * total:
+        failures.append(f"{name}: the picture is nearly one colour ({len(counts)} shades)")
+
+
+def check_sites(name, shot, rows, looks, failures, require_lv1=()):
+    width, height, camera = shot["width"], shot["height"], shot["camera"]
+    seen = 0
+    for site, candidates in looks.items():
+        in_view = False
+        matched = None
+        for look, tops, colour, obj in candidates:
+            for top in tops:
+                sx, sy = project(camera, top, width, height)
+                if not (4 <= sx < width - 4 and 4 <= sy < height - 4):
+                    continue
+                in_view = True
+                around = [rows[int(sy) + dy][int(sx) + dx] for dy in (-2, 0, 2) for dx in (-2, 0, 2)]
+                if any(lit_match(px, colour) for px in around):
+                    matched = look
+                    break
+            if matched:
+                break
+        if not in_view:
+            continue
+        seen += 1
+        if matched is None:
+            failures.append(f"{name}: {site} does not show the colour of any of its looks "
+                            f"at its place on the screen")
+        elif site in require_lv1 and matched != "Lv1":
+            failures.append(f"{name}: {site} should show its built look")
+    if seen < 3:
+        failures.append(f"{name}: only {seen} sites in view; the camera looks elsewhere")
+    return seen
+
+
+def run_client(args, data_dir, script, log_name):
+    os.makedirs(data_dir, exist_ok=True)
+    script_path = os.path.join(args.work, log_name + ".script")
+    with open(script_path, "w", encoding="utf-8") as f:
+        f.write(script)
+    cmd = ["xvfb-run", "-a", "-s", "-screen 0 1024x1024x24", args.oxbeam, "--assets", args.assets,
+           "--data-dir", data_dir, "--script", script_path]
+    env = dict(os.environ, SDL_AUDIODRIVER=os.environ.get("SDL_AUDIODRIVER", "dummy"))
+    done = subprocess.run(cmd, capture_output=True, text=True, timeout=400, env=env)
+    with open(os.path.join(args.work, log_name + ".log"), "w", encoding="utf-8") as f:
+        f.write(done.stdout + "\n--- stderr ---\n" + done.stderr)
+    answers = [json.loads(line) for line in done.stdout.splitlines() if line.startswith("{")]
+    frame_line = [line for line in done.stderr.splitlines() if line.startswith("oxbeam: frames:")]
+    return done.returncode, answers, frame_line, done.stderr
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--oxbeam", required=True)
+    ap.add_argument("--assets", required=True)
+    ap.add_argument("--work", required=True)
+    args = ap.parse_args()
+    if not shutil.which("xvfb-run") or not shutil.which("Xvfb"):
+        print("window check skipped: no Xvfb on this machine")
+        return SKIP
+    shutil.rmtree(args.work, ignore_errors=True)
+    os.makedirs(args.work)
+    with open(os.path.join(args.assets, "Scenes", "Main.json"), encoding="utf-8") as f:
+        looks = site_looks(json.load(f))
+
+    shots = {}
+    new_game = "".join([
+        "run 0.5\n", f"screenshot {args.work}/new_start.png\n",
+        "run 4\n", f"screenshot {args.work}/new_play.png\n"])
+    wood = "".join([f"store set {site}lv int 1\n" for site in WOOD_CHAIN] + [
+        "quit\n", "launch\n", "run 4\n", f"screenshot {args.work}/wood_chain.png\n"])
+    failures = []
+    for label, script in (("new", new_game), ("wood", wood)):
+        rc, answers, frame_line, stderr = run_client(args, os.path.join(args.work, label), script,
+                                                     label)
+        if rc != 0 and "no display" in stderr:
+            print("window check skipped: the X server did not start\n" + stderr[-400:])
+            return SKIP
+        if rc != 0:
+            failures.append(f"{label}: oxbeam exited with {rc}: {stderr[-600:]}")
+        for a in answers:
+            if not a.get("ok"):
+                failures.append(f"{label}: command {a.get('cmd')} failed: {a.get('error')}")
+            if a.get("cmd") == "screenshot" and a.get("ok"):
+                shots[os.path.basename(a["file"])] = a
+        for line in frame_line:
+            print(f"{label}: {line}")
+
+    for file, shot in sorted(shots.items()):
+        width, height, rows = read_png(os.path.join(args.work, file))
+        if (width, height) != (int(shot["width"]), int(shot["height"])):
+            failures.append(f"{file}: image is {width}x{height}, the client said "
+                            f"{shot['width']}x{shot['height']}")
+            continue
+        check_not_blank(file, rows, failures)
+        seen = check_sites(file, shot, rows, looks, failures)
+        # The same picture mirrored left to right must fail: otherwise this view cannot tell a
+        # renderer that flips the scene from a right one, and the check above proves little.
+        mirrored_failures = []
+        check_sites(file, shot, [row[::-1] for row in rows], looks, mirrored_failures)
+        if not mirrored_failures:
+            failures.append(f"{file}: the site check also passes on the mirrored picture")
+        print(f"{file}: {width}x{height}, {seen} sites in view")
+    for expected in ("new_start.png", "new_play.png", "wood_chain.png"):
+        if expected not in shots:
+            failures.append(f"no screenshot {expected}")
+    for f in failures:
+        print("FAIL", f)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
