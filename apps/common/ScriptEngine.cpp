@@ -1,5 +1,5 @@
 // Script commands: time (run, clock), the app's life (background, foreground, quit, launch),
-// the save (store) and the log.
+// the save (store), the log, and the interface (click, ui, tap).
 #include "ScriptEngine.h"
 
 #include <algorithm>
@@ -10,7 +10,14 @@
 #include "GameSession.h"
 #include "core/GameDataManager.h"
 #include "engine/Engine.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerHandler.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 #include "platform/FakeClock.h"
 
 namespace Oxbeam {
@@ -111,6 +118,8 @@ std::optional<keel::Json> ScriptEngine::Execute(const std::string& line) {
     answer = StoreCommand(args);
   } else if (cmd == "log") {
     answer = LogCommand();
+  } else if (cmd == "click" || cmd == "ui" || cmd == "tap") {
+    answer = UICommand(args);
   } else if (auto it = commands_.find(cmd); it != commands_.end()) {
     answer = it->second(args);
   } else {
@@ -217,6 +226,138 @@ keel::Json ScriptEngine::LogCommand() {
     lines.push_back({{"level", keel::Log::LevelName(line.level)}, {"text", line.text}});
   logSerial_ = keel::Log::LastSerial();
   return {{"ok", true}, {"lines", lines}};
+}
+
+keel::Json ScriptEngine::UICommand(const Args& args) {
+  keel::Json answer;
+  if (!RequireRunning(&answer)) return answer;
+  keel::Engine& engine = *session_.GetEngine();
+  auto frame = [this] { frameRunner_(frameSeconds_); };
+  const std::string& cmd = args[0];
+  if (cmd == "ui") {
+    if (args.size() > 2) return Fail("usage: ui [PANEL]");
+    return DescribeUI(engine, args.size() == 2 ? args[1] : "");
+  }
+  if (args.size() != 2) return Fail("usage: " + cmd + (cmd == "tap" ? " NAME" : " PATH"));
+  return cmd == "click" ? ClickWidget(engine, args[1], frame) : TapObject(engine, args[1], frame);
+}
+
+keel::GameObject* ScriptEngine::FindWidget(keel::Engine& engine, const std::string& path) {
+  keel::UISystem& ui = engine.GetUI();
+  std::size_t slash = path.find('/');
+  std::string panelName = path.substr(0, slash);
+  if (keel::UIPanel* panel = ui.Panels().FindByName(panelName)) {
+    if (slash == std::string::npos) return panel->GetGameObject();
+    return panel->GetGameObject()->Find(path.substr(slash + 1));
+  }
+  return ui.Root()->Find(path);
+}
+
+namespace {
+keel::PointerHandler* OwnHandler(keel::GameObject* widget) {
+  for (keel::GameObject* o = widget; o; o = o->Parent())
+    for (const auto& c : o->Components())
+      if (auto* h = dynamic_cast<keel::PointerHandler*>(c.get()); h && c->Enabled()) return h;
+  return nullptr;
+}
+
+void PressAndRelease(keel::Engine& engine, keel::Vec2 at, const std::function<void()>& frame) {
+  engine.GetInput().SetPointer(at, true);
+  frame();
+  engine.GetInput().SetPointer(at, false);
+  frame();
+}
+
+std::string PathBelow(keel::GameObject* object, keel::GameObject* top) {
+  std::string path = object->Name();
+  for (keel::GameObject* o = object->Parent(); o && o != top; o = o->Parent())
+    path = o->Name() + "/" + path;
+  return path;
+}
+}  // namespace
+
+keel::Json ScriptEngine::ClickWidget(keel::Engine& engine, const std::string& path,
+                                     const std::function<void()>& frame) {
+  keel::UISystem& ui = engine.GetUI();
+  keel::GameObject* widget = FindWidget(engine, path);
+  if (!widget) return Fail("no widget " + path);
+  if (!widget->ActiveInHierarchy()) return Fail("widget " + path + " is hidden");
+  keel::ScreenRect rect = ui.ScreenRectOf(widget);
+  keel::Vec2 centre = rect.Center();
+  keel::PointerHandler* own = OwnHandler(widget);
+  keel::GameObject* hitObject = nullptr;
+  keel::PointerHandler* hit = ui.HandlerAt(centre, &hitObject);
+  keel::GameObject* top = ui.RaycastTop(centre);
+  keel::Json answer = {{"x", centre.x}, {"y", centre.y}};
+  std::string problem;
+  if (!own)
+    problem = "widget " + path + " does not take presses";
+  else if (hit != own)
+    problem = "widget " + path + " is covered by " + (top ? top->Name() : std::string("nothing"));
+  else if (!own->AcceptsPointer())
+    problem = "widget " + path + " is not interactable";
+  PressAndRelease(engine, centre, frame);
+  if (!problem.empty()) {
+    answer["ok"] = false;
+    answer["error"] = problem;
+    return answer;
+  }
+  answer["ok"] = true;
+  return answer;
+}
+
+keel::Json ScriptEngine::DescribeUI(keel::Engine& engine, const std::string& panelName) {
+  keel::UISystem& ui = engine.GetUI();
+  if (panelName.empty()) {
+    keel::Json panels = keel::Json::array();
+    for (keel::UIPanel* p : ui.Panels().OpenPanels())
+      panels.push_back({{"name", p->PanelName()},
+                        {"level", keel::UILevelName(p->Level())},
+                        {"shown", p->GetGameObject()->ActiveSelf()}});
+    return {{"ok", true}, {"panels", panels}};
+  }
+  keel::UIPanel* panel = ui.Panels().FindByName(panelName);
+  if (!panel) return Fail("no open panel " + panelName);
+  keel::Json widgets = keel::Json::array();
+  keel::GameObject* top = panel->GetGameObject();
+  std::function<void(keel::GameObject*)> walk = [&](keel::GameObject* o) {
+    if (!o->ActiveSelf()) return;
+    keel::Json w;
+    if (auto* t = o->GetComponent<keel::Text>(); t && t->Enabled()) w["text"] = t->PlainText();
+    if (auto* i = o->GetComponent<keel::Image>(); i && i->Enabled()) {
+      w["sprite"] = i->SpriteName();
+      if (i->fillMethod != keel::FillMethod::None) w["fill"] = i->FillAmount();
+    }
+    if (auto* s = o->GetComponent<keel::Selectable>()) w["interactable"] = s->IsInteractable();
+    if (!w.empty() && o != top) {
+      w["name"] = PathBelow(o, top);
+      widgets.push_back(w);
+    }
+    for (std::size_t i = 0; i < o->ChildCount(); ++i) walk(o->GetChild(i));
+  };
+  if (top->ActiveSelf()) walk(top);
+  return {{"ok", true},
+          {"panel", panelName},
+          {"level", keel::UILevelName(panel->Level())},
+          {"shown", top->ActiveSelf()},
+          {"widgets", widgets}};
+}
+
+keel::Json ScriptEngine::TapObject(keel::Engine& engine, const std::string& name,
+                                   const std::function<void()>& frame) {
+  keel::GameObject* object = engine.GetScene().Find(name);
+  if (!object) return Fail("no active scene object " + name);
+  keel::Camera* camera = keel::Camera::Main(engine.GetScene());
+  if (!camera) return Fail("the scene has no main camera");
+  keel::Vec3 screen = camera->WorldToScreenPoint(object->GetTransform().Position());
+  keel::Vec2 size = engine.ScreenSize();
+  if (screen.z <= 0 || screen.x < 0 || screen.y < 0 || screen.x > size.x || screen.y > size.y)
+    return Fail(name + " is off screen");
+  PressAndRelease(engine, {screen.x, screen.y}, frame);
+  return {{"ok", true},
+          {"x", screen.x},
+          {"y", screen.y},
+          {"overUI", engine.GetUI().IsPointerOverUI()}};
 }
 
 int ScriptEngine::Run(std::istream& in, std::ostream& out) {

@@ -10,6 +10,11 @@
 
 #include "engine/Json.h"
 
+namespace keel {
+class Engine;
+class GameObject;
+}  // namespace keel
+
 namespace Oxbeam {
 
 class FakeClock;
@@ -37,6 +42,19 @@ class ScriptEngine {
   void SetFrameRunner(std::function<void(double)> runner) { frameRunner_ = std::move(runner); }
 
   static std::optional<Args> Tokenize(const std::string& line, std::string* error);
+
+  // Interface helpers shared with the test fixtures. frame runs one frame.
+  // Presses and releases the pointer on the widget PANEL/child/.../widget through the real
+  // input routing; ok is false when the widget is missing, hidden, covered or not interactable.
+  static keel::Json ClickWidget(keel::Engine& engine, const std::string& path,
+                                const std::function<void()>& frame);
+  // The widget at PANEL/child/... (or a path below the interface root), active or not.
+  static keel::GameObject* FindWidget(keel::Engine& engine, const std::string& path);
+  // Open panels, or one panel's visible widgets.
+  static keel::Json DescribeUI(keel::Engine& engine, const std::string& panel);
+  // Press and release on a scene object's position as the main camera shows it.
+  static keel::Json TapObject(keel::Engine& engine, const std::string& name,
+                              const std::function<void()>& frame);
   static keel::Json Fail(const std::string& error);
 
  private:
@@ -44,6 +62,7 @@ class ScriptEngine {
   keel::Json Clock(const Args& args);
   keel::Json StoreCommand(const Args& args);
   keel::Json LogCommand();
+  keel::Json UICommand(const Args& args);
   bool RequireRunning(keel::Json* answer) const;
 
   GameSession& session_;

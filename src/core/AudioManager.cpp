@@ -1,9 +1,69 @@
-// Registers AudioManager so scene assets can place it on an object.
+// Music and sounds through Platform::GetAudio().
 #include "core/AudioManager.h"
 
+#include <set>
+
 #include "engine/ComponentRegistry.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "platform/Platform.h"
 
 namespace Oxbeam {
+
+void AudioManager::OnSingletonInit() {
+  // The platform's output loads clips by name from "Audio/<name>.wav"; nothing to install here.
+}
+
+void AudioManager::CheckClip(const std::string& name) {
+  static std::set<std::string> reported;
+  if (GetEngine().GetAssets().Exists("Audio/" + name + ".wav")) return;
+  if (reported.insert(name).second) keel::Log::Warning("找不到音频:" + name);
+}
+
+void AudioManager::PlayMusic(const std::string& musicName, bool loop,
+                             std::function<void()> onBeganCallback,
+                             std::function<void()> onEndCallback) {
+  CheckClip(musicName);
+  Platform::GetAudio().PlayMusic(musicName, loop, std::move(onBeganCallback),
+                                 std::move(onEndCallback));
+}
+
+void AudioManager::StopMusic() {
+  Platform::GetAudio().StopMusic();
+}
+void AudioManager::PauseMusic() {
+  Platform::GetAudio().PauseMusic();
+}
+void AudioManager::ResumeMusic() {
+  Platform::GetAudio().ResumeMusic();
+}
+
+AudioOutput::PlayerId AudioManager::PlaySound(const std::string& soundName, bool loop,
+                                              std::function<void()> callback) {
+  CheckClip(soundName);
+  return Platform::GetAudio().PlaySound(soundName, loop, std::move(callback));
+}
+
+void AudioManager::StopSound(AudioOutput::PlayerId player) {
+  Platform::GetAudio().StopSound(player);
+}
+void AudioManager::StopAllSound() {
+  Platform::GetAudio().StopAllSound();
+}
+
+float AudioManager::BGMVolume() const {
+  return Platform::GetAudio().MusicVolume();
+}
+float AudioManager::SoundVolume() const {
+  return Platform::GetAudio().SoundVolume();
+}
+
+void AudioManager::SetBGMVolume() {
+  Platform::GetAudio().SetMusicVolume(BGMVolume() == 1 ? 0.0f : 1.0f);
+}
+void AudioManager::SetSoundVolume() {
+  Platform::GetAudio().SetSoundVolume(SoundVolume() == 1 ? 0.0f : 1.0f);
+}
 
 KEEL_REGISTER_COMPONENT(AudioManager);
 

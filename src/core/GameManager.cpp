@@ -7,6 +7,8 @@
 #include "core/EventID.h"
 #include "core/GameDataManager.h"
 #include "core/GameEntry.h"
+#include "core/LoadingUI.h"
+#include "core/UIManager.h"
 #include "core/UserData.h"
 #include "data/DataManager.h"
 #include "engine/ComponentRegistry.h"
@@ -22,6 +24,7 @@ void GameManager::OnSingletonInit() {
 
 void GameManager::Launcher() {
   keel::Log::Info("游戏开始");
+  GameEntry::UI()->OpenUI<LoadingUI>(UILevel::PopUI);
 }
 
 void GameManager::WriteOfflineStamp() {

@@ -1,12 +1,63 @@
-// Turns text keys into the texts of the current language.
+// Turns text keys into the texts of the current language, from the language table.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "core/MonoSingleton.h"
+#include "engine/Json.h"
 
 namespace Oxbeam {
 
-// Created at start-up in its place in the service order; its features come with the work that
-// builds them.
-class LocalizationManager : public MonoSingleton<LocalizationManager> {};
+// The device's language codes the game knows by name; any other code is a language without a
+// column of its own.
+enum class LanguageCode : int {
+  Chinese = 6,
+  English = 10,
+  French = 14,
+  German = 15,
+  Indonesian = 20,
+  Italian = 21,
+  Japanese = 22,
+  Korean = 23,
+  Polish = 27,
+  Portuguese = 28,
+  Russian = 30,
+  Spanish = 34,
+  Thai = 36,
+  Turkish = 37,
+  Vietnamese = 39,
+  ChineseSimplified = 40,
+  ChineseTraditional = 41,
+  Unknown = 42,
+};
+
+struct LocalizationData {
+  std::string Key, English, Chinese, ChineseTraditional, German, Spanish, French, Indonesian,
+      Italian, Japanese, Korean, Portuguese, Russian, Thai, Turkish, Vietnamese;
+};
+KEEL_JSON_FIELDS(LocalizationData, Key, English, Chinese, ChineseTraditional, German, Spanish,
+                 French, Indonesian, Italian, Japanese, Korean, Portuguese, Russian, Thai, Turkish,
+                 Vietnamese)
+
+class LocalizationManager : public MonoSingleton<LocalizationManager> {
+ public:
+  // Loads the language table; the current language is the saved one, else the device's.
+  void OnSingletonInit() override;
+
+  // The text of key in language (Unknown: the current language). A missing key is logged and
+  // shown as itself; an empty cell shows the English text.
+  std::string GetValue(const std::string& key, LanguageCode language = LanguageCode::Unknown);
+  // Switches, saves the choice and tells every localized text.
+  void ChangeLanguage(LanguageCode language);
+
+  // The saved language, else the device's.
+  static LanguageCode SavedOrDeviceLanguage();
+  // The column a language reads.
+  static const std::string& Column(const LocalizationData& row, LanguageCode language);
+
+  LanguageCode curLanguage = LanguageCode::English;
+  std::vector<LocalizationData> m_Language;
+};
 
 }  // namespace Oxbeam

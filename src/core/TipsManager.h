@@ -1,12 +1,38 @@
-// The short floating message shown to the player.
+// The short floating message shown to the player: pops in, waits, floats up and fades out.
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "core/MonoSingleton.h"
+#include "engine/Tween.h"
+
+namespace keel {
+class CanvasGroup;
+class GameObject;
+class Sequence;
+class Text;
+}  // namespace keel
 
 namespace Oxbeam {
 
-// Created at start-up in its place in the service order; its features come with the work that
-// builds them.
-class TipsManager : public MonoSingleton<TipsManager> {};
+class TipsManager : public MonoSingleton<TipsManager> {
+ public:
+  void Load(const keel::Json& fields) override;
+  // Takes its own group transparency and makes the tip transparent (and never in the way of
+  // presses).
+  void OnSingletonInit() override;
+  // Shows the localized text of key; a new tip restarts the animation.
+  void ShowTips(const std::string& key);
+
+  keel::GameObject* transBg = nullptr;
+  keel::Text* txtMsg = nullptr;
+  keel::CanvasGroup* canvasGroup = nullptr;
+
+ private:
+  void Bind();
+  std::string bgPath_ = "transBg", textPath_ = "transBg/txtMsg", groupPath_ = ".";
+  std::shared_ptr<keel::Sequence> sequence_;
+};
 
 }  // namespace Oxbeam

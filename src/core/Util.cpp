@@ -15,7 +15,11 @@ std::string YesNo(bool value) {
 }  // namespace
 
 Util* Util::Instance() {
-  if (!gUtil) gUtil = std::make_unique<Util>();
+  if (!gUtil) {
+    gUtil = std::make_unique<Util>();
+    // The vibration service is taken once, when the utilities are made.
+    gUtil->vibrator_ = &Platform::GetDevice();
+  }
   return gUtil.get();
 }
 
@@ -110,6 +114,84 @@ void Util::SetQualitySettings(QualityLevel level) {
       break;
   }
   device.SetQuality(q);
+}
+
+}  // namespace Oxbeam
+
+// ---- conversions, network, vibration ----------------------------------------------------------
+
+#include "core/GameDataManager.h"
+#include "core/GameEntry.h"
+#include "core/UserData.h"
+#include "engine/Camera.h"
+#include "engine/GameObject.h"
+#include "engine/ui/UISystem.h"
+
+namespace Oxbeam {
+
+keel::Vec3 Util::WorldPointToScreenPoint(keel::Vec3 worldPoint) const {
+  keel::Engine& engine = keel::Engine::Current();
+  keel::Camera* camera = keel::Camera::Main(engine.GetScene());
+  return camera ? camera->WorldToScreenPoint(worldPoint) : keel::Vec3{};
+}
+
+keel::Vec3 Util::ScreenPointToUIPoint(keel::GameObject* rt, keel::Vec2 screenPoint) const {
+  keel::UISystem& ui = keel::Engine::Current().GetUI();
+  keel::GameObject* plane = rt ? rt : ui.Root();
+  keel::Vec2 local = ui.ScreenToLocalPoint(plane, screenPoint);
+  // Back to the root's plane from the rectangle's own units.
+  keel::Vec2 root = ui.ScreenToRootPoint(ui.LocalToScreenPoint(plane, local));
+  return {root.x, root.y, 0};
+}
+
+keel::Vec3 Util::WorldPointToUIPoint(keel::Vec3 worldPoint, keel::GameObject* rt) const {
+  keel::Vec3 screen = WorldPointToScreenPoint(worldPoint);
+  return ScreenPointToUIPoint(rt, {screen.x, screen.y});
+}
+
+keel::Vec3 Util::ScreenPointToWorldPoint(keel::Vec2 screenPoint, float planeZ) const {
+  keel::Engine& engine = keel::Engine::Current();
+  keel::Camera* camera = keel::Camera::Main(engine.GetScene());
+  return camera ? camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, planeZ})
+                : keel::Vec3{};
+}
+
+keel::Vec2 Util::UIPointToScreenPoint(keel::Vec3 uiPoint) const {
+  return keel::Engine::Current().GetUI().RootToScreenPoint({uiPoint.x, uiPoint.y});
+}
+
+keel::Vec2 Util::ScreenPointToUILocalPoint(keel::GameObject* parentRT,
+                                           keel::Vec2 screenPoint) const {
+  keel::UISystem& ui = keel::Engine::Current().GetUI();
+  return ui.ScreenToLocalPoint(parentRT ? parentRT : ui.Root(), screenPoint);
+}
+
+bool Util::IsNetworkReachability() const {
+  switch (Platform::GetDevice().Reachability()) {
+    case NetworkReachability::ViaCarrierDataNetwork:
+      keel::Log::Info("当前网络环境:移动数据");
+      return true;
+    case NetworkReachability::ViaLocalAreaNetwork:
+      keel::Log::Info("当前网络环境:WIFI");
+      return true;
+    case NetworkReachability::NotReachable:
+      break;
+  }
+  keel::Log::Info("当前网络环境:无网络");
+  return false;
+}
+
+bool Util::IsEnableVibrate() const {
+  return GameDataManager::Instance()->GetBool(UserData::Vibrate, true);
+}
+
+void Util::SetIsEnableVibrate(bool enable) {
+  GameDataManager::Instance()->SetBool(UserData::Vibrate, enable);
+}
+
+void Util::Vibrate(VibrateType type) {
+  if (!IsEnableVibrate() || !vibrator_) return;
+  vibrator_->Vibrate(static_cast<int>(type));
 }
 
 }  // namespace Oxbeam

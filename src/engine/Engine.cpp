@@ -54,6 +54,7 @@ void Engine::Tick(double realSeconds) {
   ++time_.frameCount;
 
   for (auto& hook : frameStartHooks_) hook();
+  ui_.ProcessPointer();
   scene_->RunStarts();
   if (!announcedResume_) {
     // Right after launch the app is told once that it is in the foreground.
@@ -87,6 +88,7 @@ void Engine::Shutdown() {
   scene_->SendQuit();
   store_.Flush();
   routines_.StopEverything();
+  ui_.Reset();
   scene_->DestroyAll();
   tweens_.KillAll();
   routines_.StopEverything();

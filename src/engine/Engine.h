@@ -15,6 +15,7 @@
 #include "engine/Store.h"
 #include "engine/Time.h"
 #include "engine/TweenManager.h"
+#include "engine/ui/UISystem.h"
 
 namespace keel {
 
@@ -41,6 +42,9 @@ class Engine {
   TweenManager& Tweens() { return tweens_; }
   RoutineRunner& Routines() { return routines_; }
   Random& GetRandom() { return random_; }
+  // The interface: widgets, panels and the pointer input that reaches them.
+  UISystem& GetUI() { return ui_; }
+  Input& GetInput() { return ui_.GetInput(); }
   const Time& GetTime() const { return time_; }
   void SetTimeScale(double scale) { time_.timeScale = scale < 0 ? 0 : scale; }
   void SetTargetFrameRate(int fps) { time_.targetFrameRate = fps; }
@@ -77,6 +81,7 @@ class Engine {
   Random random_;
   RoutineRunner routines_{time_};
   TweenManager tweens_;
+  UISystem ui_{*this};
   std::unique_ptr<Scene> scene_;
   std::vector<std::function<void()>> frameStartHooks_;
   std::vector<std::function<void()>> fixedStepHooks_;

@@ -5,6 +5,18 @@
 #include "engine/Billboard.h"
 #include "engine/Camera.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "engine/ui/TouchCamera.h"
 #include "engine/Effect.h"
 #include "engine/Mesh.h"
 
@@ -25,6 +37,22 @@ void RegisterEngineComponents() {
   r.Add("Billboard", [] { return std::make_unique<Billboard>(); });
   r.Add("Animator", [] { return std::make_unique<Animator>(); });
   r.Add("Effect", [] { return std::make_unique<Effect>(); });
+  // The interface.
+  r.Add("RectTransform", [] { return std::make_unique<RectTransform>(); });
+  r.Add("Image", [] { return std::make_unique<Image>(); });
+  r.Add("Text", [] { return std::make_unique<Text>(); });
+  r.Add("CanvasGroup", [] { return std::make_unique<CanvasGroup>(); });
+  r.Add("Button", [] { return std::make_unique<Button>(); });
+  r.Add("Toggle", [] { return std::make_unique<Toggle>(); });
+  r.Add("ToggleGroup", [] { return std::make_unique<ToggleGroup>(); });
+  r.Add("Slider", [] { return std::make_unique<Slider>(); });
+  r.Add("ScrollRect", [] { return std::make_unique<ScrollRect>(); });
+  r.Add("InputField", [] { return std::make_unique<InputField>(); });
+  r.Add("VerticalLayoutGroup", [] { return std::make_unique<LayoutGroup>(LayoutKind::Vertical); });
+  r.Add("HorizontalLayoutGroup",
+        [] { return std::make_unique<LayoutGroup>(LayoutKind::Horizontal); });
+  r.Add("GridLayoutGroup", [] { return std::make_unique<LayoutGroup>(LayoutKind::Grid); });
+  r.Add("TouchCamera", [] { return std::make_unique<TouchCamera>(); });
 }
 
 }  // namespace keel

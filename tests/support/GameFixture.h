@@ -7,6 +7,11 @@
 #include <memory>
 
 #include "GameSession.h"
+#include "ScriptEngine.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "platform/FakeClock.h"
@@ -45,6 +50,31 @@ class GameFixture : public ::testing::Test {
   }
   void Run(double seconds) { Frames(static_cast<int>(std::lround(seconds / kFrame))); }
   keel::Engine& Engine() { return *session_->GetEngine(); }
+
+  // The interface, as a player sees it: panels by name, widgets by path "PANEL/child/widget",
+  // clicks through the real pointer routing (a press frame and a release frame).
+  keel::UISystem& UI() { return Engine().GetUI(); }
+  keel::UIPanel* Panel(const std::string& name) { return UI().Panels().FindByName(name); }
+  keel::GameObject* Widget(const std::string& path) {
+    return ScriptEngine::FindWidget(Engine(), path);
+  }
+  // True when the click reached the widget (not hidden, covered or disabled).
+  bool Click(const std::string& path) {
+    keel::Json answer = ScriptEngine::ClickWidget(Engine(), path, [this] { Frames(1); });
+    return answer.value("ok", false);
+  }
+  std::string TextOf(const std::string& path) {
+    keel::GameObject* w = Widget(path);
+    auto* t = w ? w->GetComponent<keel::Text>() : nullptr;
+    return t ? t->PlainText() : "<no text " + path + ">";
+  }
+  float FillOf(const std::string& path) {
+    keel::GameObject* w = Widget(path);
+    auto* i = w ? w->GetComponent<keel::Image>() : nullptr;
+    return i ? i->FillAmount() : -1;
+  }
+  // Runs frames until the loading panel has closed itself.
+  void PassLoading() { Run(3.2); }
 
   TempDir temp_;
   FakeClock clock_;

@@ -1,0 +1,64 @@
+// Loading bar, then the hand-over to the main screen or the guide, and the music.
+#include "core/LoadingUI.h"
+
+#include "core/AudioManager.h"
+#include "core/GameDataManager.h"
+#include "core/GameEntry.h"
+#include "core/GameManager.h"
+#include "core/UIManager.h"
+#include "core/UImain.h"
+#include "data/DataManager.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Tweens.h"
+#include "engine/ui/Image.h"
+
+namespace Oxbeam {
+
+// The tutorial's end flag: every site's tap area is unlocked.
+static constexpr const char* kAllTapAreasUnlocked = "解锁所有建筑的点击区域";
+
+void LoadingUI::OnInit(std::shared_ptr<UIPanelData> uiData) {
+  UIBase::OnInit(uiData);
+  data_ = BindData<LoadingUIData>(uiData);
+  if (keel::GameObject* logo = Widget("Logo")) Logo = logo->GetComponent<keel::Image>();
+  if (keel::GameObject* bar = Widget("jd")) jd = bar->GetComponent<keel::Image>();
+}
+
+void LoadingUI::OnOpen(std::shared_ptr<UIPanelData> uiData) {
+  UIBase::OnOpen(uiData);
+  std::shared_ptr<const bool> alive = AliveToken();
+  auto close = [this, alive] {
+    if (*alive) GameEntry::UI()->CloseUI(this);
+  };
+  if (!jd) {
+    fill_ = keel::DoDelay(kFillSeconds, close);
+    return;
+  }
+  keel::Image* bar = jd;
+  bar->SetFillAmount(0);
+  fill_ = keel::To([bar] { return bar->FillAmount(); }, [bar](float f) { bar->SetFillAmount(f); },
+                   1.0f, kFillSeconds);
+  fill_->SetTarget(bar).SetOwner(GetGameObject()).OnComplete(close);
+}
+
+void LoadingUI::OnClose() {
+  UIBase::OnClose();
+  if (fill_) fill_->Kill();
+  if (GameEntry::GameData()->GetBool(kAllTapAreasUnlocked, false)) {
+    GameEntry::UI()->OpenUI<UImain>(UILevel::Common);
+    DataManager* data = GameEntry::Data();
+    // More than ten minutes away: the offline-earnings panel opens here once it exists.
+    if (!(data->offTime() > 600 && data->IsGetoffTime())) keel::Log::Info("离线时间不足");
+  } else {
+    GameEntry::GM()->isBeginGame = true;
+  }
+  GameEntry::Audio()->PlayMusic("TX_bgm", true, nullptr, nullptr);
+}
+
+void LoadingUI::ClearUIComponents() {
+  Logo = nullptr;
+  jd = nullptr;
+}
+
+}  // namespace Oxbeam

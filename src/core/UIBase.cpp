@@ -1,0 +1,70 @@
+// Panel subscriptions and the camera-touch rule around panel life steps.
+#include "core/UIBase.h"
+
+#include "core/AudioManager.h"
+#include "core/GameEntry.h"
+#include "core/UIManager.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "guide/CameraManager.h"
+
+namespace Oxbeam {
+
+void UIBase::OnShow() {
+  keel::UIPanel::OnShow();
+  m_HandleAble = true;
+}
+
+void UIBase::OnHide() {
+  keel::UIPanel::OnHide();
+  m_HandleAble = false;
+}
+
+void UIBase::OnInit(std::shared_ptr<UIPanelData> uiData) {
+  keel::UIPanel::OnInit(std::move(uiData));
+  m_HandleAble = true;
+  m_ResLoader = std::make_unique<keel::ResLoader>(GetEngine().GetAssets());
+  events.assign(kAllEventIDs.begin(), kAllEventIDs.end());
+  if (EventManager* bus = GameEntry::Event()) {
+    std::shared_ptr<const bool> alive = AliveToken();
+    for (EventID id : events)
+      bus->Register(id, this, [this, alive](int key, const EventParams& param) {
+        if (*alive) Dispatch(key, param);
+      });
+  }
+  m_IsInit = true;
+  if (Level() != UILevel::Common)
+    if (CameraManager* camera = GameEntry::Camera()) camera->EnableCameraTouch(false);
+}
+
+void UIBase::OnClose() {
+  keel::UIPanel::OnClose();
+  m_HandleAble = false;
+  if (m_IsInit) {
+    if (m_ResLoader) m_ResLoader->Recycle();
+    m_ResLoader.reset();
+    if (EventManager* bus = GameEntry::Event())
+      for (EventID id : events) bus->UnRegister(id, this);
+  }
+  UIManager* ui = GameEntry::UI();
+  if (ui && ui->GetAllPopUICount() == 0)
+    if (CameraManager* camera = GameEntry::Camera()) camera->EnableCameraTouch(true);
+}
+
+void UIBase::Dispatch(int key, const EventParams& param) {
+  if (!GetGameObject()->ActiveInHierarchy()) return;
+  DoEvent(static_cast<EventID>(key), param);
+}
+
+void UIBase::PlayButtonSound() {
+  if (AudioManager* audio = GameEntry::Audio()) audio->PlaySound("YX_button", false, nullptr);
+}
+
+keel::GameObject* UIBase::Widget(const std::string& path) const {
+  keel::GameObject* found = GetGameObject()->Find(path);
+  if (!found) keel::Log::Error(PanelName() + " has no widget " + path);
+  return found;
+}
+
+}  // namespace Oxbeam

@@ -1,0 +1,55 @@
+// Base of every panel of the game: subscribes the panel to the event bus while it is open (and
+// passes events on only while it is shown), blocks camera touch while a non-common panel is
+// open, and plays the button sound.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/EventManager.h"
+#include "engine/Assets.h"
+#include "engine/ui/UIPanel.h"
+
+namespace Oxbeam {
+
+using UILevel = keel::UILevel;
+using UIPanelData = keel::UIPanelData;
+
+class UIBase : public keel::UIPanel {
+ public:
+  void OnShow() override;
+  void OnHide() override;
+  virtual void ClearUIComponents() {}
+  void OnInit(std::shared_ptr<UIPanelData> uiData) override;
+  void OnClose() override;
+  virtual void DoEvent(EventID eventID, const EventParams& param) {
+    (void)eventID;
+    (void)param;
+  }
+  void OnRelease() override { ClearUIComponents(); }
+
+  void PlayButtonSound();
+  bool HandleAble() const { return m_HandleAble; }
+  bool IsInit() const { return m_IsInit; }
+
+ protected:
+  // The panel's own data object: the one it was opened with if it has the panel's class,
+  // otherwise a new empty one.
+  template <typename D>
+  static std::shared_ptr<D> BindData(const std::shared_ptr<UIPanelData>& uiData) {
+    auto own = std::dynamic_pointer_cast<D>(uiData);
+    return own ? own : std::make_shared<D>();
+  }
+  // A widget of the panel by its path below the panel's object; logs when it is missing.
+  keel::GameObject* Widget(const std::string& path) const;
+
+  bool m_HandleAble = false;
+  std::unique_ptr<keel::ResLoader> m_ResLoader;
+  std::vector<EventID> events;
+  bool m_IsInit = false;
+
+ private:
+  void Dispatch(int key, const EventParams& param);
+};
+
+}  // namespace Oxbeam

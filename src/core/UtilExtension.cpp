@@ -1,0 +1,41 @@
+// Thin helpers over the formats, localization, atlases and tweens.
+#include "core/UtilExtension.h"
+
+#include "core/AtlasManager.h"
+#include "core/GameEntry.h"
+#include "core/LocalizationManager.h"
+#include "core/Util.h"
+#include "engine/Tweens.h"
+#include "engine/ui/Image.h"
+
+namespace Oxbeam {
+
+std::string UtilExtension::double2String(double value) {
+  return Util::Num2String(value);
+}
+std::string UtilExtension::float2String(float value) {
+  return Util::Num2String(value);
+}
+std::string UtilExtension::int2String(int value) {
+  return Util::Num2String(value);
+}
+
+std::string UtilExtension::AsLocalization(const std::string& key) {
+  LocalizationManager* loc = GameEntry::Localization();
+  return loc ? loc->GetValue(key, LanguageCode::Unknown) : key;
+}
+
+void UtilExtension::SetIcon(keel::Image* image, const std::string& iconName) {
+  if (!image) return;
+  AtlasManager* atlas = GameEntry::Atlas();
+  image->SetSprite(atlas ? atlas->LoadSprite(AtlasType::IconAtlas, iconName) : nullptr);
+}
+
+keel::TweenPtr UtilExtension::Delay2Do(keel::GameObject* owner, float delay,
+                                       std::function<void()> callback) {
+  keel::TweenPtr timer = keel::DoDelay(delay, std::move(callback));
+  if (owner) timer->SetOwner(owner);
+  return timer;
+}
+
+}  // namespace Oxbeam

@@ -1,0 +1,35 @@
+// Small shared operations: amounts as text, localized texts, icons, components, delayed calls.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Tween.h"
+
+namespace keel {
+class Image;
+}
+
+namespace Oxbeam {
+
+class UtilExtension {
+ public:
+  static std::string double2String(double value);
+  static std::string float2String(float value);
+  static std::string int2String(int value);
+  // The text of key in the current language.
+  static std::string AsLocalization(const std::string& key);
+  // Shows the icon atlas's sprite of that name (none when the atlas lacks it).
+  static void SetIcon(keel::Image* image, const std::string& iconName);
+  template <typename T>
+  static T* GetOrAddComponent(keel::GameObject* object) {
+    T* found = object->GetComponent<T>();
+    return found ? found : object->AddComponent<T>();
+  }
+  // Calls callback after delay seconds of game time; the timer ends quietly with its owner.
+  static keel::TweenPtr Delay2Do(keel::GameObject* owner, float delay,
+                                 std::function<void()> callback);
+};
+
+}  // namespace Oxbeam

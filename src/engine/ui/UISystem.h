@@ -1,0 +1,132 @@
+// The interface: the root with its camera, widget rectangles for any window size, drawing
+// order, hit tests and the routing of pointer presses, sprites, and the panel framework.
+//
+// Interface units: the root is a canvas of the reference size scaled to fit inside the window
+// (so a 750 x 1334 layout is whole on every window); its origin is the window's centre, y up.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Vector.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/UIFramework.h"
+
+namespace keel {
+
+class Camera;
+class Engine;
+class GameObject;
+class Graphic;
+class Image;
+class InputField;
+class PointerHandler;
+class SpriteAtlas;
+class Text;
+struct Sprite;
+
+struct ScreenRect {
+  float xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+  float Width() const { return xMax - xMin; }
+  float Height() const { return yMax - yMin; }
+  Vec2 Size() const { return {Width(), Height()}; }
+  Vec2 Center() const { return {(xMin + xMax) / 2, (yMin + yMax) / 2}; }
+  bool Contains(Vec2 p) const { return p.x >= xMin && p.x <= xMax && p.y >= yMin && p.y <= yMax; }
+  ScreenRect Intersect(const ScreenRect& o) const;
+};
+
+// One drawn widget, in drawing order: what the renderer needs, already resolved.
+struct UIDrawItem {
+  GameObject* object = nullptr;
+  const Image* image = nullptr;  // one of image and text
+  const Text* text = nullptr;
+  ScreenRect rect;        // screen pixels, bottom-left origin
+  bool clipped = false;   // inside a scrolled list: draw only within clip
+  ScreenRect clip;
+  float alpha = 1;        // product of the canvas groups above
+  float scale = 1;        // interface units to pixels, with the widget's own scale (font sizes)
+  bool blocksPointer = true;
+};
+
+class UISystem {
+ public:
+  static constexpr Vec2 kReferenceSize{750, 1334};
+
+  explicit UISystem(Engine& engine);
+  ~UISystem();
+
+  // The interface root: the scene object with the interface camera (made if the scene has none).
+  GameObject* Root();
+  Camera* GetUICamera();
+  UIFramework& Panels() { return panels_; }
+  Input& GetInput() { return input_; }
+
+  // Pixels per interface unit, and the root's size in interface units.
+  float ScaleFactor() const;
+  Vec2 CanvasSize() const;
+
+  // A widget's rectangle in its own units, relative to its pivot.
+  ScreenRect LocalRectOf(GameObject* widget);
+  ScreenRect ScreenRectOf(GameObject* widget);
+  // Conversions between screen pixels, the root's plane and a widget's own units.
+  Vec2 ScreenToRootPoint(Vec2 screen) const;
+  Vec2 RootToScreenPoint(Vec2 root) const;
+  Vec2 ScreenToLocalPoint(GameObject* widget, Vec2 screen);
+  Vec2 LocalToScreenPoint(GameObject* widget, Vec2 local);
+  // Places a widget's pivot at a point of its parent's own units.
+  Vec2 ParentLocalPointOf(GameObject* widget);
+
+  // Every visible widget under the root in drawing order.
+  std::vector<UIDrawItem> DrawList();
+  // The topmost drawn element that takes presses at a screen point (null: the scene gets it).
+  GameObject* RaycastTop(Vec2 screen);
+  // The widget a press at the point would go to, and whether it would act on it.
+  PointerHandler* HandlerAt(Vec2 screen, GameObject** handlerObject = nullptr);
+
+  // Runs once per frame after the front-end set the pointer: presses, drags, releases, clicks.
+  void ProcessPointer();
+  // True when the current (or last) press landed on an interface element.
+  bool IsPointerOverUI() const { return pressOverUI_; }
+
+  // A sprite of any atlas asset (looked up by name, first atlas in name order wins); null if none.
+  const Sprite* FindSprite(const std::string& name);
+
+  InputField* FocusedField() const;
+  void SetFocusedField(InputField* field);
+
+  // The scene is going away.
+  void Reset();
+
+ private:
+  struct Frame {
+    Vec2 offset;        // root point of the widget's pivot
+    Vec2 scale{1, 1};   // root units per own unit
+    ScreenRect local;   // own rectangle around the pivot
+  };
+  Frame FrameOf(GameObject* widget);
+  void Collect(GameObject* object, float alpha, bool blocks, bool clipped, const ScreenRect& clip,
+               std::vector<UIDrawItem>& out);
+  PointerHandler* HandlerFor(GameObject* hit, GameObject** handlerObject);
+  void LoadAtlases();
+
+  Engine& engine_;
+  Input input_;
+  UIFramework panels_;
+  GameObject* root_ = nullptr;
+  std::shared_ptr<const bool> rootAlive_;
+  bool pressOverUI_ = false;
+  PointerHandler* pressed_ = nullptr;
+  std::shared_ptr<const bool> pressedAlive_;
+  PointerHandler* dragged_ = nullptr;
+  std::shared_ptr<const bool> draggedAlive_;
+  bool exited_ = false;
+  Vec2 pressPosition_;
+  InputField* focused_ = nullptr;
+  std::shared_ptr<const bool> focusedAlive_;
+  bool atlasesLoaded_ = false;
+  std::vector<std::unique_ptr<SpriteAtlas>> atlases_;
+};
+
+}  // namespace keel
