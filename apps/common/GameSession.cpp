@@ -1,6 +1,8 @@
 // Wiring of the platform back-ends and the scene for one launch.
 #include "GameSession.h"
 
+#include <exception>
+
 #include "engine/Log.h"
 #include "platform/Platform.h"
 
@@ -24,7 +26,16 @@ bool GameSession::Launch() {
   engineOptions.seed = options_.seed + static_cast<std::uint64_t>(launches_);
   engine_ = std::make_unique<keel::Engine>(engineOptions);
   ++launches_;
-  if (!engine_->LoadScene("Main")) {
+  bool loaded = false;
+  try {
+    loaded = engine_->LoadScene("Main");
+  } catch (const std::exception& e) {
+    // A design table that cannot be read ends start-up: the game never runs half-loaded.
+    keel::Log::Error(e.what());
+    engine_.reset();
+    return false;
+  }
+  if (!loaded) {
     keel::Log::Error("the scene Main could not be loaded from " + options_.assets.string());
     engine_.reset();
     return false;

@@ -23,7 +23,8 @@ class GameSession {
   GameSession(SessionOptions options, Clock& clock, DeviceInfo& device);
   ~GameSession();
 
-  // Starts a new instance of the game on the same save; false if the scene cannot be loaded.
+  // Starts a new instance of the game on the same save; false (with the error logged) if the
+  // scene or a design table cannot be loaded.
   bool Launch();
   // Ends the app: store flushed, scene destroyed.
   void Quit();

@@ -1,17 +1,269 @@
-// Saved player values, read and written through the store at every access.
+// Table loading in start-up order, the table queries, and the player's wallet and level.
 #include "data/DataManager.h"
 
+#include <filesystem>
+
+#include "core/EventManager.h"
 #include "core/GameDataManager.h"
-#include "core/GameEntry.h"
+#include "core/UserData.h"
+#include "core/Util.h"
+#include "data/TableLoadError.h"
 #include "engine/ComponentRegistry.h"
+#include "platform/Clock.h"
+#include "platform/Platform.h"
 
 namespace Oxbeam {
 namespace {
+
 GameDataManager& Store() {
   return *GameDataManager::Instance();
 }
+
+// The rows of "JsonData/<table>.json". Anything wrong throws TableLoadError naming the file and
+// the place: the line and column of a syntax error, or the row whose fields do not fit.
+template <typename T>
+std::vector<T> LoadTable(const std::string& table) {
+  const std::string file = "JsonData/" + table + ".json";
+  auto fail = [&](const std::string& what) -> TableLoadError {
+    return TableLoadError("配置表加载失败 " + file + ": " + what);
+  };
+  Util* util = Util::Instance();
+  if (!std::filesystem::exists(util->GetStreamingAssetsPath(file)))
+    throw fail("the file is missing");
+  std::string text = util->ReadFromStreamAssets(file);
+  keel::Json json;
+  try {
+    json = keel::Json::parse(text);
+  } catch (const keel::Json::parse_error& e) {
+    throw fail(e.what());  // the reader's message gives the line and column
+  }
+  if (!json.is_array()) throw fail("expected one JSON array of rows");
+  std::vector<T> rows;
+  rows.reserve(json.size());
+  for (std::size_t i = 0; i < json.size(); ++i) {
+    try {
+      rows.push_back(json[i].get<T>());
+    } catch (const keel::Json::exception& e) {
+      std::string id;
+      if (json[i].is_object() && json[i].contains("ID") && json[i]["ID"].is_string())
+        id = " (ID " + json[i]["ID"].get<std::string>() + ")";
+      throw fail("row " + std::to_string(i + 1) + id + ": " + e.what());
+    }
+  }
+  return rows;
+}
+
+// Remaining seconds of an end time: positive, or 0 once it has passed.
+double RemainingSeconds(double endDate) {
+  double seconds = Clock::SecondsBetween(Platform::Now(), endDate);
+  return seconds > 0 ? seconds : 0;
+}
+
+// The last row for which the test holds, or a fresh empty row.
+template <typename T, typename Test>
+T LastOrEmpty(const std::vector<T>& table, Test test) {
+  const T* found = nullptr;
+  for (const T& row : table)
+    if (test(row)) found = &row;
+  return found ? *found : T{};
+}
+
+template <typename T, typename Test>
+std::vector<T*> Where(std::vector<T>& table, Test test) {
+  std::vector<T*> rows;
+  for (T& row : table)
+    if (test(row)) rows.push_back(&row);
+  return rows;
+}
+
 }  // namespace
 
+void DataManager::OnSingletonInit() {
+  InitBuildingTData();
+  InitDailyRewardData();
+  InitLvInfoData();
+  InitOnlineRewardData();
+  InitOrderData();
+  InitResearchItemData();
+  InitShipBuildData();
+  InitShipInfoData();
+  InitShipStaffData();
+  InitShipbuildItemData();
+  InitTaskData();
+}
+
+void DataManager::InitBuildingTData() {
+  BuildingTDatas = LoadTable<BuildingTData>("BuildingT");
+}
+void DataManager::InitDailyRewardData() {
+  DailyRewardDatas = LoadTable<DailyRewardData>("DailyReward");
+}
+void DataManager::InitLvInfoData() {
+  LvInfoDatas = LoadTable<LvInfoData>("LvInfo");
+}
+void DataManager::InitOnlineRewardData() {
+  OnlineRewardDatas = LoadTable<OnlineRewardData>("OnlineReward");
+}
+void DataManager::InitOrderData() {
+  OrderDatas = LoadTable<OrderData>("Order");
+}
+void DataManager::InitResearchItemData() {
+  ResearchItemDatas = LoadTable<ResearchItemData>("ResearchItem");
+}
+void DataManager::InitShipBuildData() {
+  ShipBuildDatas = LoadTable<ShipBuildData>("ShipBuild");
+}
+void DataManager::InitShipInfoData() {
+  ShipInfoDatas = LoadTable<ShipInfoData>("ShipInfo");
+}
+void DataManager::InitShipStaffData() {
+  ShipStaffDatas = LoadTable<ShipStaffData>("ShipStaff");
+}
+void DataManager::InitShipbuildItemData() {
+  ShipbuildItemDatas = LoadTable<ShipbuildItemData>("ShipbuildItem");
+}
+void DataManager::InitTaskData() {
+  TaskDatas = LoadTable<TaskData>("Task");
+}
+
+BuildingTData* DataManager::GetBuildingData(const std::string& BuildingID) {
+  BuildingTData* found = nullptr;
+  for (BuildingTData& row : BuildingTDatas)
+    if (row.ID == BuildingID) found = &row;
+  return found;
+}
+
+std::vector<BuildingTData*> DataManager::GetAllStudyListData() {
+  return Where(BuildingTDatas, [](const BuildingTData& row) { return row.isStudy; });
+}
+
+std::vector<ResearchItemData*> DataManager::GetResearchItemList(const std::string& BuildingID) {
+  return Where(ResearchItemDatas,
+               [&](const ResearchItemData& row) { return row.BuildingID == BuildingID; });
+}
+
+ResearchItemData DataManager::GetOneReserchItem(const std::string& ID) {
+  return LastOrEmpty(ResearchItemDatas, [&](const ResearchItemData& row) { return row.ID == ID; });
+}
+
+std::vector<ShipBuildData*> DataManager::GetShipBuildDataListT(const std::string& name) {
+  return Where(ShipBuildDatas, [&](const ShipBuildData& row) { return row.Affiliation == name; });
+}
+
+ShipBuildData DataManager::GetShipBuildDataT(const std::string& name, const std::string& id) {
+  return LastOrEmpty(ShipBuildDatas, [&](const ShipBuildData& row) {
+    return row.Affiliation == name && row.ID == id;
+  });
+}
+
+std::vector<ShipbuildItemData*> DataManager::GetbuildItemData(const std::string& name) {
+  return Where(ShipbuildItemDatas,
+               [&](const ShipbuildItemData& row) { return row.BuildingName == name; });
+}
+
+ShipbuildItemData DataManager::GetBuilditemDes(const std::string& des, int lv) {
+  return LastOrEmpty(ShipbuildItemDatas, [&](const ShipbuildItemData& row) {
+    return row.Stage == lv && row.Des == des;
+  });
+}
+
+std::vector<ShipInfoData*> DataManager::GetShipInfoDataList() {
+  int level = UserLv();
+  return Where(ShipInfoDatas,
+               [&](const ShipInfoData& row) { return row.unlockType == 1 && row.LvNum <= level; });
+}
+
+ShipStaffData DataManager::GetShipStaffDataT(const std::string& Buildingname) {
+  for (const ShipStaffData& row : ShipStaffDatas)
+    if (row.BuildingID == Buildingname) return row;
+  return ShipStaffData{};
+}
+
+TaskData DataManager::GetTaskBuildingIetmData(const std::string& ID, int num) {
+  for (const TaskData& row : TaskDatas)
+    if (row.TargetID == ID && row.StateID == num && row.CurCount() < row.NeedCount) return row;
+  return TaskData{};
+}
+
+std::vector<OrderData*> DataManager::GetOrderDataList() {
+  int level = BuildLV();
+  return Where(OrderDatas, [&](const OrderData& row) { return row.BuildLv <= level; });
+}
+
+// Player state.
+
+double DataManager::Money() const {
+  return Store().GetDouble(UserData::Money, 137);
+}
+void DataManager::SetMoney(double value) {
+  Store().SetDouble(UserData::Money, value);
+}
+double DataManager::Diamond() const {
+  return Store().GetDouble(UserData::Diamond, 0);
+}
+void DataManager::SetDiamond(double value) {
+  Store().SetDouble(UserData::Diamond, value);
+}
+double DataManager::MoneyLimit() const {
+  return Store().GetDouble(UserData::MoneyLimit, 10000);
+}
+void DataManager::SetMoneyLimit(double value) {
+  Store().SetDouble(UserData::MoneyLimit, value);
+}
+int DataManager::bs() const {
+  return Store().GetInt("玩家收益倍数", 1);
+}
+void DataManager::Setbs(int value) {
+  Store().SetInt("玩家收益倍数", value);
+}
+int DataManager::buildingNum() const {
+  return Store().GetInt("正在建造的建筑数量", 1);
+}
+void DataManager::SetbuildingNum(int value) {
+  Store().SetInt("正在建造的建筑数量", value);
+}
+std::string DataManager::buildingID() const {
+  return Store().GetString("正在研究的建筑ID", "");
+}
+void DataManager::SetbuildingID(const std::string& value) {
+  Store().SetString("正在研究的建筑ID", value);
+}
+int DataManager::StudyingNum() const {
+  return Store().GetInt("正在研究的项目数量", 1);
+}
+void DataManager::SetStudyingNum(int value) {
+  Store().SetInt("正在研究的项目数量", value);
+}
+std::string DataManager::StudyID() const {
+  return Store().GetString("正在研究的项目ID", "");
+}
+void DataManager::SetStudyID(const std::string& value) {
+  Store().SetString("正在研究的项目ID", value);
+}
+int DataManager::BuildLV() const {
+  return Store().GetInt("建造等级", 1);
+}
+void DataManager::SetBuildLV(int value) {
+  Store().SetInt("建造等级", value);
+}
+int DataManager::UserLv() const {
+  return Store().GetInt("玩家场景等级", 1);
+}
+void DataManager::SetUserLv(int value) {
+  Store().SetInt("玩家场景等级", value);
+}
+int DataManager::EmpiricalValue() const {
+  return Store().GetInt("玩家经验值", 0);
+}
+void DataManager::SetEmpiricalValue(int value) {
+  Store().SetInt("玩家经验值", value);
+}
+bool DataManager::istjBtnshowRedtip() const {
+  return Store().GetBool("图鉴按钮是否要展示小红点", false);
+}
+void DataManager::SetistjBtnshowRedtip(bool value) {
+  Store().SetBool("图鉴按钮是否要展示小红点", value);
+}
 double DataManager::offTime() const {
   return Store().GetDouble("玩家离线时长", 0);
 }
@@ -23,6 +275,139 @@ bool DataManager::IsGetoffTime() const {
 }
 void DataManager::SetIsGetoffTime(bool value) {
   Store().SetBool("是否能领取离线奖励", value);
+}
+double DataManager::DoubleRewardEndTime() const {
+  return Store().GetDouble("玩家双倍奖励结束时间", 0);
+}
+void DataManager::SetDoubleRewardEndTime(double date) {
+  Store().SetDouble("玩家双倍奖励结束时间", date);
+}
+bool DataManager::isOrdering() const {
+  return Store().GetBool("订单是否刷新了", false);
+}
+void DataManager::SetisOrdering(bool value) {
+  Store().SetBool("订单是否刷新了", value);
+}
+bool DataManager::isBeginOrder() const {
+  return Store().GetBool("玩家是否接取订单", false);
+}
+void DataManager::SetisBeginOrder(bool value) {
+  Store().SetBool("玩家是否接取订单", value);
+}
+int DataManager::ShipFinishNum() const {
+  return Store().GetInt("玩家完成建造船的数量", 0);
+}
+void DataManager::SetShipFinishNum(int value) {
+  Store().SetInt("玩家完成建造船的数量", value);
+}
+int DataManager::ShipNumNeed() const {
+  return Store().GetInt("订单里玩家需要完成建造船的数量", 0);
+}
+void DataManager::SetShipNumNeed(int value) {
+  Store().SetInt("订单里玩家需要完成建造船的数量", value);
+}
+int DataManager::OrderNum() const {
+  return Store().GetInt("玩家接取的订单编号", 0);
+}
+void DataManager::SetOrderNum(int value) {
+  Store().SetInt("玩家接取的订单编号", value);
+}
+int DataManager::FinishTaskNum() const {
+  return Store().GetInt("玩家完成的任务数量", 0);
+}
+void DataManager::SetFinishTaskNum(int value) {
+  Store().SetInt("玩家完成的任务数量", value);
+}
+float DataManager::TimeHalfNum() const {
+  return Store().GetFloat("场景内生成的效率", 1);
+}
+void DataManager::SetTimeHalfNum(float value) {
+  Store().SetFloat("场景内生成的效率", value);
+}
+double DataManager::timeHalf_endtime() const {
+  return Store().GetDouble("时间减半CD的结束时间", 0);
+}
+void DataManager::SettimeHalf_endtime(double date) {
+  Store().SetDouble("时间减半CD的结束时间", date);
+}
+double DataManager::cpAD_time() const {
+  return Store().GetDouble("插屏广告CD的结束时间", 0);
+}
+void DataManager::SetcpAD_time(double date) {
+  Store().SetDouble("插屏广告CD的结束时间", date);
+}
+
+double DataManager::MinuteGains() {
+  double sum = 0;
+  for (const BuildingTData& site : BuildingTDatas) {
+    if (site.ID == ToString(BuildingTID::金库) || site.CurrentLv() <= 0) continue;
+    sum += site.profit();
+  }
+  return sum * bs();
+}
+
+double DataManager::RemainDoubleMTime() const {
+  return Clock::SecondsBetween(Platform::Now(), DoubleRewardEndTime());
+}
+double DataManager::timeHalf_cd() const {
+  return RemainingSeconds(timeHalf_endtime());
+}
+double DataManager::cpAD_cd() const {
+  return RemainingSeconds(cpAD_time());
+}
+
+void DataManager::AddMoney(double value, bool needRefreshUI, bool canBreak) {
+  if (!canBreak) {
+    double money = Money(), limit = MoneyLimit();
+    if (money >= limit) return;
+    if (money + value > limit) value = limit - money;
+  }
+  SetMoney(Money() + value);
+  if (needRefreshUI) EventManager::Instance()->Send(EventID::RefreshDataUI);
+}
+
+void DataManager::addMoneyUP(double value) {
+  SetMoney(Money() + value);
+}
+
+void DataManager::UseMoney(double value) {
+  SetMoney(Money() - value);
+  EventManager::Instance()->Send(EventID::RefreshDataUI);
+}
+
+void DataManager::AddDiamond(double value) {
+  SetDiamond(Diamond() + value);
+  EventManager::Instance()->Send(EventID::RefreshDataUI);
+}
+
+void DataManager::UseDiamond(double value) {
+  SetDiamond(Diamond() - value);
+  EventManager::Instance()->Send(EventID::RefreshDataUI);
+}
+
+void DataManager::AddEmpirical(int Value) {
+  SetEmpiricalValue(EmpiricalValue() + Value);
+  // The last row of the level table is the top level: there, and on a saved level the table
+  // does not know, experience keeps collecting without a level-up (and without the missing-row
+  // warning at every call), so the level panel and the main screen always find their row.
+  auto quietFind = [this](int level) -> const LvInfoData* {
+    std::string id = "等级" + std::to_string(level);
+    for (const LvInfoData& row : LvInfoDatas)
+      if (row.ID == id) return &row;
+    return nullptr;
+  };
+  int level = UserLv();
+  const LvInfoData* row = quietFind(level);
+  if (!row || !quietFind(level + 1)) return;
+  int need = row->EmpiricalValue;
+  if (EmpiricalValue() < need) return;
+
+  SetEmpiricalValue(EmpiricalValue() - need);
+  SetUserLv(level + 1);
+  SetistjBtnshowRedtip(true);
+  PlayUpTx = 1;
+  EventManager::Instance()->Send(EventID::lvup);
+  // The level panel LvUI opens here at the pop-up level once the panel framework has it.
 }
 
 KEEL_REGISTER_COMPONENT(DataManager);

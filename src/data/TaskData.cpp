@@ -1,0 +1,44 @@
+// Saved completion and progress of a task.
+#include "data/TaskData.h"
+
+#include "core/EventManager.h"
+#include "core/GameDataManager.h"
+#include "data/DataManager.h"
+
+namespace Oxbeam {
+
+bool TaskData::IsCompleted() const {
+  return GameDataManager::Instance()->GetBool("TaskID" + ID, false);
+}
+void TaskData::SetIsCompleted(bool value) {
+  GameDataManager::Instance()->SetBool("TaskID" + ID, value);
+}
+bool TaskData::IsGetReward() const {
+  return GameDataManager::Instance()->GetBool(ID + "是否已经领取了奖励", false);
+}
+void TaskData::SetIsGetReward(bool value) {
+  GameDataManager::Instance()->SetBool(ID + "是否已经领取了奖励", value);
+}
+
+int TaskData::CurCount() const {
+  DataManager* data = DataManager::Instance();
+  switch (Type) {
+    case 1:
+    case 2:
+      if (const BuildingTData* site = data->GetBuildingTData(TargetID)) return site->CurrentLv();
+      return 0;
+    case 3:
+      if (const ShipbuildItemData* item = data->GetShipbuildItemData(TargetID))
+        return item->TotalLv();
+      return 0;
+    default:
+      return 0;
+  }
+}
+
+void TaskData::OnTaskComplete() {
+  SetIsCompleted(true);
+  EventManager::Instance()->Send(EventID::RefreshTaskUI);
+}
+
+}  // namespace Oxbeam

@@ -1,0 +1,88 @@
+// A design table that cannot be read ends start-up with one error naming the file and the
+// place, and no game runs.
+#include <filesystem>
+#include <fstream>
+
+#include "support/GameFixture.h"
+
+namespace Oxbeam {
+namespace {
+
+class TableLoadFailure : public testing::GameFixture {
+ protected:
+  // A copy of the real assets with one table replaced (or removed, for empty text).
+  void SpoilTable(const std::string& table, const std::string& text) {
+    std::filesystem::path assets = temp_.Path() / "assets";
+    std::filesystem::copy(OXBEAM_DEFAULT_ASSETS, assets, std::filesystem::copy_options::recursive);
+    std::filesystem::path file = assets / "JsonData" / (table + ".json");
+    if (text.empty())
+      std::filesystem::remove(file);
+    else
+      std::ofstream(file) << text;
+    session_ = std::make_unique<GameSession>(SessionOptions{assets, temp_.Path() / "save", 7},
+                                             clock_, device_);
+  }
+  // The one error line that names the table.
+  std::string TableError() {
+    std::string found;
+    int count = 0;
+    for (const keel::LogLine& line : keel::Log::Lines()) {
+      if (line.level != keel::LogLevel::Error) continue;
+      if (line.text.rfind("配置表加载失败 ", 0) == 0) {
+        found = line.text;
+        ++count;
+      }
+    }
+    EXPECT_EQ(count, 1);
+    return found;
+  }
+};
+
+TEST_F(TableLoadFailure, SyntaxErrorNamesFileLineAndColumn) {
+  SpoilTable("LvInfo",
+             "[\n  {\"ID\": \"等级1\", \"LvNum\": 1},\n  {\"ID\": \"等级2\" \"LvNum\": 2}\n]\n");
+  EXPECT_FALSE(session_->Launch());
+  EXPECT_FALSE(session_->Running());
+  std::string error = TableError();
+  EXPECT_NE(error.find("JsonData/LvInfo.json"), std::string::npos) << error;
+  EXPECT_NE(error.find("line 3, column 26"), std::string::npos) << error;
+}
+
+TEST_F(TableLoadFailure, FieldOfTheWrongTypeNamesTheRow) {
+  SpoilTable("ShipInfo", R"([{"ID": "木船", "LvNum": 1}, {"ID": "游艇", "LvNum": "二"}])");
+  EXPECT_FALSE(session_->Launch());
+  std::string error = TableError();
+  EXPECT_NE(error.find("JsonData/ShipInfo.json"), std::string::npos) << error;
+  EXPECT_NE(error.find("row 2 (ID 游艇)"), std::string::npos) << error;
+}
+
+TEST_F(TableLoadFailure, MissingFileAndNonArrayAreNamed) {
+  SpoilTable("Task", "");
+  EXPECT_FALSE(session_->Launch());
+  EXPECT_NE(TableError().find("JsonData/Task.json: the file is missing"), std::string::npos);
+}
+
+TEST_F(TableLoadFailure, TableThatIsNotAListIsRefused) {
+  SpoilTable("BuildingT", R"({"ID": "木材采集区"})");
+  EXPECT_FALSE(session_->Launch());
+  EXPECT_NE(TableError().find("JsonData/BuildingT.json: expected one JSON array of rows"),
+            std::string::npos);
+}
+
+// The headless runner exits with the message instead of playing on half the data.
+TEST_F(TableLoadFailure, SimulatorExitsWithTheMessage) {
+  SpoilTable("Order", "[{\"ID\": \"订单0\",]");
+  std::filesystem::path err = temp_.Path() / "err.txt";
+  std::string command = std::string(OXBEAM_SIM_BINARY) + " --assets " +
+                        (temp_.Path() / "assets").string() + " --data-dir " +
+                        (temp_.Path() / "save").string() + " --script /dev/null 2> " + err.string();
+  int status = std::system(command.c_str());
+  EXPECT_NE(status, 0);
+  std::ifstream in(err);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("配置表加载失败 JsonData/Order.json: "), std::string::npos) << text;
+  EXPECT_NE(text.find("line 1, column 19"), std::string::npos) << text;
+}
+
+}  // namespace
+}  // namespace Oxbeam
