@@ -1,0 +1,49 @@
+// Text lookup: column per language, English for empty cells and unknown languages, the key
+// itself (with its error log) for a missing key, and the saved language.
+#include <gtest/gtest.h>
+
+#include "core/GameEntry.h"
+#include "core/LocalizationManager.h"
+#include "support/GameFixture.h"
+
+namespace Oxbeam {
+namespace {
+
+class Localization : public testing::GameFixture {
+ protected:
+  LocalizationManager& Loc() { return *GameEntry::Localization(); }
+};
+
+TEST_F(Localization, ColumnsAndFallbacks) {
+  Launch();
+  LocalizationManager& loc = Loc();
+  loc.m_Language = {{"k", "Hello", "你好", "妳好", "", "", "", "", "", "", "", "", "", "", "", ""},
+                    {"dup", "first", "", "", "", "", "", "", "", "", "", "", "", "", "", ""},
+                    {"dup", "second", "", "", "", "", "", "", "", "", "", "", "", "", "", ""}};
+  EXPECT_EQ(loc.GetValue("k", LanguageCode::ChineseSimplified), "你好");
+  EXPECT_EQ(loc.GetValue("k", LanguageCode::Chinese), "你好");
+  EXPECT_EQ(loc.GetValue("k", LanguageCode::ChineseTraditional), "妳好");
+  EXPECT_EQ(loc.GetValue("k", LanguageCode::French), "Hello") << "empty cell";
+  EXPECT_EQ(loc.GetValue("k", LanguageCode::Polish), "Hello") << "no column";
+  EXPECT_EQ(loc.GetValue("dup", LanguageCode::English), "second") << "last row wins";
+  EXPECT_EQ(loc.GetValue("", LanguageCode::English), "");
+  keel::Log::Clear();
+  EXPECT_EQ(loc.GetValue("no such key"), "no such key");
+  EXPECT_TRUE(keel::Log::Contains(keel::LogLevel::Error,
+                                  "不存在Key为<color=red>no such key</color>的多语言字段"));
+}
+
+TEST_F(Localization, DeviceLanguageThenTheSavedChoice) {
+  device_.language = static_cast<int>(LanguageCode::ChineseSimplified);
+  Launch();
+  EXPECT_EQ(Loc().curLanguage, LanguageCode::ChineseSimplified);
+  EXPECT_EQ(Loc().GetValue("钱不够了"), "钱不够了");
+  Loc().ChangeLanguage(LanguageCode::English);
+  EXPECT_EQ(Loc().GetValue("钱不够了"), "Not enough money");
+  Quit();
+  Launch();
+  EXPECT_EQ(Loc().curLanguage, LanguageCode::English) << "the choice outlives the device";
+}
+
+}  // namespace
+}  // namespace Oxbeam
