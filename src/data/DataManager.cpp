@@ -337,7 +337,7 @@ void DataManager::SetcpAD_time(double date) {
   Store().SetDouble("插屏广告CD的结束时间", date);
 }
 
-double DataManager::MinuteGains() {
+double DataManager::MinuteGains() const {
   double sum = 0;
   for (const BuildingTData& site : BuildingTDatas) {
     if (site.ID == ToString(BuildingTID::金库) || site.CurrentLv() <= 0) continue;

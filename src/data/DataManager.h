@@ -179,7 +179,7 @@ class DataManager : public MonoSingleton<DataManager> {
   void SetcpAD_time(double date);
 
   // Income per minute of every built site but the vault, times bs.
-  double MinuteGains();
+  double MinuteGains() const;
   bool IsFullMoney() const { return Money() >= MoneyLimit(); }
   // Seconds until the double-income reward ends; negative once it has.
   double RemainDoubleMTime() const;

@@ -126,8 +126,9 @@ TEST_F(DesignTables, SpecialLookupsGiveFreshEmptyRowsWhenNothingMatches) {
   EXPECT_TRUE(none.ID.empty());
   EXPECT_EQ(none.BuildTime, 0);
   EXPECT_FALSE(none.Studyed());
-  none.SetStudyed(true);  // written under the bare key, and the next empty row is a new one
-  EXPECT_TRUE(data_->GetOneReserchItem("null").ID.empty());
+  none.SetStudyed(true);  // an empty ID forms the bare key
+  EXPECT_TRUE(GameEntry::GameData()->GetBool("Studyed"));
+  EXPECT_FALSE(data_->GetResearchItemData(ResearchItemID::木材采集区Ⅰ)->Studyed());
 
   EXPECT_TRUE(data_->GetShipBuildDataT("游艇", "木船0").ID.empty());
   EXPECT_EQ(data_->GetShipBuildDataT("木船", "木船0").ID, "木船0");
