@@ -138,3 +138,125 @@ keel::TweenPtr Util::DoMoveUpBackWithMask(keel::Image* imgMask, keel::GameObject
 }
 
 }  // namespace Oxbeam
+
+// ---- reward flight ---------------------------------------------------------------------------
+
+#include <map>
+#include <vector>
+
+#include "core/AtlasManager.h"
+#include "engine/Scene.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Oxbeam {
+namespace {
+// Reward icons waiting to fly again, per icon name, for the engine they were made in.
+struct IconPool {
+  keel::Engine* engine = nullptr;
+  std::map<std::string, std::vector<keel::GameObject*>> idle;
+};
+IconPool& Pool() {
+  static IconPool pool;
+  keel::Engine* now = &keel::Engine::Current();
+  if (pool.engine != now) pool = IconPool{now, {}};
+  return pool;
+}
+
+keel::GameObject* TakeIcon(const std::string& assetName, keel::GameObject* root) {
+  auto& idle = Pool().idle[assetName];
+  while (!idle.empty()) {
+    keel::GameObject* icon = idle.back();
+    idle.pop_back();
+    if (icon->IsDestroyed()) continue;
+    icon->SetParent(root, false);
+    icon->SetActive(true);
+    return icon;
+  }
+  keel::Scene& scene = root->GetScene()->GetEngine().GetScene();
+  keel::GameObject* icon = nullptr;
+  if (const keel::Json* prefab =
+          scene.GetEngine().GetAssets().Exists(keel::Assets::RelativePath(keel::AssetKind::Prefab,
+                                                                          assetName))
+              ? scene.GetEngine().GetAssets().Load(keel::AssetKind::Prefab, assetName)
+              : nullptr) {
+    icon = scene.Instantiate(*prefab, root);
+  } else {
+    // Without a prefab the icon is the reward atlas's sprite of the same name.
+    icon = scene.CreateObject(assetName, root);
+    icon->AddComponent<keel::RectTransform>()->sizeDelta = {64, 64};
+    auto* image = icon->AddComponent<keel::Image>();
+    image->raycastTarget = false;
+    if (AtlasManager* atlas = GameEntry::Atlas())
+      image->SetSprite(atlas->LoadSprite(AtlasType::RewardAtlas, assetName));
+  }
+  return icon;
+}
+
+void ReturnIcon(const std::string& assetName, keel::GameObject* icon) {
+  if (icon->IsDestroyed()) return;
+  icon->SetActive(false);
+  Pool().idle[assetName].push_back(icon);
+}
+
+keel::TweenPtr Unscaled(keel::TweenPtr t, keel::Ease ease) {
+  t->SetEase(ease).SetUpdate(true);
+  return t;
+}
+
+// Bounces the arrived icon around the target with shrinking reach k = 4 ... 0, then returns it.
+void Bounce(const std::string& assetName, keel::GameObject* icon, keel::Vec3 home, int k) {
+  keel::Random& random = keel::Engine::Current().GetRandom();
+  float rx = random.Range(-20.0f, 20.0f), ry = random.Range(-20.0f, 20.0f);
+  keel::Vec3 to = home + keel::Vec3{rx * k, ry * k, 0};
+  Unscaled(keel::DoLocalMove(icon->GetTransform(), to, (k + 1) * 0.075), keel::Ease::InOutBounce)
+      ->OnComplete([assetName, icon, home, k] {
+        if (k > 0)
+          Bounce(assetName, icon, home, k - 1);
+        else
+          ReturnIcon(assetName, icon);
+      });
+}
+}  // namespace
+
+void Util::DoRewardAnim(const std::string& assetName, keel::GameObject* target,
+                        std::function<void()> callback, bool needBounce, int objNum) {
+  if (!target || !target->Parent()) {
+    keel::Log::Error("DoRewardAnim: no target for " + assetName);
+    if (callback) callback();
+    return;
+  }
+  keel::UISystem& ui = keel::Engine::Current().GetUI();
+  keel::GameObject* root = ui.Root();
+  keel::Random& random = keel::Engine::Current().GetRandom();
+  auto shared = std::make_shared<std::function<void()>>(std::move(callback));
+  for (int i = 0; i < objNum; ++i) {
+    keel::GameObject* icon = TakeIcon(assetName, root);
+    keel::Transform& t = icon->GetTransform();
+    t.SetLocalScale({1, 1, 1});
+    t.SetLocalPosition({0, 0, 0});
+    keel::Vec3 spread{random.Range(-400.0f, 400.0f), random.Range(-300.0f, 300.0f), 0};
+    Unscaled(keel::DoLocalMove(t, spread, 0.6), keel::Ease::OutCirc)
+        ->OnComplete([=, &ui] {
+          if (icon->IsDestroyed() || target->IsDestroyed()) return;
+          ui.SetParentKeepScreen(icon, target->Parent());
+          keel::Vec3 home = target->GetTransform().LocalPosition();
+          Unscaled(keel::DoLocalMove(icon->GetTransform(), home, 1), keel::Ease::InBack)
+              ->SetDelay(i * 0.01)
+              .OnComplete([=] {
+                if (i == 0) {
+                  if (*shared) (*shared)();
+                  if (EventManager* bus = GameEntry::Event()) bus->Send(EventID::RefreshDataUI);
+                }
+                if (icon->IsDestroyed()) return;
+                if (!needBounce) {
+                  ReturnIcon(assetName, icon);
+                  return;
+                }
+                Unscaled(keel::DoScale(icon->GetTransform(), 0.0f, 1), keel::Ease::Linear);
+                Bounce(assetName, icon, home, 4);
+              });
+        });
+  }
+}
+
+}  // namespace Oxbeam

@@ -165,6 +165,16 @@ Vec2 UISystem::ParentLocalPointOf(GameObject* widget) {
   return ScreenToLocalPoint(widget->Parent(), LocalToScreenPoint(widget, {0, 0}));
 }
 
+void UISystem::SetParentKeepScreen(GameObject* widget, GameObject* parent) {
+  if (!widget || !parent) return;
+  Vec2 screen = LocalToScreenPoint(widget, {0, 0});
+  widget->SetParent(parent, false);
+  Vec2 want = ScreenToLocalPoint(parent, screen);
+  Vec2 now = ParentLocalPointOf(widget);
+  Vec3 lp = widget->GetTransform().LocalPosition();
+  widget->GetTransform().SetLocalPosition({lp.x + want.x - now.x, lp.y + want.y - now.y, lp.z});
+}
+
 // ---- drawing list ---------------------------------------------------------------------------
 
 void UISystem::Collect(GameObject* object, float alpha, bool blocks, bool clipped,

@@ -75,8 +75,10 @@ class UISystem {
   Vec2 RootToScreenPoint(Vec2 root) const;
   Vec2 ScreenToLocalPoint(GameObject* widget, Vec2 screen);
   Vec2 LocalToScreenPoint(GameObject* widget, Vec2 local);
-  // Places a widget's pivot at a point of its parent's own units.
+  // Where a widget's pivot lies in its parent's own units.
   Vec2 ParentLocalPointOf(GameObject* widget);
+  // Moves a widget under another parent, keeping its place on the screen.
+  void SetParentKeepScreen(GameObject* widget, GameObject* parent);
 
   // Every visible widget under the root in drawing order.
   std::vector<UIDrawItem> DrawList();
