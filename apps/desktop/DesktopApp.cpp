@@ -12,11 +12,13 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/ui/Input.h"
 
 namespace Oxbeam::desktop {
 
 DesktopApp::~DesktopApp() {
-  scene_.reset();  // GL objects go while the context lives
+  interface_.reset();  // GL objects go while the context lives
+  scene_.reset();
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -47,6 +49,8 @@ bool DesktopApp::Open(int width, int height, bool vsync, std::string* error) {
   SDL_GL_SetSwapInterval(vsync ? 1 : 0);
   scene_ = std::make_unique<SceneRenderer>();
   if (!scene_->Init(error)) return false;
+  interface_ = std::make_unique<InterfaceRenderer>();
+  if (!interface_->Init(error)) return false;
   keel::Log::Info("renderer: " + RendererName());
   return true;
 }
@@ -79,6 +83,7 @@ void DesktopApp::Frame(double dt) {
   if (session_ && session_->Running()) {
     keel::Engine& engine = *session_->GetEngine();
     engine.SetScreenSize(DrawableSize());
+    FeedPointer();
     engine.Tick(dt);
   }
   Draw();
@@ -101,6 +106,7 @@ void DesktopApp::Draw() {
   keel::Engine& engine = *session_->GetEngine();
   engine.SetScreenSize(size);
   scene_->Render(engine, w, h);
+  interface_->Render(engine, w, h);
 }
 
 bool DesktopApp::Screenshot(const std::string& path, std::string* error) {
@@ -140,55 +146,43 @@ void DesktopApp::HandleEvent(const SDL_Event& e) {
       }
       break;
     case SDL_MOUSEBUTTONDOWN:
-      if (e.button.button == SDL_BUTTON_LEFT) {
-        dragging_ = true;
-        dragLast_ = ToScreen(e.button.x, e.button.y);
-      }
-      break;
     case SDL_MOUSEBUTTONUP:
-      if (e.button.button == SDL_BUTTON_LEFT) dragging_ = false;
+      if (e.button.button == SDL_BUTTON_LEFT)
+        PointerTo(ToScreen(e.button.x, e.button.y), e.type == SDL_MOUSEBUTTONDOWN);
       break;
     case SDL_MOUSEMOTION:
-      if (dragging_) {
-        keel::Vec2 now = ToScreen(e.motion.x, e.motion.y);
-        PanBy(dragLast_, now);
-        dragLast_ = now;
-      }
+      PointerTo(ToScreen(e.motion.x, e.motion.y), (e.motion.state & SDL_BUTTON_LMASK) != 0);
       break;
     case SDL_MOUSEWHEEL:
-      if (e.wheel.y != 0) ZoomBy(e.wheel.y > 0 ? 0.9f : 1.0f / 0.9f);
+      zoomSteps_ += static_cast<float>(e.wheel.y);  // away from the user zooms in
       break;
     case SDL_MULTIGESTURE:
-      if (e.mgesture.numFingers >= 2 && e.mgesture.dDist != 0) ZoomBy(1 - e.mgesture.dDist * 2);
+      // Fingers spreading by a tenth of the window's size zoom in by about one step.
+      if (e.mgesture.numFingers >= 2) zoomSteps_ += e.mgesture.dDist * 10;
       break;
     default:
       break;
   }
 }
 
-// Pans in the ground plane so the ground point under the pointer stays under it.
-void DesktopApp::PanBy(keel::Vec2 from, keel::Vec2 to) {
-  if (!session_ || !session_->Running()) return;
-  keel::Camera* camera = keel::Camera::Main(session_->GetEngine()->GetScene());
-  if (!camera) return;
-  auto ground = [&](keel::Vec2 p) {
-    keel::Ray ray = camera->ScreenPointToRay(p);
-    float t = ray.direction.y < -1e-4f ? -ray.origin.y / ray.direction.y : 0;
-    return ray.GetPoint(t);
-  };
-  keel::Vec3 delta = ground(from) - ground(to);
-  keel::Transform& t = camera->GetTransform();
-  keel::Vec3 p = t.Position() + keel::Vec3{delta.x, 0, delta.z};
-  p.x = std::clamp(p.x, -120.0f, 100.0f);
-  p.z = std::clamp(p.z, -100.0f, 120.0f);
-  t.SetPosition(p);
+void DesktopApp::PointerTo(keel::Vec2 position, bool down) {
+  bool lastDown = pointer_.empty() ? current_.down : pointer_.back().down;
+  // Moves while the button stays as it was only update the newest state.
+  if (!pointer_.empty() && lastDown == down)
+    pointer_.back().position = position;
+  else
+    pointer_.push_back({position, down});
 }
 
-void DesktopApp::ZoomBy(float factor) {
-  if (!session_ || !session_->Running()) return;
-  keel::Camera* camera = keel::Camera::Main(session_->GetEngine()->GetScene());
-  if (!camera) return;
-  camera->orthographicSize = std::clamp(camera->orthographicSize * factor, 10.0f, 30.0f);
+void DesktopApp::FeedPointer() {
+  if (!pointer_.empty()) {
+    current_ = pointer_.front();
+    pointer_.pop_front();
+  }
+  keel::Input& input = session_->GetEngine()->GetInput();
+  input.SetPointer(current_.position, current_.down);
+  if (zoomSteps_ != 0) input.AddZoom(zoomSteps_);
+  zoomSteps_ = 0;
 }
 
 }  // namespace Oxbeam::desktop

@@ -4,9 +4,11 @@
 
 #include <SDL.h>
 
+#include <deque>
 #include <memory>
 #include <string>
 
+#include "InterfaceRenderer.h"
 #include "SceneRenderer.h"
 #include "engine/Vector.h"
 
@@ -51,18 +53,26 @@ class DesktopApp {
   void HandleEvents();
   void HandleEvent(const SDL_Event& e);
   void Draw();
-  void PanBy(keel::Vec2 from, keel::Vec2 to);
-  void ZoomBy(float factor);
+  void PointerTo(keel::Vec2 position, bool down);
+  void FeedPointer();
   keel::Vec2 ToScreen(int x, int y) const;  // window points to pixels from the bottom-left
 
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
   std::unique_ptr<SceneRenderer> scene_;
+  std::unique_ptr<InterfaceRenderer> interface_;
   GameSession* session_ = nullptr;
   SdlAudioOutput* audio_ = nullptr;
   bool quit_ = false;
-  bool dragging_ = false;
-  keel::Vec2 dragLast_;
+  // Pointer states not yet given to the game: the engine reads one state a frame, so a press
+  // and release within one frame wait for the next frame rather than being lost.
+  struct PointerState {
+    keel::Vec2 position;
+    bool down = false;
+  };
+  std::deque<PointerState> pointer_;
+  PointerState current_;
+  float zoomSteps_ = 0;
   FrameStats stats_;
 };
 

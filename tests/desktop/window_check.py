@@ -2,9 +2,10 @@
 """Runs the desktop client under a virtual X server and checks what it drew.
 
 Two runs: a new game, and a save with the wood chain built. Each takes screenshots through the
-client's script command and checks them as a player would see them: the picture is not blank,
-and at the screen position of each site in view (projected with the camera the client reports)
-the pixel has the colour of one of the site's looks, lit by the white sun. The frame time the
+client's script command and checks them as a player would see them: the picture is not blank;
+on the loading panel its texts show glyph pixels and its bar is filled part way; in the scene,
+at the screen position of each site in view (projected with the camera the client reports) the
+pixel has the colour of one of the site's looks, lit by the white sun. The frame time the
 client reports is printed; it is a figure, not a pass mark.
 
 Exit 0 when every check holds, 1 on a failed check, 77 (skipped) when no X server can be run.
@@ -153,7 +154,7 @@ def check_not_blank(name, rows, failures):
             key = tuple(v // 16 for v in px)
             counts[key] = counts.get(key, 0) + 1
     total = sum(counts.values())
-    if len(counts) < 12 or max(counts.values()) > 0.8 * total:
+    if len(counts) < 8 or max(counts.values()) > 0.9 * total:
         failures.append(f"{name}: the picture is nearly one colour ({len(counts)} shades)")
 
 
@@ -186,6 +187,46 @@ def check_sites(name, shot, rows, looks, failures, require_lv1=()):
     if seen < 3:
         failures.append(f"{name}: only {seen} sites in view; the camera looks elsewhere")
     return seen
+
+
+def to_rows(rect, height):
+    """A bottom-left-origin pixel rectangle as image columns and rows (top-down)."""
+    x0, y0, x1, y1 = rect
+    return int(max(0, x0)), int(max(0, height - y1)), int(x1), int(height - y0)
+
+
+def check_panel(name, shot, rows, failures):
+    """Texts of the open panels show glyph pixels; horizontal fills are filled part way."""
+    width, height = len(rows[0]), len(rows)
+    checked = 0
+    for t in shot.get("texts", []):
+        if t["alpha"] < 0.5:
+            continue
+        x0, y0, x1, y1 = to_rows(t["rect"], height)
+        x1, y1 = min(x1, width), min(y1, height)
+        if x1 - x0 < 8 or y1 - y0 < 8:
+            continue
+        colour = [round(255 * c) for c in t["color"]]
+        area = [rows[y][x] for y in range(y0, y1) for x in range(x0, x1)]
+        ink = sum(1 for px in area if all(abs(a - b) <= 40 for a, b in zip(px, colour)))
+        if ink < max(30, 0.01 * len(area)) or ink > 0.7 * len(area):
+            failures.append(f"{name}: text {t['text']!r} on {t['object']} shows {ink} of "
+                            f"{len(area)} pixels in its colour; no glyphs drawn there")
+        checked += 1
+    for f in shot.get("fills", []):
+        if f["method"] != "Horizontal" or not 0.1 <= f["amount"] <= 0.9:
+            continue
+        x0, y0, x1, y1 = to_rows(f["rect"], height)
+        y = (y0 + y1) // 2
+        filled = rows[y][int(x0 + (x1 - x0) * f["amount"] * 0.5)]
+        empty = rows[y][int(x0 + (x1 - x0) * (f["amount"] + 1) * 0.5)]
+        if max(abs(a - b) for a, b in zip(filled, empty)) < 30:
+            failures.append(f"{name}: the fill of {f['object']} at {f['amount']:.2f} looks the "
+                            f"same on both sides ({filled} and {empty})")
+        checked += 1
+    if checked == 0:
+        failures.append(f"{name}: panels {shot.get('panels')} are open but show no text or fill")
+    return checked
 
 
 def run_client(args, data_dir, script, log_name):
@@ -248,6 +289,11 @@ def main():
                             f"{shot['width']}x{shot['height']}")
             continue
         check_not_blank(file, rows, failures)
+        if "LoadingUI" in shot.get("panels", []):
+            # The loading panel covers the whole window; the scene is checked after it.
+            checked = check_panel(file, shot, rows, failures)
+            print(f"{file}: {width}x{height}, loading panel: {checked} texts and fills")
+            continue
         seen = check_sites(file, shot, rows, looks, failures)
         # The same picture mirrored left to right must fail: otherwise this view cannot tell a
         # renderer that flips the scene from a right one, and the check above proves little.
@@ -259,6 +305,8 @@ def main():
     for expected in ("new_start.png", "new_play.png", "wood_chain.png"):
         if expected not in shots:
             failures.append(f"no screenshot {expected}")
+    if "LoadingUI" not in shots.get("new_start.png", {}).get("panels", []):
+        failures.append("new_start.png: a new game should start on the loading panel")
     for f in failures:
         print("FAIL", f)
     return 1 if failures else 0

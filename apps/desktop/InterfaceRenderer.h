@@ -1,0 +1,37 @@
+// Draws the interface over the scene: world-space widgets (markers and pop-ups on scene
+// objects, placed where the camera sees them) first, then the interface root's widgets in their
+// drawing order, with canvas-group alpha, fills and scroll clipping.
+#pragma once
+
+#include <string>
+
+#include "UiPainter.h"
+
+namespace keel {
+class Camera;
+class Engine;
+class GameObject;
+struct Sprite;
+struct UIDrawItem;
+class Image;
+class Text;
+}  // namespace keel
+
+namespace Oxbeam::desktop {
+
+class InterfaceRenderer {
+ public:
+  bool Init(std::string* error) { return painter_.Init(error); }
+  bool HasFont() const { return painter_.HasFont(); }
+  void Render(keel::Engine& engine, int width, int height);
+
+ private:
+  void WorldWidgets(keel::Engine& engine, keel::GameObject* object, const keel::Camera& camera,
+                    keel::GameObject* uiRoot, float alpha, float pixelsPerUnit);
+  void DrawImage(const keel::Image& image, const PixelRect& rect, float alpha, float scale);
+  void DrawText(const keel::Text& text, const PixelRect& rect, float alpha, float scale);
+
+  UiPainter painter_;
+};
+
+}  // namespace Oxbeam::desktop

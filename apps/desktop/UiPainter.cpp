@@ -1,0 +1,312 @@
+// One shader draws every 2D element: the shape, border and fill are worked out per pixel from
+// the quad's own coordinates, so no sprite images are needed for the recipes.
+#include "UiPainter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "FontLocator.h"
+#include "GlProgram.h"
+#include "engine/Log.h"
+
+namespace Oxbeam::desktop {
+namespace {
+
+const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec2 aCorner;
+uniform vec4 uRect;      // x, y, w, h in pixels
+uniform vec2 uScreen;
+out vec2 vLocal;         // 0..1 across the quad
+void main() {
+  vLocal = aCorner;
+  vec2 p = uRect.xy + aCorner * uRect.zw;
+  gl_Position = vec4(p / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* kFragment = R"(#version 330 core
+in vec2 vLocal;
+uniform vec4 uRect;
+uniform vec4 uColour;
+uniform vec4 uBorder;
+uniform int uShape;      // 0 rect, 1 round rect, 2 circle, 3 texture (alpha from its red)
+uniform float uRadius;
+uniform int uFill;       // 0 none, 1 horizontal, 2 vertical, 3 radial
+uniform float uAmount;
+uniform int uOrigin;
+uniform sampler2D uTexture;
+out vec4 fragColour;
+void main() {
+  vec2 size = uRect.zw;
+  vec2 p = vLocal * size;
+  if (uFill == 1 && ((uOrigin == 0 && vLocal.x > uAmount) || (uOrigin != 0 && 1.0 - vLocal.x > uAmount))) discard;
+  if (uFill == 2 && ((uOrigin == 0 && vLocal.y > uAmount) || (uOrigin != 0 && 1.0 - vLocal.y > uAmount))) discard;
+  if (uFill == 3) {
+    // Clockwise from the top.
+    vec2 d = vLocal - 0.5;
+    float a = atan(d.x, d.y) / 6.2831853;
+    if (a < 0.0) a += 1.0;
+    if (a > uAmount) discard;
+  }
+  if (uShape == 3) {
+    vec4 t = texture(uTexture, vec2(vLocal.x, 1.0 - vLocal.y));
+    fragColour = vec4(uColour.rgb, uColour.a * t.a);
+    return;
+  }
+  float dist;  // signed distance to the edge in pixels, negative inside
+  if (uShape == 2) {
+    float r = min(size.x, size.y) * 0.5;
+    dist = length(p - size * 0.5) - r;
+  } else {
+    float r = uShape == 1 ? min(uRadius, min(size.x, size.y) * 0.5) : 0.0;
+    vec2 q = abs(p - size * 0.5) - (size * 0.5 - r);
+    dist = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+  }
+  float inside = clamp(0.5 - dist, 0.0, 1.0);
+  if (inside <= 0.0) discard;
+  float borderWidth = uBorder.a > 0.0 ? 2.0 : 0.0;
+  vec4 c = dist > -borderWidth ? uBorder : uColour;
+  fragColour = vec4(c.rgb, c.a * inside);
+}
+)";
+
+constexpr long long kEvictAfterFrames = 300;
+
+}  // namespace
+
+UiPainter::~UiPainter() {
+  for (auto& [key, t] : texts_) glDeleteTextures(1, &t.texture);
+  for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+  for (auto& [key, font] : fallbackFonts_)
+    if (font) TTF_CloseFont(font);
+  if (TTF_WasInit()) TTF_Quit();
+  if (vbo_) glDeleteBuffers(1, &vbo_);
+  if (vao_) glDeleteVertexArrays(1, &vao_);
+  if (program_) glDeleteProgram(program_);
+}
+
+bool UiPainter::Init(std::string* error) {
+  program_ = BuildProgram(kVertex, kFragment, error);
+  if (!program_) return false;
+  const float corners[] = {0, 0, 1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
+  glGenVertexArrays(1, &vao_);
+  glGenBuffers(1, &vbo_);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+  glBindVertexArray(0);
+
+  if (TTF_Init() != 0) {
+    fontProblem_ = std::string("SDL_ttf cannot start: ") + TTF_GetError();
+  } else if (std::optional<FontFile> font = FindInterfaceFont()) {
+    fontPath_ = font->path;
+    fontFace_ = font->faceIndex;
+    if (!Font(24)) {
+      fontProblem_ = "cannot open the font " + fontPath_ + ": " + TTF_GetError();
+      fontPath_.clear();
+    }
+  } else {
+    fontProblem_ =
+        "no Noto Sans CJK font found (install Debian's fonts-noto-cjk); texts are not drawn";
+  }
+  if (!fontProblem_.empty()) keel::Log::Error("font: " + fontProblem_);
+  return true;
+}
+
+TTF_Font* UiPainter::Font(int pixelSize) {
+  pixelSize = std::clamp(pixelSize, 4, 400);
+  auto it = fonts_.find(pixelSize);
+  if (it != fonts_.end()) return it->second;
+  TTF_Font* font = TTF_OpenFontIndex(fontPath_.c_str(), pixelSize, fontFace_);
+  if (font) fonts_[pixelSize] = font;
+  return font;
+}
+
+namespace {
+// Code points of UTF-8 text; a broken byte stands for itself.
+std::vector<char32_t> CodePoints(const std::string& text) {
+  std::vector<char32_t> out;
+  for (std::size_t i = 0; i < text.size();) {
+    auto c = static_cast<unsigned char>(text[i]);
+    int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+    char32_t cp = extra == 0 ? c : c & (0x3F >> extra);
+    for (int k = 1; k <= extra && i + static_cast<std::size_t>(k) < text.size(); ++k)
+      cp = (cp << 6) | (static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0x3F);
+    out.push_back(cp);
+    i += static_cast<std::size_t>(extra) + 1;
+  }
+  return out;
+}
+}  // namespace
+
+TTF_Font* UiPainter::FontFor(const std::string& text, int pixelSize) {
+  TTF_Font* main = Font(pixelSize);
+  if (!main) return nullptr;
+  for (char32_t cp : CodePoints(text)) {
+    if (cp < 0x80 || TTF_GlyphIsProvided32(main, static_cast<Uint32>(cp))) continue;
+    auto file = fallbackFiles_.find(cp);
+    if (file == fallbackFiles_.end()) {
+      std::optional<FontFile> found = FindFontWith(cp);
+      file = fallbackFiles_.emplace(cp, found ? found->path : std::string()).first;
+    }
+    if (file->second.empty()) return main;  // nothing has it: the box the font draws will do
+    auto key = std::make_pair(file->second, pixelSize);
+    auto it = fallbackFonts_.find(key);
+    if (it == fallbackFonts_.end())
+      it = fallbackFonts_.emplace(key, TTF_OpenFont(file->second.c_str(), pixelSize)).first;
+    return it->second ? it->second : main;
+  }
+  return main;
+}
+
+void UiPainter::Begin(int width, int height) {
+  ++frame_;
+  width_ = std::max(width, 1);
+  height_ = std::max(height, 1);
+  glViewport(0, 0, width_, height_);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glUseProgram(program_);
+  glUniform2f(glGetUniformLocation(program_, "uScreen"), static_cast<float>(width_),
+              static_cast<float>(height_));
+  glUniform1i(glGetUniformLocation(program_, "uTexture"), 0);
+  glBindVertexArray(vao_);
+}
+
+void UiPainter::End() {
+  SetClip(nullptr);
+  glBindVertexArray(0);
+  glDisable(GL_BLEND);
+  if (frame_ % 60 == 0) Evict();
+}
+
+void UiPainter::SetClip(const PixelRect* clip) {
+  if (!clip) {
+    glDisable(GL_SCISSOR_TEST);
+    return;
+  }
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(static_cast<GLint>(std::floor(clip->x)), static_cast<GLint>(std::floor(clip->y)),
+            static_cast<GLsizei>(std::max(0.0f, std::ceil(clip->w))),
+            static_cast<GLsizei>(std::max(0.0f, std::ceil(clip->h))));
+}
+
+void UiPainter::Quad(const PixelRect& rect, const QuadStyle& style, float alpha) {
+  if (rect.w <= 0 || rect.h <= 0 || alpha <= 0) return;
+  glUniform4f(glGetUniformLocation(program_, "uRect"), rect.x, rect.y, rect.w, rect.h);
+  glUniform4f(glGetUniformLocation(program_, "uColour"), style.color.r, style.color.g,
+              style.color.b, style.color.a * alpha);
+  glUniform4f(glGetUniformLocation(program_, "uBorder"), style.border.r, style.border.g,
+              style.border.b, style.border.a * alpha);
+  glUniform1i(glGetUniformLocation(program_, "uShape"), static_cast<int>(style.shape));
+  glUniform1f(glGetUniformLocation(program_, "uRadius"), style.radius);
+  glUniform1i(glGetUniformLocation(program_, "uFill"), static_cast<int>(style.fill));
+  glUniform1f(glGetUniformLocation(program_, "uAmount"), std::clamp(style.fillAmount, 0.0f, 1.0f));
+  glUniform1i(glGetUniformLocation(program_, "uOrigin"), style.fillOrigin);
+  glDrawArrays(GL_TRIANGLES, 0, 6);
+}
+
+void UiPainter::DrawTexture(GLuint texture, const PixelRect& rect, keel::Color tint) {
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glUniform4f(glGetUniformLocation(program_, "uRect"), rect.x, rect.y, rect.w, rect.h);
+  glUniform4f(glGetUniformLocation(program_, "uColour"), tint.r, tint.g, tint.b, tint.a);
+  glUniform1i(glGetUniformLocation(program_, "uShape"), 3);
+  glUniform1i(glGetUniformLocation(program_, "uFill"), 0);
+  glDrawArrays(GL_TRIANGLES, 0, 6);
+}
+
+const UiPainter::CachedText* UiPainter::Rendered(const std::string& text, int pixelSize) {
+  auto key = std::make_pair(text, pixelSize);
+  auto it = texts_.find(key);
+  if (it != texts_.end()) {
+    it->second.lastUsed = frame_;
+    return &it->second;
+  }
+  TTF_Font* font = FontFor(text, pixelSize);
+  if (!font) return nullptr;
+  SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+  if (!rendered) return nullptr;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ABGR8888, 0);
+  SDL_FreeSurface(rendered);
+  if (!rgba) return nullptr;
+  CachedText cached;
+  cached.w = rgba->w;
+  cached.h = rgba->h;
+  cached.lastUsed = frame_;
+  glGenTextures(1, &cached.texture);
+  glBindTexture(GL_TEXTURE_2D, cached.texture);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, rgba->pitch / 4);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, rgba->w, rgba->h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               rgba->pixels);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  SDL_FreeSurface(rgba);
+  return &(texts_[key] = cached);
+}
+
+void UiPainter::Text(const std::vector<TextPiece>& pieces, float pixelSize, const PixelRect& rect,
+                     TextAlignment align, float alpha) {
+  if (fontPath_.empty() || alpha <= 0) return;
+  int size = static_cast<int>(std::lround(pixelSize));
+  if (size < 4) return;
+  // Cut the pieces into lines.
+  std::vector<std::vector<TextPiece>> lines(1);
+  for (const TextPiece& piece : pieces) {
+    std::size_t start = 0;
+    while (true) {
+      std::size_t nl = piece.text.find('\n', start);
+      std::string part = piece.text.substr(start, nl == std::string::npos ? nl : nl - start);
+      if (!part.empty()) lines.back().push_back({part, piece.color});
+      if (nl == std::string::npos) break;
+      lines.emplace_back();
+      start = nl + 1;
+    }
+  }
+  TTF_Font* font = Font(size);
+  if (!font) return;
+  float lineHeight = static_cast<float>(TTF_FontLineSkip(font));
+  float top = rect.y + rect.h / 2 + lineHeight * static_cast<float>(lines.size()) / 2;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    std::vector<const CachedText*> rendered;
+    float width = 0;
+    for (const TextPiece& piece : lines[i]) {
+      const CachedText* t = Rendered(piece.text, size);
+      rendered.push_back(t);
+      if (t) width += static_cast<float>(t->w);
+    }
+    float x = align == TextAlignment::Left    ? rect.x
+              : align == TextAlignment::Right ? rect.x + rect.w - width
+                                              : rect.x + (rect.w - width) / 2;
+    float y = top - lineHeight * static_cast<float>(i + 1);
+    for (std::size_t k = 0; k < rendered.size(); ++k) {
+      const CachedText* t = rendered[k];
+      if (!t) continue;
+      keel::Color c = lines[i][k].color;
+      c.a *= alpha;
+      float h = static_cast<float>(t->h);
+      DrawTexture(t->texture, {x, y + (lineHeight - h) / 2, static_cast<float>(t->w), h}, c);
+      x += static_cast<float>(t->w);
+    }
+  }
+}
+
+void UiPainter::Evict() {
+  for (auto it = texts_.begin(); it != texts_.end();) {
+    if (frame_ - it->second.lastUsed > kEvictAfterFrames) {
+      glDeleteTextures(1, &it->second.texture);
+      it = texts_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace Oxbeam::desktop

@@ -1,0 +1,88 @@
+// 2D drawing in window pixels (origin bottom-left): shaped rectangles with borders and partial
+// fills, and text through SDL_ttf, cached as one texture per string and size.
+#pragma once
+
+#include <SDL_ttf.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Gl.h"
+#include "engine/Vector.h"
+
+namespace Oxbeam::desktop {
+
+struct PixelRect {
+  float x = 0, y = 0, w = 0, h = 0;
+};
+
+enum class QuadShape { Rect = 0, RoundRect = 1, Circle = 2 };
+enum class QuadFill { None = 0, Horizontal = 1, Vertical = 2, Radial = 3 };
+
+struct QuadStyle {
+  QuadShape shape = QuadShape::Rect;
+  keel::Color color{};
+  keel::Color border{0, 0, 0, 0};
+  float radius = 0;  // pixels, round rectangles
+  QuadFill fill = QuadFill::None;
+  float fillAmount = 1;
+  int fillOrigin = 0;
+};
+
+struct TextPiece {
+  std::string text;
+  keel::Color color;
+};
+
+enum class TextAlignment { Left, Center, Right };
+
+class UiPainter {
+ public:
+  UiPainter() = default;
+  UiPainter(const UiPainter&) = delete;
+  UiPainter& operator=(const UiPainter&) = delete;
+  ~UiPainter();
+
+  // Shaders and the font; a missing font is reported and texts are left out.
+  bool Init(std::string* error);
+  bool HasFont() const { return !fontPath_.empty(); }
+  const std::string& FontProblem() const { return fontProblem_; }
+
+  // Starts a frame of a window of width x height pixels.
+  void Begin(int width, int height);
+  void End();
+  // Draws only inside the rectangle until cleared (a scrolled list).
+  void SetClip(const PixelRect* clip);
+
+  void Quad(const PixelRect& rect, const QuadStyle& style, float alpha);
+  // Lines split at '\n'; each line's pieces side by side, aligned in the rectangle, the block
+  // centred vertically. Sizes in pixels.
+  void Text(const std::vector<TextPiece>& pieces, float pixelSize, const PixelRect& rect,
+            TextAlignment align, float alpha);
+
+ private:
+  struct CachedText {
+    GLuint texture = 0;
+    int w = 0, h = 0;
+    long long lastUsed = 0;
+  };
+  // The interface font, or for a text it cannot show (symbols), a system font that can.
+  TTF_Font* Font(int pixelSize);
+  TTF_Font* FontFor(const std::string& text, int pixelSize);
+  const CachedText* Rendered(const std::string& text, int pixelSize);
+  void DrawTexture(GLuint texture, const PixelRect& rect, keel::Color tint);
+  void Evict();
+
+  GLuint program_ = 0, vao_ = 0, vbo_ = 0;
+  int width_ = 1, height_ = 1;
+  long long frame_ = 0;
+  std::string fontPath_, fontProblem_;
+  int fontFace_ = 0;
+  std::map<int, TTF_Font*> fonts_;
+  std::map<std::pair<std::string, int>, TTF_Font*> fallbackFonts_;  // by file and size
+  std::map<char32_t, std::string> fallbackFiles_;                   // "" when none has it
+  std::map<std::pair<std::string, int>, CachedText> texts_;
+};
+
+}  // namespace Oxbeam::desktop
