@@ -29,6 +29,12 @@ bool DesktopApp::Open(int width, int height, bool vsync, std::string* error) {
     *error = std::string("no display: ") + SDL_GetError();
     return false;
   }
+  // SDL falls back to drawing off screen when no display answers; nobody would see the window.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || std::string(driver) == "offscreen" || std::string(driver) == "dummy") {
+    *error = std::string("no display (SDL video driver: ") + (driver ? driver : "none") + ")";
+    return false;
+  }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -51,7 +57,7 @@ bool DesktopApp::Open(int width, int height, bool vsync, std::string* error) {
   if (!scene_->Init(error)) return false;
   interface_ = std::make_unique<InterfaceRenderer>();
   if (!interface_->Init(error)) return false;
-  keel::Log::Info("renderer: " + RendererName());
+  keel::Log::Info("renderer: " + RendererName() + ", video: " + driver);
   return true;
 }
 
