@@ -18,7 +18,7 @@
 namespace Oxbeam::desktop {
 namespace {
 
-constexpr int kShadowSize = 2048;
+constexpr int kShadowSize = 1024;
 constexpr float kPi = 3.14159265358979f;
 constexpr keel::Color kClearColour{0.50f, 0.72f, 0.86f, 1};
 
@@ -55,11 +55,13 @@ float Lit() {
   vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
   if (p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0 || p.z > 1.0) return 1.0;
   vec2 texel = 1.0 / vec2(textureSize(uShadow, 0));
+  // Four taps half a texel and more apart soften the edge enough at this scale.
   float lit = 0.0;
-  for (int x = -1; x <= 1; ++x)
-    for (int y = -1; y <= 1; ++y)
-      lit += p.z - 0.0015 <= texture(uShadow, p.xy + vec2(x, y) * texel * 1.5).r ? 1.0 : 0.0;
-  return lit / 9.0;
+  for (int i = 0; i < 4; ++i) {
+    vec2 o = vec2(i == 1 || i == 3 ? 1.0 : -1.0, i >= 2 ? 1.0 : -1.0) * texel * 0.75;
+    lit += p.z - 0.002 <= texture(uShadow, p.xy + o).r ? 1.0 : 0.0;
+  }
+  return lit / 4.0;
 }
 void main() {
   if (uEmissive > 0.5) { fragColour = uColour; return; }
