@@ -9,8 +9,8 @@
 
 #include "GameSession.h"
 #include "core/GameDataManager.h"
-#include "engine/Engine.h"
 #include "engine/Camera.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/Image.h"
@@ -354,10 +354,8 @@ keel::Json ScriptEngine::TapObject(keel::Engine& engine, const std::string& name
   if (screen.z <= 0 || screen.x < 0 || screen.y < 0 || screen.x > size.x || screen.y > size.y)
     return Fail(name + " is off screen");
   PressAndRelease(engine, {screen.x, screen.y}, frame);
-  return {{"ok", true},
-          {"x", screen.x},
-          {"y", screen.y},
-          {"overUI", engine.GetUI().IsPointerOverUI()}};
+  return {
+      {"ok", true}, {"x", screen.x}, {"y", screen.y}, {"overUI", engine.GetUI().IsPointerOverUI()}};
 }
 
 int ScriptEngine::Run(std::istream& in, std::ostream& out) {

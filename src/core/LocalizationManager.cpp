@@ -15,8 +15,8 @@ namespace Oxbeam {
 
 void LocalizationManager::OnSingletonInit() {
   std::string error;
-  if (auto rows = Util::Instance()->ReadJsonDataFromStreamAssets<LocalizationData>("Localization",
-                                                                                    &error))
+  if (auto rows =
+          Util::Instance()->ReadJsonDataFromStreamAssets<LocalizationData>("Localization", &error))
     m_Language = std::move(*rows);
   else
     keel::Log::Error("多语言表加载失败:" + error);
@@ -31,8 +31,7 @@ LanguageCode LocalizationManager::SavedOrDeviceLanguage() {
   return static_cast<LanguageCode>(store->GetObject<int>(UserData::Language, device));
 }
 
-const std::string& LocalizationManager::Column(const LocalizationData& row,
-                                               LanguageCode language) {
+const std::string& LocalizationManager::Column(const LocalizationData& row, LanguageCode language) {
   switch (language) {
     case LanguageCode::Chinese:
     case LanguageCode::ChineseSimplified:

@@ -13,8 +13,8 @@ namespace Oxbeam {
 
 void MyButton::Load(const keel::Json& fields) {
   ClipName = keel::JsonString(fields, "ClipName", ClipName);
-  animType = keel::JsonString(fields, "AnimType", "None") == "Scale" ? AnimType::Scale
-                                                                     : AnimType::None;
+  animType =
+      keel::JsonString(fields, "AnimType", "None") == "Scale" ? AnimType::Scale : AnimType::None;
   IsLongPrassButton = keel::JsonBool(fields, "IsLongPrassButton", IsLongPrassButton);
 }
 
@@ -29,8 +29,7 @@ void MyButton::OnEnable() {
     feedbackId_ = onLongPrass.AddListener([this] { ClickFeedback(); });
     if (button_) {
       downId_ = button_->onDown.AddListener([this](const keel::PointerEvent&) { Press(); });
-      exitId_ =
-          button_->onExit.AddListener([this](const keel::PointerEvent&) { isClick = false; });
+      exitId_ = button_->onExit.AddListener([this](const keel::PointerEvent&) { isClick = false; });
     }
   } else if (button_) {
     feedbackId_ = button_->onClick.AddListener([this] { ClickFeedback(); });

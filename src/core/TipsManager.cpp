@@ -53,8 +53,8 @@ void TipsManager::ShowTips(const std::string& key) {
   bg.SetLocalPosition({0, 0, 0});
   bg.SetLocalScale({0, 0, 0});
   keel::CanvasGroup* group = canvasGroup;
-  auto fade = keel::To([group] { return group->alpha; }, [group](float a) { group->alpha = a; },
-                       0.0f, 0.5);
+  auto fade =
+      keel::To([group] { return group->alpha; }, [group](float a) { group->alpha = a; }, 0.0f, 0.5);
   fade->SetEase(keel::Ease::Linear).SetTarget(group);
   auto scale = keel::DoScale(bg, 1.0f, 0.25);
   scale->SetEase(keel::Ease::OutBack);

@@ -22,6 +22,8 @@ class TipsManager : public MonoSingleton<TipsManager> {
   // Takes its own group transparency and makes the tip transparent (and never in the way of
   // presses).
   void OnSingletonInit() override;
+  // The tip in the scene gets ready at creation, before anyone asks for it.
+  void Awake() override { Instance(); }
   // Shows the localized text of key; a new tip restarts the animation.
   void ShowTips(const std::string& key);
 

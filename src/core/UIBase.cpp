@@ -32,6 +32,7 @@ void UIBase::OnInit(std::shared_ptr<UIPanelData> uiData) {
       bus->Register(id, this, [this, alive](int key, const EventParams& param) {
         if (*alive) Dispatch(key, param);
       });
+    subscribed_ = true;
   }
   m_IsInit = true;
   if (Level() != UILevel::Common)
@@ -44,12 +45,18 @@ void UIBase::OnClose() {
   if (m_IsInit) {
     if (m_ResLoader) m_ResLoader->Recycle();
     m_ResLoader.reset();
-    if (EventManager* bus = GameEntry::Event())
-      for (EventID id : events) bus->UnRegister(id, this);
+    Unsubscribe();
   }
   UIManager* ui = GameEntry::UI();
   if (ui && ui->GetAllPopUICount() == 0)
     if (CameraManager* camera = GameEntry::Camera()) camera->EnableCameraTouch(true);
+}
+
+void UIBase::Unsubscribe() {
+  if (!subscribed_) return;
+  subscribed_ = false;
+  if (EventManager* bus = GameEntry::Event())
+    for (EventID id : events) bus->UnRegister(id, this);
 }
 
 void UIBase::Dispatch(int key, const EventParams& param) {

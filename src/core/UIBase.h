@@ -27,6 +27,8 @@ class UIBase : public keel::UIPanel {
     (void)param;
   }
   void OnRelease() override { ClearUIComponents(); }
+  // A panel destroyed without closing still leaves the event bus.
+  void OnDestroy() override { Unsubscribe(); }
 
   void PlayButtonSound();
   bool HandleAble() const { return m_HandleAble; }
@@ -50,6 +52,8 @@ class UIBase : public keel::UIPanel {
 
  private:
   void Dispatch(int key, const EventParams& param);
+  void Unsubscribe();
+  bool subscribed_ = false;
 };
 
 }  // namespace Oxbeam

@@ -152,8 +152,7 @@ keel::Vec3 Util::WorldPointToUIPoint(keel::Vec3 worldPoint, keel::GameObject* rt
 keel::Vec3 Util::ScreenPointToWorldPoint(keel::Vec2 screenPoint, float planeZ) const {
   keel::Engine& engine = keel::Engine::Current();
   keel::Camera* camera = keel::Camera::Main(engine.GetScene());
-  return camera ? camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, planeZ})
-                : keel::Vec3{};
+  return camera ? camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, planeZ}) : keel::Vec3{};
 }
 
 keel::Vec2 Util::UIPointToScreenPoint(keel::Vec3 uiPoint) const {

@@ -24,8 +24,8 @@ keel::TweenPtr Fade(keel::CanvasGroup* group, float to, double duration) {
 }
 
 keel::TweenPtr FadeImage(keel::Image* image, float to, double duration) {
-  return keel::To([image] { return image->color.a; }, [image](float a) { image->color.a = a; },
-                  to, duration)
+  return keel::To([image] { return image->color.a; }, [image](float a) { image->color.a = a; }, to,
+                  duration)
       ->SetTarget(image)
       .SetOwner(image->GetGameObject())
       .SetUpdate(true)
@@ -175,8 +175,8 @@ keel::GameObject* TakeIcon(const std::string& assetName, keel::GameObject* root)
   keel::Scene& scene = root->GetScene()->GetEngine().GetScene();
   keel::GameObject* icon = nullptr;
   if (const keel::Json* prefab =
-          scene.GetEngine().GetAssets().Exists(keel::Assets::RelativePath(keel::AssetKind::Prefab,
-                                                                          assetName))
+          scene.GetEngine().GetAssets().Exists(
+              keel::Assets::RelativePath(keel::AssetKind::Prefab, assetName))
               ? scene.GetEngine().GetAssets().Load(keel::AssetKind::Prefab, assetName)
               : nullptr) {
     icon = scene.Instantiate(*prefab, root);
@@ -235,27 +235,26 @@ void Util::DoRewardAnim(const std::string& assetName, keel::GameObject* target,
     t.SetLocalScale({1, 1, 1});
     t.SetLocalPosition({0, 0, 0});
     keel::Vec3 spread{random.Range(-400.0f, 400.0f), random.Range(-300.0f, 300.0f), 0};
-    Unscaled(keel::DoLocalMove(t, spread, 0.6), keel::Ease::OutCirc)
-        ->OnComplete([=, &ui] {
-          if (icon->IsDestroyed() || target->IsDestroyed()) return;
-          ui.SetParentKeepScreen(icon, target->Parent());
-          keel::Vec3 home = target->GetTransform().LocalPosition();
-          Unscaled(keel::DoLocalMove(icon->GetTransform(), home, 1), keel::Ease::InBack)
-              ->SetDelay(i * 0.01)
-              .OnComplete([=] {
-                if (i == 0) {
-                  if (*shared) (*shared)();
-                  if (EventManager* bus = GameEntry::Event()) bus->Send(EventID::RefreshDataUI);
-                }
-                if (icon->IsDestroyed()) return;
-                if (!needBounce) {
-                  ReturnIcon(assetName, icon);
-                  return;
-                }
-                Unscaled(keel::DoScale(icon->GetTransform(), 0.0f, 1), keel::Ease::Linear);
-                Bounce(assetName, icon, home, 4);
-              });
-        });
+    Unscaled(keel::DoLocalMove(t, spread, 0.6), keel::Ease::OutCirc)->OnComplete([=, &ui] {
+      if (icon->IsDestroyed() || target->IsDestroyed()) return;
+      ui.SetParentKeepScreen(icon, target->Parent());
+      keel::Vec3 home = target->GetTransform().LocalPosition();
+      Unscaled(keel::DoLocalMove(icon->GetTransform(), home, 1), keel::Ease::InBack)
+          ->SetDelay(i * 0.01)
+          .OnComplete([=] {
+            if (i == 0) {
+              if (*shared) (*shared)();
+              if (EventManager* bus = GameEntry::Event()) bus->Send(EventID::RefreshDataUI);
+            }
+            if (icon->IsDestroyed()) return;
+            if (!needBounce) {
+              ReturnIcon(assetName, icon);
+              return;
+            }
+            Unscaled(keel::DoScale(icon->GetTransform(), 0.0f, 1), keel::Ease::Linear);
+            Bounce(assetName, icon, home, 4);
+          });
+    });
   }
 }
 

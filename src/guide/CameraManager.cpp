@@ -32,8 +32,8 @@ void CameraManager::Move2Pos(keel::Vec3 pos, float viewSize, std::function<void(
     keel::Kill(&sizeTarget_);
     float distance = keel::Vec3::Distance(GetTransform().Position(), pos);
     double duration = moveSpeed > 0 ? distance / moveSpeed : 0;
-    keel::To([cam] { return cam->orthographicSize; },
-             [cam](float s) { cam->orthographicSize = s; }, viewSize, duration)
+    keel::To([cam] { return cam->orthographicSize; }, [cam](float s) { cam->orthographicSize = s; },
+             viewSize, duration)
         ->SetEase(keel::Ease::InOutQuad)
         .SetUpdate(true)
         .SetTarget(&sizeTarget_)

@@ -4,6 +4,9 @@
 
 #include "core/GameEntry.h"
 #include "core/LocalizationManager.h"
+#include "core/LocalizationText.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Text.h"
 #include "support/GameFixture.h"
 
 namespace Oxbeam {
@@ -43,6 +46,27 @@ TEST_F(Localization, DeviceLanguageThenTheSavedChoice) {
   Quit();
   Launch();
   EXPECT_EQ(Loc().curLanguage, LanguageCode::English) << "the choice outlives the device";
+}
+
+}  // namespace
+}  // namespace Oxbeam
+
+namespace Oxbeam {
+namespace {
+
+TEST_F(Localization, LocalizedTextFollowsLanguageChanges) {
+  Launch();
+  keel::GameObject* go = Engine().GetScene().CreateObject("Label", UI().Root());
+  auto* text = go->AddComponent<keel::Text>();
+  auto* label = go->AddComponent<LocalizationText>();
+  label->Key = "钻石不够了";
+  Frames(1);
+  EXPECT_EQ(text->GetText(), "Not enough diamonds");
+  Loc().ChangeLanguage(LanguageCode::ChineseSimplified);
+  EXPECT_EQ(text->GetText(), "钻石不够了");
+  label->ChangeKey("钱不够了");
+  EXPECT_EQ(text->GetText(), "钱不够了");
+  EXPECT_EQ(label->Language, LanguageCode::ChineseSimplified);
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ TEST_F(RewardFlight, CallbackOnceAtFirstArrivalAndEveryIconReturns) {
   GameEntry::Event()->Register(EventID::RefreshDataUI, this,
                                [&](int, const EventParams&) { ++refreshes; });
   Engine().SetTimeScale(0);
-  GameEntry::Util()->DoRewardAnim("TX_AddMoney", bar, [&] { ++calls; }, true, 20);
+  GameEntry::Util()->DoRewardAnim(
+      "TX_AddMoney", bar, [&] { ++calls; }, true, 20);
   auto flying = [&] {
     int n = 0;
     for (std::size_t i = 0; i < bar->Parent()->ChildCount(); ++i) {

@@ -23,9 +23,23 @@ void InputField::OnPointerClick(const PointerEvent&) {
   ui.SetFocusedField(this);
 }
 
+namespace {
+// Cuts the text after a number of characters (not bytes), never inside a character.
+void LimitCharacters(std::string& text, int limit) {
+  if (limit <= 0) return;
+  int count = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+    if (count++ == limit) {
+      text.resize(i);
+      return;
+    }
+  }
+}
+}  // namespace
+
 void InputField::SetText(std::string text) {
-  if (characterLimit > 0 && static_cast<int>(text.size()) > characterLimit)
-    text.resize(static_cast<std::size_t>(characterLimit));
+  LimitCharacters(text, characterLimit);
   if (text == text_) return;
   text_ = std::move(text);
   ShowText();

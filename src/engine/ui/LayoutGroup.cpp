@@ -28,6 +28,22 @@ void LayoutGroup::RebuildLayout(GameObject* object) {
 }
 
 void LayoutGroup::Rebuild() {
+  float extent = Place();
+  if (!fitContent || extent < 0) return;
+  auto* rt = GetGameObject()->GetComponent<RectTransform>();
+  if (!rt) return;
+  ScreenRect area = GetEngine().GetUI().LocalRectOf(GetGameObject());
+  float change = kind == LayoutKind::Horizontal ? extent - area.Width() : extent - area.Height();
+  if (std::abs(change) < 1e-4f) return;
+  if (kind == LayoutKind::Horizontal)
+    rt->sizeDelta.x += change;
+  else
+    rt->sizeDelta.y += change;
+  // The group moved its own edges; place the children again against them.
+  Place();
+}
+
+float LayoutGroup::Place() {
   GameObject* self = GetGameObject();
   UISystem& ui = GetEngine().GetUI();
   ScreenRect area = ui.LocalRectOf(self);
@@ -51,7 +67,7 @@ void LayoutGroup::Rebuild() {
     if (kind == LayoutKind::Vertical) {
       topLeft = {x, y};
       y -= size.y + spacing;
-      extent = paddingTop + (area.yMax - y) - paddingTop - spacing;
+      extent = area.yMax - y - spacing;
     } else if (kind == LayoutKind::Horizontal) {
       topLeft = {x, y};
       x += size.x + spacing;
@@ -69,13 +85,8 @@ void LayoutGroup::Rebuild() {
     child->GetTransform().SetLocalPosition(
         {lp.x + topLeft.x - cornerNow.x, lp.y + topLeft.y - cornerNow.y, lp.z});
   }
-  if (!fitContent || index == 0) return;
-  auto* rt = self->GetComponent<RectTransform>();
-  if (!rt) return;
-  if (kind == LayoutKind::Horizontal)
-    rt->sizeDelta.x += (extent + paddingLeft) - area.Width();
-  else
-    rt->sizeDelta.y += extent - area.Height();
+  if (index == 0) return -1;
+  return extent;
 }
 
 }  // namespace keel

@@ -30,6 +30,10 @@ class LayoutGroup : public Component {
   Vec2 cellSize{100, 100};
   int columns = 0;  // grid: 0 fits as many as the width allows
   bool fitContent = false;
+
+ private:
+  // Places the children; returns the content's extent along the stacking axis (-1: no child).
+  float Place();
 };
 
 }  // namespace keel

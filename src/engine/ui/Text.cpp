@@ -10,16 +10,19 @@ void Text::Load(const Json& fields) {
   text_ = JsonString(fields, "text", text_);
   fontSize = JsonFloat(fields, "fontSize", fontSize);
   std::string align = JsonString(fields, "align", "center");
-  alignment = align == "left" ? TextAlign::Left : align == "right" ? TextAlign::Right
-                                                                    : TextAlign::Center;
+  alignment = align == "left"    ? TextAlign::Left
+              : align == "right" ? TextAlign::Right
+                                 : TextAlign::Center;
 }
 
 std::optional<Color> Text::ParseTagColor(const std::string& value) {
   static const std::map<std::string, Color> kNamed = {
-      {"red", {1, 0, 0, 1}},       {"green", {0, 0.5f, 0, 1}},  {"blue", {0, 0, 1, 1}},
-      {"white", {1, 1, 1, 1}},     {"black", {0, 0, 0, 1}},     {"yellow", {1, 0.92f, 0.016f, 1}},
-      {"orange", {1, 0.65f, 0, 1}}, {"grey", {0.5f, 0.5f, 0.5f, 1}}, {"gray", {0.5f, 0.5f, 0.5f, 1}},
-      {"cyan", {0, 1, 1, 1}},      {"magenta", {1, 0, 1, 1}},   {"lime", {0, 1, 0, 1}},
+      {"red", {1, 0, 0, 1}},           {"green", {0, 0.5f, 0, 1}},
+      {"blue", {0, 0, 1, 1}},          {"white", {1, 1, 1, 1}},
+      {"black", {0, 0, 0, 1}},         {"yellow", {1, 0.92f, 0.016f, 1}},
+      {"orange", {1, 0.65f, 0, 1}},    {"grey", {0.5f, 0.5f, 0.5f, 1}},
+      {"gray", {0.5f, 0.5f, 0.5f, 1}}, {"cyan", {0, 1, 1, 1}},
+      {"magenta", {1, 0, 1, 1}},       {"lime", {0, 1, 0, 1}},
   };
   std::string v = value;
   if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'')) v = v.substr(1, v.size() - 2);

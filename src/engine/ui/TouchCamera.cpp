@@ -32,10 +32,12 @@ void TouchCamera::Update() {
   if (!camera) return;
   UISystem& ui = GetEngine().GetUI();
   Input& input = ui.GetInput();
-  if (input.GetPointerDown()) dragging_ = !ui.IsPointerOverUI();
+  bool pressedNow = input.GetPointerDown();
+  if (pressedNow) dragging_ = !ui.IsPointerOverUI();
   if (!input.GetPointer()) dragging_ = false;
   Transform& t = GetTransform();
-  if (dragging_) {
+  // The press frame has no movement of its own to follow.
+  if (dragging_ && !pressedNow) {
     Vec2 now = input.Position(), before = now - input.Delta();
     Vec3 move = GroundPoint(*camera, before) - GroundPoint(*camera, now);
     Vec3 p = t.Position() + Vec3{move.x, 0, move.z};

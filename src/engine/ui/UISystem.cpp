@@ -129,10 +129,10 @@ ScreenRect UISystem::LocalRectOf(GameObject* widget) {
 
 ScreenRect UISystem::ScreenRectOf(GameObject* widget) {
   Frame f = FrameOf(widget);
-  Vec2 a = RootToScreenPoint({f.offset.x + f.scale.x * f.local.xMin,
-                              f.offset.y + f.scale.y * f.local.yMin});
-  Vec2 b = RootToScreenPoint({f.offset.x + f.scale.x * f.local.xMax,
-                              f.offset.y + f.scale.y * f.local.yMax});
+  Vec2 a = RootToScreenPoint(
+      {f.offset.x + f.scale.x * f.local.xMin, f.offset.y + f.scale.y * f.local.yMin});
+  Vec2 b = RootToScreenPoint(
+      {f.offset.x + f.scale.x * f.local.xMax, f.offset.y + f.scale.y * f.local.yMax});
   return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 
@@ -298,7 +298,8 @@ void UISystem::ProcessPointer() {
   if (input_.GetPointer()) {
     bool moved = e.delta.x != 0 || e.delta.y != 0;
     if (moved && dragged_ && Alive(draggedAlive_)) dragged_->OnDrag(e);
-    if (moved && pressed_ && Alive(pressedAlive_) && !exited_ && HandlerAt(e.position) != pressed_) {
+    if (moved && pressed_ && Alive(pressedAlive_) && !exited_ &&
+        HandlerAt(e.position) != pressed_) {
       exited_ = true;
       pressed_->OnPointerExit(e);
     }

@@ -42,11 +42,11 @@ struct UIDrawItem {
   GameObject* object = nullptr;
   const Image* image = nullptr;  // one of image and text
   const Text* text = nullptr;
-  ScreenRect rect;        // screen pixels, bottom-left origin
-  bool clipped = false;   // inside a scrolled list: draw only within clip
+  ScreenRect rect;       // screen pixels, bottom-left origin
+  bool clipped = false;  // inside a scrolled list: draw only within clip
   ScreenRect clip;
-  float alpha = 1;        // product of the canvas groups above
-  float scale = 1;        // interface units to pixels, with the widget's own scale (font sizes)
+  float alpha = 1;  // product of the canvas groups above
+  float scale = 1;  // interface units to pixels, with the widget's own scale (font sizes)
   bool blocksPointer = true;
 };
 
@@ -103,9 +103,9 @@ class UISystem {
 
  private:
   struct Frame {
-    Vec2 offset;        // root point of the widget's pivot
-    Vec2 scale{1, 1};   // root units per own unit
-    ScreenRect local;   // own rectangle around the pivot
+    Vec2 offset;       // root point of the widget's pivot
+    Vec2 scale{1, 1};  // root units per own unit
+    ScreenRect local;  // own rectangle around the pivot
   };
   Frame FrameOf(GameObject* widget);
   void Collect(GameObject* object, float alpha, bool blocks, bool clipped, const ScreenRect& clip,

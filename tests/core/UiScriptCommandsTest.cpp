@@ -1,0 +1,84 @@
+// The script commands for the interface on the real game: ui, click (through the real pointer
+// routing, so covered, hidden and missing widgets answer ok false) and tap.
+#include <gtest/gtest.h>
+
+#include "ScriptEngine.h"
+#include "core/GameEntry.h"
+#include "core/UIManager.h"
+#include "core/UImain.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "support/GameFixture.h"
+
+namespace Oxbeam {
+namespace {
+
+class UiCommands : public testing::GameFixture {
+ protected:
+  keel::Json Do(const std::string& line) { return *script_->Execute(line); }
+  void SetUp() override {
+    GameFixture::SetUp();
+    script_ = std::make_unique<ScriptEngine>(*session_, &clock_, kFrame);
+  }
+  std::unique_ptr<ScriptEngine> script_;
+};
+
+TEST_F(UiCommands, PanelsAndTheirWidgets) {
+  Launch();
+  keel::Json panels = Do("ui");
+  ASSERT_TRUE(panels["ok"]);
+  ASSERT_EQ(panels["panels"].size(), 1u);
+  EXPECT_EQ(panels["panels"][0]["name"], "LoadingUI");
+  EXPECT_EQ(panels["panels"][0]["level"], "PopUI");
+  Do("run 1.5");
+  keel::Json loading = Do("ui LoadingUI");
+  bool sawBar = false;
+  for (const keel::Json& w : loading["widgets"])
+    if (w["name"] == "jd") {
+      sawBar = true;
+      EXPECT_GT(w["fill"].get<double>(), 0.3);
+      EXPECT_LT(w["fill"].get<double>(), 1.0);
+    }
+  EXPECT_TRUE(sawBar);
+  EXPECT_FALSE(Do("ui NoSuchPanel")["ok"]);
+}
+
+TEST_F(UiCommands, ClickReachesOnlyVisibleUncoveredWidgets) {
+  Launch();
+  GameEntry::UI()->OpenUI<UImain>(UILevel::Common);
+  int clicks = 0;
+  keel::GameObject* bar = Widget("UImain/Top/GoldBar");
+  ASSERT_NE(bar, nullptr);
+  bar->AddComponent<keel::Button>()->onClick.AddListener([&] { ++clicks; });
+
+  keel::Json covered = Do("click UImain/Top/GoldBar");
+  EXPECT_FALSE(covered["ok"]) << "the loading panel lies above the main screen";
+  EXPECT_EQ(clicks, 0);
+  EXPECT_FALSE(Do("click LoadingUI/jd")["ok"]) << "a bar is not pressable";
+  EXPECT_FALSE(Do("click UImain/Top/Nothing")["ok"]);
+
+  Do("run 3.2");
+  EXPECT_TRUE(Do("click UImain/Top/GoldBar")["ok"]);
+  EXPECT_EQ(clicks, 1);
+  bar->SetActive(false);
+  EXPECT_FALSE(Do("click UImain/Top/GoldBar")["ok"]);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiCommands, TapProjectsThroughTheMainCamera) {
+  Launch();
+  // The ground point in the middle of the view.
+  keel::GameObject* probe = Engine().GetScene().CreateObject("Probe");
+  probe->GetTransform().SetPosition({22, 0, 8});
+  keel::Json during = Do("tap Probe");
+  ASSERT_TRUE(during["ok"]) << during.dump();
+  EXPECT_TRUE(during["overUI"]) << "the loading panel takes the press";
+  Do("run 3.2");
+  keel::Json after = Do("tap Probe");
+  EXPECT_FALSE(after["overUI"]);
+  EXPECT_NEAR(after["x"].get<double>(), 270, 1);
+  EXPECT_FALSE(Do("tap NoSuchObject")["ok"]);
+}
+
+}  // namespace
+}  // namespace Oxbeam
