@@ -59,6 +59,34 @@ TEST_F(Feedback, HoldButtonRepeatsAtPressThenAfterPointThreePointTwoThenEveryFif
   EXPECT_EQ(fires.size(), count) << "release stops the repeats";
 }
 
+TEST_F(Feedback, LeavingAHeldButtonStopsItsRepeats) {
+  Launch();
+  PassLoading();
+  keel::GameObject* go = MakeButton(true);
+  int fires = 0;
+  go->GetComponent<MyButton>()->onLongPrass.AddListener([&] { ++fires; });
+  keel::Vec2 centre = UI().ScreenRectOf(go).Center();
+  Engine().GetInput().SetPointer(centre, true);
+  Frames(1);
+  EXPECT_EQ(fires, 1);
+  Engine().GetInput().SetPointer({5, 5}, true);  // still held, but off the button
+  Run(1);
+  EXPECT_EQ(fires, 1);
+  EXPECT_FALSE(go->GetComponent<MyButton>()->isClick);
+}
+
+TEST_F(Feedback, ScaleButtonDipsAndComesBack) {
+  Launch();
+  PassLoading();
+  keel::GameObject* go = MakeButton(false);
+  go->GetComponent<MyButton>()->animType = AnimType::Scale;
+  ASSERT_TRUE(Click("HoldButton"));
+  Run(0.08);
+  EXPECT_LT(go->GetTransform().LocalScale().x, 0.95f);
+  Run(0.2);
+  EXPECT_NEAR(go->GetTransform().LocalScale().x, 1, 1e-4);
+}
+
 TEST_F(Feedback, PlainButtonPlaysItsClipOnClick) {
   Launch();
   PassLoading();
