@@ -45,7 +45,7 @@ TEST_F(UiCommands, PanelsAndTheirWidgets) {
 
 TEST_F(UiCommands, ClickReachesOnlyVisibleUncoveredWidgets) {
   Launch();
-  GameEntry::UI()->OpenUI<UImain>(UILevel::Common);
+  OpenPanel<UImain>(UILevel::Common);
   int clicks = 0;
   keel::GameObject* bar = Widget("UImain/Top/GoldBar");
   ASSERT_NE(bar, nullptr);

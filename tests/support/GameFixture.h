@@ -8,6 +8,8 @@
 
 #include "GameSession.h"
 #include "ScriptEngine.h"
+#include "core/GameEntry.h"
+#include "core/UIManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -55,6 +57,11 @@ class GameFixture : public ::testing::Test {
   // clicks through the real pointer routing (a press frame and a release frame).
   keel::UISystem& UI() { return Engine().GetUI(); }
   keel::UIPanel* Panel(const std::string& name) { return UI().Panels().FindByName(name); }
+  // Opens a panel through the game's panel manager, as its openers do.
+  template <typename T>
+  T* OpenPanel(UILevel level = UILevel::PopUI, std::shared_ptr<UIPanelData> data = nullptr) {
+    return GameEntry::UI()->OpenUI<T>(level, std::move(data));
+  }
   keel::GameObject* Widget(const std::string& path) {
     return ScriptEngine::FindWidget(Engine(), path);
   }
