@@ -232,7 +232,7 @@ void SceneRenderer::CollectParticles(keel::GameObject* object, const Mat4& world
     float up = 3 + 4 * Hash(fx->Plays(), i, 3);
     keel::Vec3 p = origin + keel::Vec3{std::cos(angle) * out * t, up * t - 4.9f * t * t,
                                        std::sin(angle) * out * t};
-    float size = 0.35f * life + 0.05f;
+    float size = 0.3f + 0.5f * life;  // big enough to read at the default zoom
     draws_.push_back({Mat4::Translate(p) * Mat4::Scale({size, size, size}), fx->color,
                       keel::MeshShape::Box, true});
   }

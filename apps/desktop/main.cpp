@@ -194,6 +194,11 @@ int main(int argc, char** argv) {
       last = now;
       app.Frame(dt);
       if (!session.Running()) break;
+      // Without vertical sync (a virtual display) the game's target frame rate paces the loop.
+      int fps = session.GetEngine()->GetTime().targetFrameRate;
+      double budget = 1.0 / (fps > 0 ? fps : 60);
+      double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - now).count();
+      if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000));
     }
   }
   ReportFrames(app);
