@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 
 #include "GlProgram.h"
 #include "Primitives.h"
@@ -25,16 +27,22 @@ constexpr keel::Color kClearColour{0.50f, 0.72f, 0.86f, 1};
 const char* kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
-uniform mat4 uModel;
-uniform mat3 uNormal;
+layout(location = 2) in mat4 iModel;    // per instance, locations 2 to 5
+layout(location = 6) in mat3 iNormal;   // 6 to 8
+layout(location = 9) in vec4 iColour;
+layout(location = 10) in float iEmissive;
 uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
 out vec3 vNormal;
 out vec4 vLight;
 out float vHeight;
+flat out vec4 vColour;
+flat out float vEmissive;
 void main() {
-  vec4 world = uModel * vec4(aPos, 1.0);
-  vNormal = uNormal * aNormal;
+  vec4 world = iModel * vec4(aPos, 1.0);
+  vNormal = iNormal * aNormal;
+  vColour = iColour;
+  vEmissive = iEmissive;
   vLight = uLightViewProj * world;
   vHeight = world.y;
   gl_Position = uViewProj * world;
@@ -46,10 +54,10 @@ const char* kMeshFragment = R"(#version 330 core
 in vec3 vNormal;
 in vec4 vLight;
 in float vHeight;
-uniform vec4 uColour;
+flat in vec4 vColour;
+flat in float vEmissive;
 uniform vec3 uLightDir;
 uniform sampler2D uShadow;
-uniform float uEmissive;
 out vec4 fragColour;
 float Lit() {
   vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
@@ -64,22 +72,22 @@ float Lit() {
   return lit / 4.0;
 }
 void main() {
-  if (uEmissive > 0.5) { fragColour = uColour; return; }
+  if (vEmissive > 0.5) { fragColour = vColour; return; }
   vec3 n = normalize(vNormal);
   float diffuse = max(dot(n, -uLightDir), 0.0);
   float sky = 0.42 + 0.14 * n.y;
   // Ground contact reads as depth: surfaces close to the ground get a little darker.
   float contact = mix(0.88, 1.0, clamp(vHeight / 1.5, 0.0, 1.0));
   float light = (sky + 0.58 * diffuse * Lit()) * contact;
-  fragColour = vec4(uColour.rgb * light, uColour.a);
+  fragColour = vec4(vColour.rgb * light, vColour.a);
 }
 )";
 
 const char* kShadowVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
-uniform mat4 uModel;
+layout(location = 2) in mat4 iModel;
 uniform mat4 uLightViewProj;
-void main() { gl_Position = uLightViewProj * uModel * vec4(aPos, 1.0); }
+void main() { gl_Position = uLightViewProj * iModel * vec4(aPos, 1.0); }
 )";
 
 const char* kShadowFragment = R"(#version 330 core
@@ -152,6 +160,7 @@ SceneRenderer::~SceneRenderer() {
     if (s.vbo) glDeleteBuffers(1, &s.vbo);
     if (s.vao) glDeleteVertexArrays(1, &s.vao);
   }
+  if (instanceVbo_) glDeleteBuffers(1, &instanceVbo_);
   if (shadowTexture_) glDeleteTextures(1, &shadowTexture_);
   if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
   if (meshProgram_) glDeleteProgram(meshProgram_);
@@ -180,8 +189,13 @@ bool SceneRenderer::Init(std::string* error) {
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                           reinterpret_cast<void*>(3 * sizeof(float)));
     s.count = static_cast<GLsizei>(vertices.size());
+    for (GLuint loc = 2; loc <= 10; ++loc) {
+      glEnableVertexAttribArray(loc);
+      glVertexAttribDivisor(loc, 1);
+    }
   }
   glBindVertexArray(0);
+  glGenBuffers(1, &instanceVbo_);
 
   glGenTextures(1, &shadowTexture_);
   glBindTexture(GL_TEXTURE_2D, shadowTexture_);
@@ -233,8 +247,8 @@ void SceneRenderer::CollectParticles(keel::GameObject* object, const Mat4& world
     keel::Vec3 p = origin + keel::Vec3{std::cos(angle) * out * t, up * t - 4.9f * t * t,
                                        std::sin(angle) * out * t};
     float size = 0.3f + 0.5f * life;  // big enough to read at the default zoom
-    draws_.push_back({Mat4::Translate(p) * Mat4::Scale({size, size, size}), fx->color,
-                      keel::MeshShape::Box, true});
+    particles_.push_back({Mat4::Translate(p) * Mat4::Scale({size, size, size}), fx->color,
+                          keel::MeshShape::Box, true});
   }
 }
 
@@ -251,9 +265,55 @@ Mat4 SceneRenderer::LightViewProjection(const keel::Camera& camera, float aspect
   return Mat4::OrthoView(focus - f * 150, right, up, f, radius, radius, 1, 300);
 }
 
-void SceneRenderer::DrawShape(const ShapeBuffers& shape) {
-  glBindVertexArray(shape.vao);
-  glDrawArrays(GL_TRIANGLES, 0, shape.count);
+// Every mesh of a shape goes in one instanced draw: a software renderer pays per draw call.
+void SceneRenderer::UploadInstances() {
+  instances_.clear();
+  for (int kind = 0; kind < 4; ++kind) {
+    ranges_[kind].first = static_cast<GLint>(instances_.size());
+    for (const Draw& d : draws_) {
+      if (static_cast<int>(d.shape) != kind) continue;
+      Instance in;
+      std::copy(std::begin(d.model.m), std::end(d.model.m), in.model);
+      NormalMatrix(d.model, in.normal);
+      in.colour[0] = d.color.r;
+      in.colour[1] = d.color.g;
+      in.colour[2] = d.color.b;
+      in.colour[3] = d.color.a;
+      in.emissive = d.particle ? 1.0f : 0.0f;
+      instances_.push_back(in);
+    }
+    ranges_[kind].second = static_cast<GLsizei>(instances_.size()) - ranges_[kind].first;
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)),
+               instances_.data(), GL_STREAM_DRAW);
+}
+
+void SceneRenderer::DrawShapes(bool withParticles) {
+  for (int kind = 0; kind < 4; ++kind) {
+    auto [first, count] = ranges_[kind];
+    if (count == 0) continue;
+    glBindVertexArray(shapes_[kind].vao);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    auto at = [first](std::size_t offset) {
+      return reinterpret_cast<void*>(static_cast<std::size_t>(first) * sizeof(Instance) + offset);
+    };
+    const GLsizei stride = sizeof(Instance);
+    for (GLuint col = 0; col < 4; ++col)
+      glVertexAttribPointer(2 + col, 4, GL_FLOAT, GL_FALSE, stride,
+                            at(offsetof(Instance, model) + col * 4 * sizeof(float)));
+    for (GLuint col = 0; col < 3; ++col)
+      glVertexAttribPointer(6 + col, 3, GL_FLOAT, GL_FALSE, stride,
+                            at(offsetof(Instance, normal) + col * 3 * sizeof(float)));
+    glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, colour)));
+    glVertexAttribPointer(10, 1, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, emissive)));
+    // Particles are all boxes and come last in the box range; the shadow pass leaves them out.
+    GLsizei drawn = count;
+    if (!withParticles && kind == static_cast<int>(keel::MeshShape::Box))
+      drawn = count - particleCount_;
+    if (drawn > 0) glDrawArraysInstanced(GL_TRIANGLES, 0, shapes_[kind].count, drawn);
+  }
+  glBindVertexArray(0);
 }
 
 void SceneRenderer::ShadowPass(const Mat4& lightViewProj) {
@@ -262,12 +322,7 @@ void SceneRenderer::ShadowPass(const Mat4& lightViewProj) {
   glClear(GL_DEPTH_BUFFER_BIT);
   glUseProgram(shadowProgram_);
   SetMatrix(shadowProgram_, "uLightViewProj", lightViewProj);
-  GLint model = glGetUniformLocation(shadowProgram_, "uModel");
-  for (const Draw& d : draws_) {
-    if (d.particle) continue;
-    glUniformMatrix4fv(model, 1, GL_FALSE, d.model.m);
-    DrawShape(shapes_[static_cast<int>(d.shape)]);
-  }
+  DrawShapes(false);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -282,20 +337,7 @@ void SceneRenderer::ColourPass(const Mat4& viewProj, const Mat4& lightViewProj, 
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, shadowTexture_);
   glUniform1i(glGetUniformLocation(meshProgram_, "uShadow"), 0);
-  GLint model = glGetUniformLocation(meshProgram_, "uModel");
-  GLint normal = glGetUniformLocation(meshProgram_, "uNormal");
-  GLint colour = glGetUniformLocation(meshProgram_, "uColour");
-  GLint emissive = glGetUniformLocation(meshProgram_, "uEmissive");
-  for (const Draw& d : draws_) {
-    float n[9];
-    NormalMatrix(d.model, n);
-    glUniformMatrix4fv(model, 1, GL_FALSE, d.model.m);
-    glUniformMatrix3fv(normal, 1, GL_FALSE, n);
-    glUniform4f(colour, d.color.r, d.color.g, d.color.b, d.color.a);
-    glUniform1f(emissive, d.particle ? 1.0f : 0.0f);
-    DrawShape(shapes_[static_cast<int>(d.shape)]);
-  }
-  glBindVertexArray(0);
+  DrawShapes(true);
 }
 
 void SceneRenderer::Render(keel::Engine& engine, int width, int height) {
@@ -306,7 +348,12 @@ void SceneRenderer::Render(keel::Engine& engine, int width, int height) {
   if (!camera || width <= 0 || height <= 0) return;
 
   draws_.clear();
+  particles_.clear();
   for (const auto& root : engine.GetScene().Roots()) Collect(root.get(), Mat4{});
+  // Particles go last, so the shadow pass can leave them out of the box range.
+  particleCount_ = static_cast<GLsizei>(particles_.size());
+  draws_.insert(draws_.end(), particles_.begin(), particles_.end());
+  UploadInstances();
 
   const keel::Transform& ct = camera->GetTransform();
   float aspect = static_cast<float>(width) / static_cast<float>(height);

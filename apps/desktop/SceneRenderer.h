@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Gl.h"
@@ -47,11 +48,23 @@ class SceneRenderer {
   void Collect(keel::GameObject* object, const Mat4& parent);
   void CollectParticles(keel::GameObject* object, const Mat4& world);
   Mat4 LightViewProjection(const keel::Camera& camera, float aspect) const;
+  // Per-mesh data as the shaders read it, one array ordered by shape.
+  struct Instance {
+    float model[16];
+    float normal[9];
+    float colour[4];
+    float emissive;
+  };
+  void UploadInstances();
+  void DrawShapes(bool withParticles);
   void ShadowPass(const Mat4& lightViewProj);
   void ColourPass(const Mat4& viewProj, const Mat4& lightViewProj, int width, int height);
-  void DrawShape(const ShapeBuffers& shape);
 
-  std::vector<Draw> draws_;
+  std::vector<Draw> draws_, particles_;
+  std::vector<Instance> instances_;
+  std::pair<GLint, GLsizei> ranges_[4];  // first instance and count of each shape
+  GLsizei particleCount_ = 0;
+  GLuint instanceVbo_ = 0;
   ShapeBuffers shapes_[4];
   GLuint meshProgram_ = 0, shadowProgram_ = 0;
   GLuint shadowFbo_ = 0, shadowTexture_ = 0;
