@@ -18,6 +18,9 @@ void Platform::SetClock(Clock* clock) {
 void Platform::SetDevice(DeviceInfo* device) {
   gDevice = device;
 }
+void Platform::SetAudio(AudioOutput* audio) {
+  gAudio = audio;
+}
 
 Clock& Platform::GetClock() {
   static RealClock fallback;

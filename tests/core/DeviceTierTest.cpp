@@ -4,6 +4,7 @@
 #include "core/Util.h"
 #include "engine/Log.h"
 #include "platform/Platform.h"
+#include "platform/RecordingAudioOutput.h"
 #include "platform/TestDeviceInfo.h"
 
 namespace Oxbeam {
@@ -55,6 +56,22 @@ TEST(DeviceTier, QualityLevelsSetTheirColumnsAndLeaveTheRest) {
   EXPECT_EQ(device.quality,
             (QualitySettings{2, 0, ShadowQuality::Disable, ShadowResolution::Medium, 0}));
   Platform::SetDevice(nullptr);
+}
+
+}  // namespace
+}  // namespace Oxbeam
+
+
+namespace Oxbeam {
+namespace {
+
+TEST(PlatformBackEnds, FrontEndsInstallTheirAudioAndCanTakeItBack) {
+  RecordingAudioOutput mine;
+  Platform::SetAudio(&mine);
+  Platform::GetAudio().PlaySound("YX_button", false, nullptr);
+  Platform::SetAudio(nullptr);
+  Platform::GetAudio().PlaySound("TX_Sn_button", false, nullptr);
+  EXPECT_EQ(mine.sounds, std::vector<std::string>{"YX_button"});
 }
 
 }  // namespace
