@@ -154,9 +154,7 @@ int main(int argc, char** argv) {
   device.Query();
   Oxbeam::desktop::SdlAudioOutput audio(options.assets / "Audio");
   audio.Open();
-  // The platform's audio setter has no definition yet; until it does, the game's sounds go to
-  // the platform's silent recorder and this output only serves the desktop itself.
-  // Oxbeam::Platform::SetAudio(&audio);
+  Oxbeam::Platform::SetAudio(&audio);
 
   Oxbeam::Clock& clock = script ? static_cast<Oxbeam::Clock&>(fakeClock) : realClock;
   Oxbeam::GameSession session(options, clock, device);
@@ -203,5 +201,6 @@ int main(int argc, char** argv) {
   }
   ReportFrames(app);
   session.Quit();
+  Oxbeam::Platform::SetAudio(nullptr);  // the output goes before the platform does
   return failures == 0 ? 0 : 4;
 }
