@@ -25,6 +25,8 @@ import scene_math  # noqa: E402
 
 SKIP = 77
 WOOD_CHAIN = ["木材采集区", "木材分拣", "木材流水线1", "木材龙门架", "船坞"]
+# The site components that show a built site's look; until they exist either look will do.
+WOOD_CHAIN_COMPONENTS = ["WoodCollect", "WoodSort", "WoodLine1", "WoodTransport", "ShipMake"]
 SITES = WOOD_CHAIN + ["钢铁采集区", "钢铁分拣", "木材流水线2", "钢铁流水线1", "钢铁流水线2",
                       "钢材龙门架", "金库"]
 
@@ -164,7 +166,10 @@ def check_sites(name, shot, rows, looks, failures, require_lv1=()):
     for site, candidates in looks.items():
         in_view = False
         matched = None
-        for look, tops, colour, obj in candidates:
+        # A site that must look built is tried with its built look first: a part both looks
+        # share then counts as built.
+        order = sorted(candidates, key=lambda c: c[0] != "Lv1") if site in require_lv1 else candidates
+        for look, tops, colour, obj in order:
             for top in tops:
                 sx, sy = project(camera, top, width, height)
                 if not (4 <= sx < width - 4 and 4 <= sy < height - 4):
@@ -267,6 +272,7 @@ def main():
     wood = "".join([f"store set {site}lv int 1\n" for site in WOOD_CHAIN] + [
         "store set 解锁所有建筑的点击区域 bool true\n", "quit\n", "launch\n", "run 4\n", f"screenshot {args.work}/wood_chain.png\n"])
     failures = []
+    built_look_required = {}
     for label, script in (("new", new_game), ("wood", wood)):
         rc, answers, frame_line, stderr = run_client(args, os.path.join(args.work, label), script,
                                                      label)
@@ -282,6 +288,9 @@ def main():
                 shots[os.path.basename(a["file"])] = a
         for line in frame_line:
             print(f"{label}: {line}")
+        if label == "wood" and not any(f"unknown component type '{c}'" in stderr
+                                       for c in WOOD_CHAIN_COMPONENTS):
+            built_look_required["wood_chain.png"] = WOOD_CHAIN
 
     for file, shot in sorted(shots.items()):
         width, height, rows = read_png(os.path.join(args.work, file))
@@ -295,7 +304,8 @@ def main():
             checked = check_panel(file, shot, rows, failures)
             print(f"{file}: {width}x{height}, loading panel: {checked} texts and fills")
             continue
-        seen = check_sites(file, shot, rows, looks, failures)
+        seen = check_sites(file, shot, rows, looks, failures,
+                           require_lv1=built_look_required.get(file, ()))
         if shot.get("panels"):
             check_panel(file, shot, rows, failures)
         # The same picture mirrored left to right must fail: otherwise this view cannot tell a
