@@ -25,7 +25,17 @@ bool Store::Exec(const char* sql) {
   return false;
 }
 
+namespace {
+// Only a file that is not a database, or a damaged one, is set aside; a busy or unreadable save
+// belongs to someone and stays where it is.
+bool IsDamage(int rc) {
+  int primary = rc & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+}  // namespace
+
 bool Store::OpenFile(const std::filesystem::path& file, std::string* error) {
+  damaged_ = false;
   if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
       SQLITE_OK) {
     *error = db_ ? sqlite3_errmsg(db_) : "cannot open";
@@ -37,7 +47,8 @@ bool Store::OpenFile(const std::filesystem::path& file, std::string* error) {
   const char* setup =
       "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
       "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);";
-  if (sqlite3_exec(db_, setup, nullptr, nullptr, &message) != SQLITE_OK) {
+  if (int rc = sqlite3_exec(db_, setup, nullptr, nullptr, &message); rc != SQLITE_OK) {
+    damaged_ = IsDamage(rc);
     *error = message ? message : "setup failed";
     sqlite3_free(message);
     return false;
@@ -50,6 +61,7 @@ bool Store::OpenFile(const std::filesystem::path& file, std::string* error) {
   }
   sqlite3_finalize(check);
   if (verdict != "ok") {
+    damaged_ = verdict != "no answer" || IsDamage(sqlite3_errcode(db_));
     *error = "integrity check: " + verdict;
     return false;
   }
@@ -87,6 +99,7 @@ bool Store::Load(std::string* error) {
   }
   sqlite3_finalize(all);
   if (rc != SQLITE_DONE) {
+    damaged_ = IsDamage(rc);
     *error = sqlite3_errmsg(db_);
     return false;
   }
@@ -127,6 +140,11 @@ bool Store::Open(const std::filesystem::path& file) {
   if (OpenFile(file, &error)) return true;
   Close();
   values_.clear();
+  if (!damaged_) {
+    Log::Error("cannot open save " + file.string() + ": " + error +
+               "; it is left untouched and this run's progress is kept in memory only");
+    return false;
+  }
   MoveAside(file, error);
   if (OpenFile(file, &error)) return true;
   Log::Error("cannot create save " + file.string() + ": " + error +

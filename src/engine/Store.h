@@ -63,6 +63,7 @@ class Store {
   std::unordered_map<std::string, Value> values_;
   std::unordered_map<std::string, bool> dirty_;  // key -> still present (false: deleted)
   bool clearAll_ = false;
+  bool damaged_ = false;  // the last open failed because the file is no good database
   std::optional<std::filesystem::path> movedAside_;
 };
 

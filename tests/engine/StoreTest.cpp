@@ -84,6 +84,17 @@ TEST_F(StoreTest, DamagedSaveIsMovedAsideAndPlayStartsFresh) {
   EXPECT_NE(errors.back().text.find("moved aside"), std::string::npos);
 }
 
+TEST_F(StoreTest, ASaveThatCannotBeOpenedIsLeftUntouched) {
+  std::filesystem::create_directories(File());  // something that is no file sits in its place
+  Store store;
+  EXPECT_FALSE(store.Open(File()));
+  EXPECT_FALSE(store.MovedAside().has_value());
+  EXPECT_TRUE(std::filesystem::is_directory(File()));
+  store.SetInt("lv", 2);  // play goes on in memory
+  EXPECT_EQ(store.GetInt("lv", 0), 2);
+  EXPECT_TRUE(store.Flush());
+}
+
 // A writer killed at a random moment keeps every frame it reported as flushed.
 TEST_F(StoreTest, KilledWriterLosesAtMostTheFrameInProgress) {
   int pipeFds[2];
