@@ -1,4 +1,4 @@
-// Window and frame. Index: Open, Frame (HandleEvents, tick, Draw), Screenshot, gestures.
+// Window and frame. Index: Open, Frame (HandleEvents, tick, Draw), Screenshot, pointer queue.
 #include "DesktopApp.h"
 
 #include <algorithm>
@@ -9,7 +9,6 @@
 #include "Gl.h"
 #include "PngWriter.h"
 #include "SdlAudioOutput.h"
-#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/ui/Input.h"

@@ -1,5 +1,5 @@
 // The desktop client's window: SDL2 with an OpenGL 3.3 core context, the frame (events, game
-// tick, drawing, present), pointer gestures on the main camera, and screenshots.
+// tick, drawing, present), pointer and zoom input for the engine, and screenshots.
 #pragma once
 
 #include <SDL.h>
