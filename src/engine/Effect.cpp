@@ -25,6 +25,12 @@ void Effect::Play() {
   ++plays_;
 }
 
+void Effect::Simulate(double seconds) {
+  if (!playing_) ++plays_;
+  playing_ = true;
+  playTime_ += seconds;
+}
+
 void Effect::Stop() {
   playing_ = false;
 }

@@ -18,6 +18,9 @@ class Effect : public Component {
   // Plays from the start (again, when it was already playing).
   void Play();
   void Stop();
+  // Advances the effect by the given seconds and keeps it playing (for effects that must move
+  // while game time stands still).
+  void Simulate(double seconds);
   bool IsPlaying() const { return playing_; }
   // Scaled seconds since the last Play.
   double PlayTime() const { return playTime_; }
