@@ -11,6 +11,7 @@
 #include <string>
 
 #include "Gl.h"
+#include "engine/Log.h"
 
 namespace Oxbeam::desktop {
 namespace {
@@ -130,6 +131,15 @@ void SdlDeviceInfo::Query() {
 
 bool OpenUrl(const char* url) {
   return SDL_OpenURL(url) == 0;
+}
+
+bool SdlUrlOpener::Open(const std::string& url) {
+  // Only web pages go to the system's opener; anything else could name a local file or program.
+  if (!IsWebAddress(url)) {
+    keel::Log::Error("refused to open a non-web address: " + url);
+    return false;
+  }
+  return OpenUrl(url.c_str());
 }
 
 }  // namespace Oxbeam::desktop

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/DeviceInfo.h"
+#include "platform/UrlOpener.h"
 
 namespace Oxbeam::desktop {
 
@@ -38,5 +39,11 @@ class SdlDeviceInfo : public DeviceInfo {
 
 // Opens a web address in the user's browser; false when nothing could open it.
 bool OpenUrl(const char* url);
+
+// The store page and other web pages through the system's browser.
+class SdlUrlOpener : public UrlOpener {
+ public:
+  bool Open(const std::string& url) override;
+};
 
 }  // namespace Oxbeam::desktop

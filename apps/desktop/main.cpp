@@ -155,6 +155,8 @@ int main(int argc, char** argv) {
   Oxbeam::desktop::SdlAudioOutput audio(options.assets / "Audio");
   audio.Open();
   Oxbeam::Platform::SetAudio(&audio);
+  Oxbeam::desktop::SdlUrlOpener urlOpener;
+  Oxbeam::Platform::SetUrlOpener(&urlOpener);
 
   Oxbeam::Clock& clock = script ? static_cast<Oxbeam::Clock&>(fakeClock) : realClock;
   Oxbeam::GameSession session(options, clock, device);
@@ -202,5 +204,6 @@ int main(int argc, char** argv) {
   ReportFrames(app);
   session.Quit();
   Oxbeam::Platform::SetAudio(nullptr);  // the output goes before the platform does
+  Oxbeam::Platform::SetUrlOpener(nullptr);
   return failures == 0 ? 0 : 4;
 }

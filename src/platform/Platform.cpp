@@ -4,12 +4,14 @@
 #include "platform/RealClock.h"
 #include "platform/RecordingAudioOutput.h"
 #include "platform/TestDeviceInfo.h"
+#include "platform/UrlOpener.h"
 
 namespace Oxbeam {
 namespace {
 Clock* gClock = nullptr;
 DeviceInfo* gDevice = nullptr;
 AudioOutput* gAudio = nullptr;
+UrlOpener* gUrlOpener = nullptr;
 }  // namespace
 
 void Platform::SetClock(Clock* clock) {
@@ -20,6 +22,9 @@ void Platform::SetDevice(DeviceInfo* device) {
 }
 void Platform::SetAudio(AudioOutput* audio) {
   gAudio = audio;
+}
+void Platform::SetUrlOpener(UrlOpener* opener) {
+  gUrlOpener = opener;
 }
 
 Clock& Platform::GetClock() {
@@ -35,6 +40,11 @@ DeviceInfo& Platform::GetDevice() {
 AudioOutput& Platform::GetAudio() {
   static RecordingAudioOutput fallback;
   return gAudio ? *gAudio : fallback;
+}
+
+UrlOpener& Platform::GetUrlOpener() {
+  static RecordingUrlOpener fallback;
+  return gUrlOpener ? *gUrlOpener : fallback;
 }
 
 double Platform::Now() {

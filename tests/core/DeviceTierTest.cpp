@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "platform/RecordingAudioOutput.h"
 #include "platform/TestDeviceInfo.h"
+#include "platform/UrlOpener.h"
 
 namespace Oxbeam {
 namespace {
@@ -61,7 +62,6 @@ TEST(DeviceTier, QualityLevelsSetTheirColumnsAndLeaveTheRest) {
 }  // namespace
 }  // namespace Oxbeam
 
-
 namespace Oxbeam {
 namespace {
 
@@ -72,6 +72,21 @@ TEST(PlatformBackEnds, FrontEndsInstallTheirAudioAndCanTakeItBack) {
   Platform::SetAudio(nullptr);
   Platform::GetAudio().PlaySound("TX_Sn_button", false, nullptr);
   EXPECT_EQ(mine.sounds, std::vector<std::string>{"YX_button"});
+}
+
+}  // namespace
+}  // namespace Oxbeam
+
+namespace Oxbeam {
+namespace {
+
+TEST(PlatformBackEnds, OnlyWebAddressesCountAsOpened) {
+  RecordingUrlOpener opener;
+  Platform::SetUrlOpener(&opener);
+  EXPECT_TRUE(Platform::GetUrlOpener().Open("https://example.org/oxbeam"));
+  EXPECT_FALSE(Platform::GetUrlOpener().Open("file:///etc/passwd"));
+  Platform::SetUrlOpener(nullptr);
+  EXPECT_EQ(opener.opened.size(), 2u);
 }
 
 }  // namespace
