@@ -81,7 +81,7 @@ TEST(SimRunner, QuitClockLaunchIsAPlayerComingBack) {
   EXPECT_FALSE(answers[3]["ok"]);  // nothing to read while the app is closed
   EXPECT_EQ(answers[4]["now"], "2026-03-01 08:16:41");
   EXPECT_TRUE(answers[5]["ok"]);
-  EXPECT_NEAR(answers[7]["value"].get<double>(), 1000, 0.01);
+  EXPECT_EQ(answers[7]["value"].get<double>(), 1000);
   bool sawLine = false;
   for (const auto& line : answers[8]["lines"])
     if (line["text"] == "本次离线时长:<color=green>1000秒</color>") sawLine = true;

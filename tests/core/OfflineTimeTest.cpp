@@ -28,8 +28,8 @@ TEST_F(OfflineTime, BackgroundThenAwayMeasuresExactlyTheTimeAway) {
   Quit();
   clock_.Advance(600);
   Launch();
-  EXPECT_NEAR(OffTime(), 600, 1e-3);
-  EXPECT_FALSE(OffTime() > 600 + 1e-3);  // ten minutes away are not more than ten minutes
+  EXPECT_EQ(OffTime(), 600);
+  EXPECT_FALSE(OffTime() > 600);  // ten minutes away are not more than ten minutes
   EXPECT_TRUE(keel::Log::Contains(keel::LogLevel::Info, "本次离线时长:<color=green>600秒</color>"));
 }
 
