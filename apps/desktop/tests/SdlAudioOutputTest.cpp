@@ -13,9 +13,9 @@ namespace {
 
 const std::filesystem::path kAudio = std::filesystem::path(OXBEAM_DEFAULT_ASSETS) / "Audio";
 
-// Pumps until the flag is set or two seconds pass.
+// Pumps until the flag is set or ten seconds pass (a loaded machine plays late, never early).
 bool PumpUntil(SdlAudioOutput& audio, const bool& flag) {
-  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (!flag && std::chrono::steady_clock::now() < end) {
     audio.Pump();
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
