@@ -2,6 +2,8 @@
 // window's aspect ratio.
 #include "engine/Camera.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 
@@ -16,9 +18,17 @@ void Camera::Load(const Json& fields) {
   isUICamera = JsonBool(fields, "ui", isUICamera);
 }
 
+void Camera::OnEnable() {
+  enabled_.push_back(this);
+}
+
+void Camera::OnDisable() {
+  std::erase(enabled_, this);
+}
+
 Camera* Camera::Main(Scene& scene) {
-  for (Camera* c : scene.FindComponents<Camera>(false))
-    if (c->isMain && c->Enabled()) return c;
+  for (Camera* c : enabled_)
+    if (c->isMain && &c->GetScene() == &scene) return c;
   return nullptr;
 }
 

@@ -2,6 +2,8 @@
 // between world points, screen pixels and rays.
 #pragma once
 
+#include <vector>
+
 #include "engine/Component.h"
 #include "engine/Vector.h"
 
@@ -16,6 +18,8 @@ struct Ray {
 class Camera : public Component {
  public:
   void Load(const Json& fields) override;
+  void OnEnable() override;
+  void OnDisable() override;
 
   // The first enabled camera marked as the main one, in an active object.
   static Camera* Main(Scene& scene);
@@ -33,6 +37,11 @@ class Camera : public Component {
   float farClip = 1000;
   bool isMain = false;
   bool isUICamera = false;
+
+ private:
+  // Cameras that are enabled in an active object, in the order they became so; looking up the
+  // main camera (every billboard does it every frame) walks this short list, not the scene.
+  static inline std::vector<Camera*> enabled_;
 };
 
 }  // namespace keel

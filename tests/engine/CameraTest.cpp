@@ -32,5 +32,23 @@ TEST_F(CameraTest, DownwardCameraMapsTheGroundToTheWindow) {
   EXPECT_NEAR(hit.x, -7.5f, 1e-3);
 }
 
+TEST_F(CameraTest, MainCameraFollowsActivationAndTheMainFlag) {
+  GameObject* ui = GetScene().CreateObject("UICamera");
+  ui->AddComponent<Camera>()->isUICamera = true;
+  GameObject* go = GetScene().CreateObject("Main Camera");
+  auto* cam = go->AddComponent<Camera>();
+  cam->isMain = true;
+  EXPECT_EQ(Camera::Main(GetScene()), cam);
+  go->SetActive(false);
+  EXPECT_EQ(Camera::Main(GetScene()), nullptr);
+  go->SetActive(true);
+  cam->SetEnabled(false);
+  EXPECT_EQ(Camera::Main(GetScene()), nullptr);
+  cam->SetEnabled(true);
+  EXPECT_EQ(Camera::Main(GetScene()), cam);
+  GetScene().Destroy(go);
+  EXPECT_EQ(Camera::Main(GetScene()), nullptr);
+}
+
 }  // namespace
 }  // namespace keel
