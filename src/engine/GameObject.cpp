@@ -10,7 +10,9 @@ namespace keel {
 GameObject::GameObject(Scene* scene, std::string name)
     : scene_(scene), name_(std::move(name)), transform_(this) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+  *alive_ = false;
+}
 
 bool GameObject::ActiveInHierarchy() const {
   for (const GameObject* o = this; o; o = o->parent_)

@@ -27,6 +27,8 @@ class GameObject {
   bool ActiveInHierarchy() const;
   void SetActive(bool active);
   bool IsDestroyed() const { return destroyed_; }
+  // Stays true while the object lives; references kept elsewhere check it before use.
+  std::shared_ptr<const bool> AliveToken() const { return alive_; }
 
   Transform& GetTransform() { return transform_; }
   const Transform& GetTransform() const { return transform_; }
@@ -86,6 +88,7 @@ class GameObject {
   std::string name_;
   bool activeSelf_ = true;
   bool destroyed_ = false;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   Transform transform_;
   GameObject* parent_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;

@@ -124,6 +124,7 @@ void Scene::KillComponent(Component* c) {
 void Scene::Kill(GameObject* object) {
   if (object->destroyed_) return;
   object->destroyed_ = true;
+  *object->alive_ = false;
   for (const auto& c : object->components_) KillComponent(c.get());
   std::vector<GameObject*> children;
   for (const auto& child : object->children_) children.push_back(child.get());
