@@ -153,10 +153,12 @@ void DesktopApp::HandleEvent(const SDL_Event& e) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (e.button.button == SDL_BUTTON_LEFT)
-        PointerTo(ToScreen(e.button.x, e.button.y), e.type == SDL_MOUSEBUTTONDOWN);
+        PointerTo(ToScreen(e.button.x, e.button.y), e.type == SDL_MOUSEBUTTONDOWN,
+                  e.button.which == SDL_TOUCH_MOUSEID);
       break;
     case SDL_MOUSEMOTION:
-      PointerTo(ToScreen(e.motion.x, e.motion.y), (e.motion.state & SDL_BUTTON_LMASK) != 0);
+      PointerTo(ToScreen(e.motion.x, e.motion.y), (e.motion.state & SDL_BUTTON_LMASK) != 0,
+                e.motion.which == SDL_TOUCH_MOUSEID);
       break;
     case SDL_MOUSEWHEEL:
       zoomSteps_ += static_cast<float>(e.wheel.y);  // away from the user zooms in
@@ -170,13 +172,15 @@ void DesktopApp::HandleEvent(const SDL_Event& e) {
   }
 }
 
-void DesktopApp::PointerTo(keel::Vec2 position, bool down) {
+// SDL turns finger touches into mouse events marked with the touch mouse id; the game treats
+// a finger's small moves between press and release as a tap.
+void DesktopApp::PointerTo(keel::Vec2 position, bool down, bool touch) {
   bool lastDown = pointer_.empty() ? current_.down : pointer_.back().down;
   // Moves while the button stays as it was only update the newest state.
   if (!pointer_.empty() && lastDown == down)
     pointer_.back().position = position;
   else
-    pointer_.push_back({position, down});
+    pointer_.push_back({position, down, touch});
 }
 
 void DesktopApp::FeedPointer() {
@@ -185,7 +189,8 @@ void DesktopApp::FeedPointer() {
     pointer_.pop_front();
   }
   keel::Input& input = session_->GetEngine()->GetInput();
-  input.SetPointer(current_.position, current_.down);
+  input.SetPointer(current_.position, current_.down,
+                   current_.touch ? keel::PointerKind::Touch : keel::PointerKind::Mouse);
   if (zoomSteps_ != 0) input.AddZoom(zoomSteps_);
   zoomSteps_ = 0;
 }

@@ -53,7 +53,7 @@ class DesktopApp {
   void HandleEvents();
   void HandleEvent(const SDL_Event& e);
   void Draw();
-  void PointerTo(keel::Vec2 position, bool down);
+  void PointerTo(keel::Vec2 position, bool down, bool touch);
   void FeedPointer();
   keel::Vec2 ToScreen(int x, int y) const;  // window points to pixels from the bottom-left
 
@@ -69,6 +69,7 @@ class DesktopApp {
   struct PointerState {
     keel::Vec2 position;
     bool down = false;
+    bool touch = false;
   };
   std::deque<PointerState> pointer_;
   PointerState current_;

@@ -141,62 +141,26 @@ keel::TweenPtr Util::DoMoveUpBackWithMask(keel::Image* imgMask, keel::GameObject
 
 // ---- reward flight ---------------------------------------------------------------------------
 
-#include <map>
-#include <vector>
-
-#include "core/AtlasManager.h"
-#include "engine/Scene.h"
-#include "engine/ui/RectTransform.h"
+#include "core/PoolManager.h"
+#include "core/PoolObj.h"
 
 namespace Oxbeam {
 namespace {
-// Reward icons waiting to fly again, per icon name, for the engine they were made in.
-struct IconPool {
-  keel::Engine* engine = nullptr;
-  std::map<std::string, std::vector<keel::GameObject*>> idle;
+PoolManager& Pools() {
+  return GameEntry::Pool() ? *GameEntry::Pool() : *PoolManager::Instance();
+}
+
+// Icons in flight are watched through their object's life: a panel closing under them
+// destroys them, and then nothing may touch them again.
+struct Icon {
+  PoolObj* obj;
+  std::shared_ptr<const bool> alive;
+  bool Alive() const { return *alive; }
+  keel::Transform& T() const { return obj->GetGameObject()->GetTransform(); }
+  void Return() const {
+    if (Alive()) obj->RecycleSelf();
+  }
 };
-IconPool& Pool() {
-  static IconPool pool;
-  keel::Engine* now = &keel::Engine::Current();
-  if (pool.engine != now) pool = IconPool{now, {}};
-  return pool;
-}
-
-keel::GameObject* TakeIcon(const std::string& assetName, keel::GameObject* root) {
-  auto& idle = Pool().idle[assetName];
-  while (!idle.empty()) {
-    keel::GameObject* icon = idle.back();
-    idle.pop_back();
-    if (icon->IsDestroyed()) continue;
-    icon->SetParent(root, false);
-    icon->SetActive(true);
-    return icon;
-  }
-  keel::Scene& scene = root->GetScene()->GetEngine().GetScene();
-  keel::GameObject* icon = nullptr;
-  if (const keel::Json* prefab =
-          scene.GetEngine().GetAssets().Exists(
-              keel::Assets::RelativePath(keel::AssetKind::Prefab, assetName))
-              ? scene.GetEngine().GetAssets().Load(keel::AssetKind::Prefab, assetName)
-              : nullptr) {
-    icon = scene.Instantiate(*prefab, root);
-  } else {
-    // Without a prefab the icon is the reward atlas's sprite of the same name.
-    icon = scene.CreateObject(assetName, root);
-    icon->AddComponent<keel::RectTransform>()->sizeDelta = {64, 64};
-    auto* image = icon->AddComponent<keel::Image>();
-    image->raycastTarget = false;
-    if (AtlasManager* atlas = GameEntry::Atlas())
-      image->SetSprite(atlas->LoadSprite(AtlasType::RewardAtlas, assetName));
-  }
-  return icon;
-}
-
-void ReturnIcon(const std::string& assetName, keel::GameObject* icon) {
-  if (icon->IsDestroyed()) return;
-  icon->SetActive(false);
-  Pool().idle[assetName].push_back(icon);
-}
 
 keel::TweenPtr Unscaled(keel::TweenPtr t, keel::Ease ease) {
   t->SetEase(ease).SetUpdate(true);
@@ -204,55 +168,70 @@ keel::TweenPtr Unscaled(keel::TweenPtr t, keel::Ease ease) {
 }
 
 // Bounces the arrived icon around the target with shrinking reach k = 4 ... 0, then returns it.
-void Bounce(const std::string& assetName, keel::GameObject* icon, keel::Vec3 home, int k) {
+void Bounce(Icon icon, keel::Vec3 home, int k) {
+  if (!icon.Alive()) return;
   keel::Random& random = keel::Engine::Current().GetRandom();
   float rx = random.Range(-20.0f, 20.0f), ry = random.Range(-20.0f, 20.0f);
   keel::Vec3 to = home + keel::Vec3{rx * k, ry * k, 0};
-  Unscaled(keel::DoLocalMove(icon->GetTransform(), to, (k + 1) * 0.075), keel::Ease::InOutBounce)
-      ->OnComplete([assetName, icon, home, k] {
+  Unscaled(keel::DoLocalMove(icon.T(), to, (k + 1) * 0.075), keel::Ease::InOutBounce)
+      ->OnComplete([icon, home, k] {
         if (k > 0)
-          Bounce(assetName, icon, home, k - 1);
+          Bounce(icon, home, k - 1);
         else
-          ReturnIcon(assetName, icon);
+          icon.Return();
       });
 }
 }  // namespace
 
 void Util::DoRewardAnim(const std::string& assetName, keel::GameObject* target,
                         std::function<void()> callback, bool needBounce, int objNum) {
+  auto arrived = [](const std::function<void()>& done) {
+    if (done) done();
+    if (EventManager* bus = GameEntry::Event()) bus->Send(EventID::RefreshDataUI);
+  };
   if (!target || !target->Parent()) {
     keel::Log::Error("DoRewardAnim: no target for " + assetName);
-    if (callback) callback();
+    arrived(callback);
     return;
   }
   keel::UISystem& ui = keel::Engine::Current().GetUI();
   keel::GameObject* root = ui.Root();
   keel::Random& random = keel::Engine::Current().GetRandom();
   auto shared = std::make_shared<std::function<void()>>(std::move(callback));
+  std::shared_ptr<const bool> targetAlive = target->AliveToken();
   for (int i = 0; i < objNum; ++i) {
-    keel::GameObject* icon = TakeIcon(assetName, root);
-    keel::Transform& t = icon->GetTransform();
+    PoolObj* obj = Pools().CreateObj<PoolObj>(assetName, root);
+    if (!obj) {
+      // No icon to fly (the pool has said why): the reward still arrives.
+      if (i == 0) arrived(*shared);
+      return;
+    }
+    Icon icon{obj, obj->GetGameObject()->AliveToken()};
+    keel::Transform& t = icon.T();
     t.SetLocalScale({1, 1, 1});
     t.SetLocalPosition({0, 0, 0});
     keel::Vec3 spread{random.Range(-400.0f, 400.0f), random.Range(-300.0f, 300.0f), 0};
     Unscaled(keel::DoLocalMove(t, spread, 0.6), keel::Ease::OutCirc)->OnComplete([=, &ui] {
-      if (icon->IsDestroyed() || target->IsDestroyed()) return;
-      ui.SetParentKeepScreen(icon, target->Parent());
+      if (!icon.Alive()) return;
+      if (!*targetAlive) {
+        // The wallet went away while the icons spread out: they go home unseen.
+        if (i == 0) arrived(*shared);
+        icon.Return();
+        return;
+      }
+      ui.SetParentKeepScreen(icon.obj->GetGameObject(), target->Parent());
       keel::Vec3 home = target->GetTransform().LocalPosition();
-      Unscaled(keel::DoLocalMove(icon->GetTransform(), home, 1), keel::Ease::InBack)
+      Unscaled(keel::DoLocalMove(icon.T(), home, 1), keel::Ease::InBack)
           ->SetDelay(i * 0.01)
           .OnComplete([=] {
-            if (i == 0) {
-              if (*shared) (*shared)();
-              if (EventManager* bus = GameEntry::Event()) bus->Send(EventID::RefreshDataUI);
-            }
-            if (icon->IsDestroyed()) return;
+            if (i == 0) arrived(*shared);
+            if (!icon.Alive()) return;
             if (!needBounce) {
-              ReturnIcon(assetName, icon);
+              icon.Return();
               return;
             }
-            Unscaled(keel::DoScale(icon->GetTransform(), 0.0f, 1), keel::Ease::Linear);
-            Bounce(assetName, icon, home, 4);
+            Unscaled(keel::DoScale(icon.T(), 0.0f, 1), keel::Ease::Linear);
+            Bounce(icon, home, 4);
           });
     });
   }

@@ -1,6 +1,8 @@
 // Animator state: the default state plays from the start; time runs with the game's time scale.
 #include "engine/Animator.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -26,15 +28,26 @@ void Animator::Update() {
   stateTime_ += GetEngine().GetTime().deltaTime * speed;
 }
 
-bool Animator::Play(const std::string& state) {
-  if (!HasState(state)) {
-    Log::Warning("Animator on " + (GetGameObject() ? GetGameObject()->Name() : std::string("?")) +
-                 ": no state \"" + state + "\"");
-    return false;
+bool Animator::Known(const std::string& state) {
+  if (HasState(state)) return true;
+  if (std::find(reported_.begin(), reported_.end(), state) == reported_.end()) {
+    reported_.push_back(state);
+    Log::Error("Animator on " + (GetGameObject() ? GetGameObject()->Name() : std::string("?")) +
+               ": no state \"" + state + "\"");
   }
+  return false;
+}
+
+bool Animator::Play(const std::string& state) {
+  if (!Known(state)) return false;
   state_ = state;
   stateTime_ = 0;
   return true;
+}
+
+bool Animator::PlayOrContinue(const std::string& state) {
+  if (state == state_ && !state_.empty()) return true;
+  return Play(state);
 }
 
 float Animator::ClipLength(const std::string& state) const {

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 
@@ -14,8 +15,11 @@ class Animator : public Component {
   void Load(const Json& fields) override;
   void Update() override;
 
-  // Starts a state from its beginning; an unknown state is reported and the current one plays on.
+  // Starts a state from its beginning; an unknown state is reported (once per state) and the
+  // current one plays on.
   bool Play(const std::string& state);
+  // The same, but a state that is already playing carries on, so callers may ask every frame.
+  bool PlayOrContinue(const std::string& state);
   bool HasState(const std::string& state) const { return clips_.count(state) != 0; }
   // The clip's length in seconds, 0 for an unknown state.
   float ClipLength(const std::string& state) const;
@@ -32,7 +36,10 @@ class Animator : public Component {
   float speed = 1;
 
  private:
+  bool Known(const std::string& state);
+
   std::map<std::string, float> clips_;
+  std::vector<std::string> reported_;
   std::string state_;
   double stateTime_ = 0;
 };

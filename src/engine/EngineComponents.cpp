@@ -3,8 +3,13 @@
 
 #include "engine/Animator.h"
 #include "engine/Billboard.h"
+#include "engine/BoxCollider.h"
 #include "engine/Camera.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/Effect.h"
+#include "engine/Mesh.h"
+#include "engine/NavGraph.h"
+#include "engine/NavMover.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -17,8 +22,6 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/TouchCamera.h"
-#include "engine/Effect.h"
-#include "engine/Mesh.h"
 
 namespace keel {
 
@@ -37,6 +40,10 @@ void RegisterEngineComponents() {
   r.Add("Billboard", [] { return std::make_unique<Billboard>(); });
   r.Add("Animator", [] { return std::make_unique<Animator>(); });
   r.Add("Effect", [] { return std::make_unique<Effect>(); });
+  // Tap areas and movement.
+  r.Add("BoxCollider", [] { return std::make_unique<BoxCollider>(); });
+  r.Add("NavGraph", [] { return std::make_unique<NavGraph>(); });
+  r.Add("NavMover", [] { return std::make_unique<NavMover>(); });
   // The interface.
   r.Add("RectTransform", [] { return std::make_unique<RectTransform>(); });
   r.Add("Image", [] { return std::make_unique<Image>(); });

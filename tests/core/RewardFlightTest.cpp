@@ -4,6 +4,7 @@
 
 #include "core/EventManager.h"
 #include "core/GameEntry.h"
+#include "core/PoolManager.h"
 #include "core/UIManager.h"
 #include "core/UImain.h"
 #include "core/Util.h"
@@ -12,7 +13,18 @@
 namespace Oxbeam {
 namespace {
 
-class RewardFlight : public testing::GameFixture {};
+class RewardFlight : public testing::GameFixture {
+ protected:
+  keel::GameObject* OpenMain() {
+    GameEntry::UI()->OpenUI<UImain>(UILevel::Common);
+    return Widget("UImain/Top/GoldBar");
+  }
+  void CloseMain() {
+    GameEntry::UI()->CloseUI<UImain>();
+    Frames(1);  // the panel's objects go at the end of the frame
+  }
+  PoolManager& Pool() { return *GameEntry::Pool(); }
+};
 
 TEST_F(RewardFlight, CallbackOnceAtFirstArrivalAndEveryIconReturns) {
   Launch();
@@ -44,6 +56,41 @@ TEST_F(RewardFlight, CallbackOnceAtFirstArrivalAndEveryIconReturns) {
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(flying(), 0) << "every icon went back to its pool";
   GameEntry::Event()->UnRegister(EventID::RefreshDataUI, this);
+}
+
+// Icons that have flown wait in their pool, not under the wallet: closing the main screen does
+// not take them with it, and the next flight reuses them.
+TEST_F(RewardFlight, ReturnedIconsOutliveTheMainScreen) {
+  Launch();
+  PassLoading();
+  GameEntry::Util()->DoRewardAnim("TX_AddMoney", OpenMain(), nullptr, true, 20);
+  Run(5);
+  EXPECT_EQ(Pool().IdleCount("TX_AddMoney"), 20u);
+  CloseMain();
+  keel::GameObject* bar = OpenMain();
+  ASSERT_NE(bar, nullptr);
+  int calls = 0;
+  GameEntry::Util()->DoRewardAnim(
+      "TX_AddMoney", bar, [&] { ++calls; }, true, 20);
+  Run(5);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(Pool().MadeCount("TX_AddMoney"), 20u) << "the second flight took the same icons";
+  EXPECT_EQ(Pool().IdleCount("TX_AddMoney"), 20u);
+}
+
+// The wallet goes away while the icons spread out: nothing reads it, the reward still arrives,
+// and the icons go back to their pool.
+TEST_F(RewardFlight, WalletClosedWhileIconsSpreadOut) {
+  Launch();
+  PassLoading();
+  int calls = 0;
+  GameEntry::Util()->DoRewardAnim(
+      "TX_AddMoney", OpenMain(), [&] { ++calls; }, true, 20);
+  Run(0.2);
+  CloseMain();
+  Run(3);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(Pool().IdleCount("TX_AddMoney"), 20u);
 }
 
 }  // namespace

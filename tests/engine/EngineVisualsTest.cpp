@@ -62,8 +62,15 @@ TEST_F(EngineVisualsTest, AnimatorPlaysStatesInScaledTime) {
   EXPECT_NEAR(anim->StateTime(), 1.0, 1e-6);
   EXPECT_NEAR(anim->NormalizedTime(), 1.0 / 1.466, 1e-5);
   EXPECT_FALSE(anim->Play("Swing"));
+  EXPECT_FALSE(anim->PlayOrContinue("Swing"));
   EXPECT_EQ(anim->CurrentState(), "Cut");
-  EXPECT_TRUE(Log::Contains(LogLevel::Warning, "Animator on Saw: no state \"Swing\""));
+  EXPECT_EQ(Log::Count(LogLevel::Error, "Animator on Saw: no state \"Swing\""), 1u)
+      << "a state machine asking every frame reports the missing state once";
+  // Asking for the state that plays lets it carry on; Play starts it again.
+  ASSERT_TRUE(anim->PlayOrContinue("Cut"));
+  EXPECT_NEAR(anim->StateTime(), 1.0, 1e-6);
+  ASSERT_TRUE(anim->Play("Cut"));
+  EXPECT_EQ(anim->StateTime(), 0);
 }
 
 TEST_F(EngineVisualsTest, EffectBurstEndsAndHidingStopsIt) {

@@ -178,5 +178,62 @@ TEST_F(Widgets, TouchCameraPansAndZoomsWithinItsLimitsAndOnlyWhenOn) {
   EXPECT_NEAR(go->GetTransform().Position().x, 10, 1e-3);
 }
 
+TEST_F(Widgets, TouchCameraLeftOutsideItsLimitsComesBackWithoutAJump) {
+  GameObject* go = GetScene().CreateObject("Main Camera");
+  go->GetTransform().SetPosition({105.8f, 75, 0});  // a scripted move put it past the bound
+  go->GetTransform().SetLocalEulerAngles({90, 0, 0});
+  auto* cam = go->AddComponent<Camera>();
+  cam->isMain = true;
+  cam->orthographicSize = 30;
+  auto* touch = go->AddComponent<TouchCamera>();
+  touch->panMin = {-10, -10};
+  touch->panMax = {100, 10};
+  touch->zoomMin = 10;
+  touch->zoomMax = 20;
+  Frames(1);
+  Input& in = engine_->GetInput();
+  // One wheel step from 30 zooms to 29, not to the bound 20; zooming out stays at 30.
+  in.AddZoom(1);
+  Frames(1);
+  EXPECT_FLOAT_EQ(cam->orthographicSize, 29);
+  in.AddZoom(-1);
+  Frames(1);
+  EXPECT_FLOAT_EQ(cam->orthographicSize, 29);
+  // A drag further out is held where it is; one back towards the bounds moves by its own amount.
+  float unitsPerPixel = 2 * 29.0f / 960;
+  in.SetPointer({300, 480}, true);
+  Frames(1);
+  in.SetPointer({200, 480}, true);  // the ground moves left: the camera would go east
+  Frames(1);
+  EXPECT_NEAR(go->GetTransform().Position().x, 105.8f, 1e-3);
+  in.SetPointer({300, 480}, true);
+  Frames(1);
+  EXPECT_NEAR(go->GetTransform().Position().x, 105.8f - 100 * unitsPerPixel, 1e-3);
+  in.SetPointer({300, 480}, false);
+  Frames(1);
+}
+
+TEST_F(Widgets, TouchCameraLetsAFingerTapWithoutPanning) {
+  GameObject* go = GetScene().CreateObject("Main Camera");
+  go->GetTransform().SetPosition({0, 75, 0});
+  go->GetTransform().SetLocalEulerAngles({90, 0, 0});
+  auto* cam = go->AddComponent<Camera>();
+  cam->isMain = true;
+  auto* touch = go->AddComponent<TouchCamera>();
+  touch->dragThreshold = 12;
+  Frames(1);
+  Input& in = engine_->GetInput();
+  in.SetPointer({300, 480}, true, PointerKind::Touch);
+  Frames(1);
+  in.SetPointer({306, 484}, true, PointerKind::Touch);
+  Frames(1);
+  EXPECT_NEAR(go->GetTransform().Position().x, 0, 1e-4) << "a finger moving a few pixels taps";
+  in.SetPointer({330, 484}, true, PointerKind::Touch);
+  Frames(1);
+  EXPECT_LT(go->GetTransform().Position().x, -0.5f) << "past the threshold it pans";
+  in.SetPointer({330, 484}, false, PointerKind::Touch);
+  Frames(1);
+}
+
 }  // namespace
 }  // namespace keel

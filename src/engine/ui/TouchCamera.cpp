@@ -25,6 +25,11 @@ void TouchCamera::Load(const Json& fields) {
   zoomMin = JsonFloat(fields, "zoomMin", zoomMin);
   zoomMax = JsonFloat(fields, "zoomMax", zoomMax);
   zoomStep = JsonFloat(fields, "zoomStep", zoomStep);
+  dragThreshold = JsonFloat(fields, "dragThreshold", dragThreshold);
+}
+
+float TouchCamera::Bounded(float current, float wanted, float lo, float hi) {
+  return std::clamp(wanted, std::min(lo, current), std::max(hi, current));
 }
 
 void TouchCamera::Update() {
@@ -33,21 +38,32 @@ void TouchCamera::Update() {
   UISystem& ui = GetEngine().GetUI();
   Input& input = ui.GetInput();
   bool pressedNow = input.GetPointerDown();
-  if (pressedNow) dragging_ = !ui.IsPointerOverUI();
+  if (pressedNow) {
+    dragging_ = !ui.IsPointerOverUI();
+    panning_ = false;
+    pressAt_ = input.Position();
+  }
   if (!input.GetPointer()) dragging_ = false;
   Transform& t = GetTransform();
+  // A press pans once it has moved past the threshold; from then on it follows every move.
+  if (dragging_ && !panning_) {
+    Vec2 d = input.Position() - pressAt_;
+    panning_ = d.x * d.x + d.y * d.y >= dragThreshold * dragThreshold;
+  }
   // The press frame has no movement of its own to follow.
-  if (dragging_ && !pressedNow) {
+  if (panning_ && dragging_ && !pressedNow) {
     Vec2 now = input.Position(), before = now - input.Delta();
     Vec3 move = GroundPoint(*camera, before) - GroundPoint(*camera, now);
-    Vec3 p = t.Position() + Vec3{move.x, 0, move.z};
-    p.x = std::clamp(p.x, panMin.x, panMax.x);
-    p.z = std::clamp(p.z, panMin.y, panMax.y);
+    Vec3 from = t.Position();
+    Vec3 p = from + Vec3{move.x, 0, move.z};
+    p.x = Bounded(from.x, p.x, panMin.x, panMax.x);
+    p.z = Bounded(from.z, p.z, panMin.y, panMax.y);
     t.SetPosition(p);
   }
-  if (input.ZoomDelta() != 0)
-    camera->orthographicSize =
-        std::clamp(camera->orthographicSize - input.ZoomDelta() * zoomStep, zoomMin, zoomMax);
+  if (input.ZoomDelta() != 0) {
+    float size = camera->orthographicSize;
+    camera->orthographicSize = Bounded(size, size - input.ZoomDelta() * zoomStep, zoomMin, zoomMax);
+  }
 }
 
 }  // namespace keel
