@@ -77,6 +77,7 @@ void InterfaceRenderer::DrawImage(const keel::Image& image, const PixelRect& rec
   style.border = Multiply(sprite->border, image.color);
   style.radius = sprite->radius * scale;
   painter_.Quad(rect, style, alpha);
+  painter_.Layers(sprite->layers, rect, image.color, alpha);
   if (!sprite->glyph.empty())
     painter_.Text({{sprite->glyph, Multiply(sprite->glyphColor, image.color)}}, rect.h * 0.6f, rect,
                   TextAlignment::Center, alpha);

@@ -29,13 +29,30 @@ in vec2 vLocal;
 uniform vec4 uRect;
 uniform vec4 uColour;
 uniform vec4 uBorder;
-uniform int uShape;      // 0 rect, 1 round rect, 2 circle, 3 texture (alpha from its red)
+uniform int uShape;      // 0 rect, 1 round rect, 2 circle, 3 texture (alpha), 4 polygon
 uniform float uRadius;
 uniform int uFill;       // 0 none, 1 horizontal, 2 vertical, 3 radial
 uniform float uAmount;
 uniform int uOrigin;
 uniform sampler2D uTexture;
+uniform vec2 uPoints[32];  // polygon corners in pixels of the quad
+uniform int uCount;
 out vec4 fragColour;
+// Signed distance to a simple polygon, negative inside (even-odd crossings give the sign).
+float polygonDistance(vec2 p) {
+  float d = dot(p - uPoints[0], p - uPoints[0]);
+  float s = 1.0;
+  for (int i = 0; i < uCount; ++i) {
+    int j = i == 0 ? uCount - 1 : i - 1;
+    vec2 e = uPoints[j] - uPoints[i];
+    vec2 w = p - uPoints[i];
+    vec2 b = w - e * clamp(dot(w, e) / max(dot(e, e), 1e-6), 0.0, 1.0);
+    d = min(d, dot(b, b));
+    bvec3 c = bvec3(p.y >= uPoints[i].y, p.y < uPoints[j].y, e.x * w.y > e.y * w.x);
+    if (all(c) || all(not(c))) s = -s;
+  }
+  return s * sqrt(d);
+}
 void main() {
   vec2 size = uRect.zw;
   vec2 p = vLocal * size;
@@ -54,7 +71,9 @@ void main() {
     return;
   }
   float dist;  // signed distance to the edge in pixels, negative inside
-  if (uShape == 2) {
+  if (uShape == 4) {
+    dist = polygonDistance(p);
+  } else if (uShape == 2) {
     float r = min(size.x, size.y) * 0.5;
     dist = length(p - size * 0.5) - r;
   } else {
@@ -207,7 +226,44 @@ void UiPainter::Quad(const PixelRect& rect, const QuadStyle& style, float alpha)
   glUniform1i(glGetUniformLocation(program_, "uFill"), static_cast<int>(style.fill));
   glUniform1f(glGetUniformLocation(program_, "uAmount"), std::clamp(style.fillAmount, 0.0f, 1.0f));
   glUniform1i(glGetUniformLocation(program_, "uOrigin"), style.fillOrigin);
+  if (style.shape == QuadShape::Polygon) {
+    std::size_t n = std::min(style.points.size(), keel::kMaxLayerPoints);
+    if (n < 3) return;
+    std::vector<float> corners;
+    for (std::size_t i = 0; i < n; ++i) {
+      corners.push_back(style.points[i].x * rect.w);
+      corners.push_back(style.points[i].y * rect.h);
+    }
+    glUniform2fv(glGetUniformLocation(program_, "uPoints"), static_cast<GLsizei>(n),
+                 corners.data());
+    glUniform1i(glGetUniformLocation(program_, "uCount"), static_cast<GLint>(n));
+  }
   glDrawArrays(GL_TRIANGLES, 0, 6);
+}
+
+// Layer boxes and corners are written top down in the recipe; the painter counts pixels up.
+void UiPainter::Layers(const std::vector<keel::SpriteLayer>& layers, const PixelRect& rect,
+                       keel::Color tint, float alpha) {
+  auto times = [](keel::Color a, keel::Color b) {
+    return keel::Color{a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+  };
+  for (const keel::SpriteLayer& layer : layers) {
+    PixelRect box{rect.x + layer.x * rect.w, rect.y + (1 - layer.y - layer.h) * rect.h,
+                  layer.w * rect.w, layer.h * rect.h};
+    QuadStyle style;
+    style.shape = layer.shape == "roundRect" ? QuadShape::RoundRect
+                  : layer.shape == "circle"  ? QuadShape::Circle
+                  : layer.shape == "polygon" ? QuadShape::Polygon
+                                             : QuadShape::Rect;
+    style.color = times(layer.color, tint);
+    style.border = times(layer.border, tint);
+    style.radius = layer.radius * std::min(box.w, box.h);
+    for (keel::Vec2 p : layer.points) style.points.push_back({p.x, 1 - p.y});
+    Quad(box, style, alpha);
+    if (!layer.glyph.empty())
+      Text({{layer.glyph, times(layer.glyphColor, tint)}}, box.h * layer.glyphSize, box,
+           TextAlignment::Center, alpha);
+  }
 }
 
 void UiPainter::DrawTexture(GLuint texture, const PixelRect& rect, keel::Color tint) {

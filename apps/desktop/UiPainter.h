@@ -10,6 +10,7 @@
 
 #include "Gl.h"
 #include "engine/Vector.h"
+#include "engine/ui/SpriteAtlas.h"
 
 namespace Oxbeam::desktop {
 
@@ -17,7 +18,7 @@ struct PixelRect {
   float x = 0, y = 0, w = 0, h = 0;
 };
 
-enum class QuadShape { Rect = 0, RoundRect = 1, Circle = 2 };
+enum class QuadShape { Rect = 0, RoundRect = 1, Circle = 2, Polygon = 4 };
 enum class QuadFill { None = 0, Horizontal = 1, Vertical = 2, Radial = 3 };
 
 struct QuadStyle {
@@ -28,6 +29,7 @@ struct QuadStyle {
   QuadFill fill = QuadFill::None;
   float fillAmount = 1;
   int fillOrigin = 0;
+  std::vector<keel::Vec2> points;  // polygon corners, fractions of the rectangle, y up
 };
 
 struct TextPiece {
@@ -56,6 +58,9 @@ class UiPainter {
   void SetClip(const PixelRect* clip);
 
   void Quad(const PixelRect& rect, const QuadStyle& style, float alpha);
+  // A sprite recipe's layers in the sprite's rectangle, tinted like the sprite.
+  void Layers(const std::vector<keel::SpriteLayer>& layers, const PixelRect& rect, keel::Color tint,
+              float alpha);
   // Lines split at '\n'; each line's pieces side by side, aligned in the rectangle, the block
   // centred vertically. Sizes in pixels.
   void Text(const std::vector<TextPiece>& pieces, float pixelSize, const PixelRect& rect,

@@ -5,7 +5,8 @@ It knows the game's rules (how levels, items, research, the vault and the task c
 nothing of the balance model that wrote the files. Every failure names the table, the row and
 the rule it breaks. Exit status 0 when every rule holds, 1 otherwise.
 
-Usage: check_tables.py [DIR]   (DIR defaults to assets/JsonData of this repository)
+Usage: check_tables.py [DIR]   (DIR defaults to assets/JsonData of this repository; the sprite
+names are looked up in the atlases of the folder Atlases beside it)
 """
 
 import json
@@ -13,6 +14,9 @@ import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+from site_math import cycles_per_minute  # noqa: E402
+
 DEFAULT_DIR = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "JsonData"))
 
 SITES = ["木材采集区", "钢铁采集区", "木材分拣", "钢铁分拣", "木材流水线1", "木材流水线2",
@@ -434,6 +438,116 @@ def check_staff(t, report):
             report.fail(where, "site", "BuildingID %s names no site group" % r["BuildingID"])
 
 
+def check_staff_distinct(t, report):
+    """Every site's foreman is worth choosing for itself: no two staff rows share prices and
+    effects."""
+    seen = {}
+    for r in t["ShipStaff"]:
+        key = json.dumps([r["Price"], r["RevenueBuff"], r["WorkSpeedBuff"], r["LevelUpBuff"]])
+        if key in seen:
+            report.fail("ShipStaff/" + r["ID"], "staff-distinct", "has the same prices and "
+                        "effects as %s" % seen[key])
+        seen.setdefault(key, r["ID"])
+
+
+def check_speed_steps(t, report):
+    """Every level of a speed item must change the work cycles per minute the upgrade panel
+    shows (truncated, so a small step can change nothing), whatever the staff level."""
+    sites = by_id(t["BuildingT"])
+    staff = {r["BuildingID"]: r for r in t["ShipStaff"]}
+    for site_id, site in sites.items():
+        steps = sorted((it for it in t["ShipbuildItem"]
+                        if it["BuildingName"] == site_id and it["Type"] == 2),
+                       key=lambda it: it["Stage"])
+        if not steps:
+            continue
+        row = staff.get(site["Researchname"])
+        buffs = sorted(set(row["WorkSpeedBuff"])) if row else [0]
+        base, total = site["BaseValue"][0], 0
+        for it in steps:
+            for lv in range(len(it["Price"])):
+                after = total + it["Value"]
+                for p in buffs:
+                    if after >= 100:
+                        break
+                    if cycles_per_minute(base, after, p) <= cycles_per_minute(base, total, p):
+                        report.fail("ShipbuildItem/" + it["ID"], "speed-step", "level %d "
+                                    "(work time -%d%% in all) leaves %s at %d cycles a minute "
+                                    "with staff speed %d%%: the panel's income would not "
+                                    "change" % (lv + 1, after, site_id,
+                                                cycles_per_minute(base, total, p), p))
+                        break
+                total = after
+
+
+def atlas_sprites(folder, report):
+    """{atlas name: set of sprite names} of the atlas files in `folder`."""
+    out = {}
+    try:
+        files = sorted(f for f in os.listdir(folder) if f.endswith(".json"))
+    except OSError as e:
+        report.fail("Atlases", "sprite", "cannot list the atlases in %s: %s" % (folder, e))
+        return out
+    for f in files:
+        try:
+            with open(os.path.join(folder, f), encoding="utf-8") as fh:
+                data = json.load(fh)
+            out[data.get("name", f[:-5])] = set(data.get("sprites", {}))
+        except (OSError, ValueError, AttributeError) as e:
+            report.fail("Atlases/" + f, "sprite", "cannot read the atlas: %s" % e)
+    return out
+
+
+def check_sprites(t, atlases, report):
+    """Every sprite a table names exists in the atlas the game takes it from: reward icons
+    from the reward atlas, every other picture from the icon atlas."""
+    icon, reward = atlases.get("IconAtlas", set()), atlases.get("RewardAtlas", set())
+
+    def need(where, field, name, held, atlas):
+        if name != "null" and name not in held:
+            report.fail(where, "sprite", "%s %r is no sprite of %s" % (field, name, atlas))
+
+    for table, fields in (("BuildingT", ("IconName", "PreviewPictureNameBig",
+                                         "PreviewPictureNamesmall")),
+                          ("ShipbuildItem", ("IconName",)), ("ResearchItem", ("IconName",)),
+                          ("ShipStaff", ("IconName",)),
+                          ("ShipInfo", ("ShipIconSmall", "ShipIconBig")),
+                          ("LvInfo", ("ShipIcon", "StageiconPop", "StageiconMain")),
+                          ("Order", ("ShipIcon",))):
+        for r in t[table]:
+            for field in fields:
+                need("%s/%s" % (table, r["ID"]), field, r[field], icon, "IconAtlas")
+    for r in t["ShipStaff"]:
+        for name in r["SkillIcon"]:
+            need("ShipStaff/" + r["ID"], "SkillIcon", name, icon, "IconAtlas")
+    for table in ("DailyReward", "OnlineReward"):
+        for r in t[table]:
+            for v in r["RewardDatas"]:
+                need("%s/%s" % (table, r["ID"]), "IconName", v["IconName"], reward,
+                     "RewardAtlas")
+
+
+def check_last_level_items(t, report):
+    """No level upgrade follows a site's last level, so its items count for nothing unless a
+    task asks for them: some task must ask for each in full."""
+    sites = by_id(t["BuildingT"])
+    chains = {}
+    for it in t["ShipbuildItem"]:
+        chains.setdefault(it["Des"], []).append(it)
+    asked = {}
+    for task in t["Task"]:
+        if task["Type"] == 3:
+            asked[task["TargetID"]] = max(asked.get(task["TargetID"], 0), task["NeedCount"])
+    for it in t["ShipbuildItem"]:
+        site = sites.get(it["BuildingName"])
+        if site is None or it["Stage"] != len(site["UpPrice"]):
+            continue
+        full = sum(len(r["Price"]) for r in chains[it["Des"]] if r["Stage"] <= it["Stage"])
+        if asked.get(it["ID"], 0) < full:
+            report.fail("ShipbuildItem/" + it["ID"], "unasked", "an item of the site's last "
+                        "level, but no task asks for its total level %d" % full)
+
+
 def check_rewards(t, report):
     for name in ("DailyReward", "OnlineReward"):
         for r in t[name]:
@@ -789,9 +903,10 @@ def check_localization(t, report):
             report.fail("Localization", "missing-key", "no row for the text key %r" % key)
 
 
-def run(folder):
+def run(folder, atlas_folder=None):
     report = Report()
     t = load(folder, report)
+    atlases = atlas_sprites(atlas_folder or os.path.join(folder, "..", "Atlases"), report)
     check_shape(t, report)
     if report.errors:
         return report  # the rules below assume well-formed rows
@@ -800,6 +915,10 @@ def run(folder):
     check_research(t, report)
     check_ships(t, report)
     check_staff(t, report)
+    check_staff_distinct(t, report)
+    check_speed_steps(t, report)
+    check_sprites(t, atlases, report)
+    check_last_level_items(t, report)
     check_rewards(t, report)
     check_levels(t, report)
     check_tasks(t, report)

@@ -22,6 +22,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import texts  # noqa: E402  (our own wording, kept apart from the numbers)
+from site_math import cycles_per_minute  # noqa: E402
 
 # ------------------------------------------------------------------------------------------
 # 1. Parameters
@@ -126,7 +127,10 @@ RESEARCH_WEIGHT = 4.0      # a research item
 PRICE_ITEM_LEVELS = 10
 PRICE_ITEM_VALUE = [10, 15, 25, 40, 60]      # unit price +percent per level
 SPEED_ITEM_LEVELS = 5
-SPEED_ITEM_VALUE = [3, 3, 3, 3, 3]           # work time -percent per level (75 in all)
+# Speed items: the work-time reduction of one level is the smallest whole percentage with which
+# every level of the item adds at least one work cycle per minute as the panel shows it
+# (cycles per minute are truncated, so a too small step would change nothing a player sees),
+# at every staff level of the site. See speed_item_values().
 CAR_ITEM_LEVELS = 2                          # vehicles (collection) or forklifts (cranes)
 WORKER_ITEM_LEVELS = [1, 2]                  # workers: stage-1 item, stage-2 item
 CAR_ITEM_STAGE = 3                           # collection vehicles item ("…转运车3")
@@ -145,18 +149,43 @@ INCOME_UP_PERCENT = 50      # "…收益增加Ⅰ": unit price x 1.5
 # Vault: each level's limit covers the dearest price of its window times this margin.
 VAULT_MARGIN = 1.6
 VAULT_WEIGHT = 2.5          # a vault upgrade, priced like the other purchases of its stage
+VAULT_GROWTH_MIN = 1.5      # each level's limit is at least this times the previous one
 
 # Level rewards of a site level (two money rewards and one diamond reward), scaled to the
 # level's own item prices.
 LEVEL_REWARD_MONEY = [0.6, 1.2]    # times the level's first unit-price item level
 LEVEL_REWARD_DIAMONDS = [5, 8, 10, 12, 15]
 
-# Staff (diamonds): price of each staff level and the three skills by staff level 0..5.
-STAFF_PRICE = [20, 40, 70, 110, 160]
-STAFF_REVENUE = [0, 10, 20, 35, 50, 70]
-STAFF_SPEED = [0, 0, 5, 10, 15, 20]
-STAFF_LEVELUP = [0, 0, 0, 10, 20, 30]
-STAFF_SKILL_UNLOCK = [1, 2, 3]
+# Staff (diamonds). Each site's foreman has a character of its own: the three skills'
+# strongest levels (unit price +%, work time -%, upgrade time -%), the staff level at which
+# each skill unlocks, and the diamond price of staff levels 1..5. A skill rises in even steps
+# from its unlock level to its strongest value at staff level 5.
+STAFF_LEVELS = 5
+STAFF_PROFILE = {
+    #               revenue speed levelup  unlock     prices
+    "木材采集区": ((60, 16, 24), (1, 2, 3), [15, 30, 55, 90, 140]),
+    "钢铁采集区": ((70, 12, 30), (1, 3, 2), [25, 50, 85, 130, 190]),
+    "木材分拣": ((40, 24, 20), (2, 1, 3), [15, 35, 60, 95, 145]),
+    "钢铁分拣": ((45, 28, 20), (2, 1, 4), [20, 45, 75, 120, 175]),
+    "木材流水线": ((55, 20, 30), (1, 2, 3), [30, 60, 100, 150, 220]),
+    "钢铁流水线": ((65, 18, 36), (1, 2, 4), [35, 70, 115, 170, 250]),
+    "木材龙门架": ((50, 22, 25), (1, 3, 2), [20, 40, 70, 110, 160]),
+    "钢材龙门架": ((60, 20, 30), (2, 1, 3), [25, 55, 90, 140, 200]),
+    "船坞": ((80, 10, 40), (1, 4, 2), [30, 60, 100, 160, 240]),
+}
+
+
+def staff_buff(strongest, unlock):
+    """Percent per staff level 0..STAFF_LEVELS: 0 before `unlock`, then even steps."""
+    steps = STAFF_LEVELS - unlock + 1
+    return [0 if lv < unlock else int(round(strongest * (lv - unlock + 1) / steps))
+            for lv in range(STAFF_LEVELS + 1)]
+
+
+def staff_buffs(tree):
+    strongest, unlock, _ = STAFF_PROFILE[tree]
+    return [staff_buff(m, u) for m, u in zip(strongest, unlock)]
+
 
 # Ships: player level that unlocks each type (table order), and the material mix.
 SHIP_UNLOCK_LEVEL = {
@@ -222,6 +251,15 @@ def nice(x, digits=2):
     return int(round(x / step)) * step
 
 
+def nice_up(x, digits=2):
+    """The smallest number of `digits` significant digits that is not below x."""
+    n = nice(x, digits)
+    if n >= x:
+        return n
+    k = int(math.floor(math.log10(x))) - digits + 1
+    return n + 10 ** max(k, 0)
+
+
 def stage_price(stage, weight):
     return PRICE_BASE * weight * PRICE_GROWTH ** (stage - 1)
 
@@ -242,6 +280,23 @@ def item_level_stage(site, stage_of_item, j, levels):
     """Stage in which level j (0-based) of an item of `site` at `stage_of_item` is bought."""
     first, last = level_window(site, stage_of_item)
     return first + (last - first + 1) * j / levels
+
+
+def speed_item_values(site):
+    """Percent per level of the site's speed items of stages 1..SITE_MAX_LV (see above)."""
+    base = BASE_VALUE[site][0]
+    staff = sorted(set(staff_buffs(research_tree_of(site))[1]))
+    total, values = 0, []
+    for _ in range(SITE_MAX_LV):
+        value = 1
+        while not all(
+                cycles_per_minute(base, total + (j + 1) * value, p) >
+                cycles_per_minute(base, total + j * value, p)
+                for j in range(SPEED_ITEM_LEVELS) for p in staff):
+            value += 1
+        values.append(value)
+        total += value * SPEED_ITEM_LEVELS
+    return values
 
 
 def item_prices(site, kind, stage_of_item, levels):
@@ -305,9 +360,10 @@ def item_rows():
         for st in range(1, 6):
             add(prefix + "单价%d" % st, site, "price", st, PRICE_ITEM_LEVELS,
                 PRICE_ITEM_VALUE[st - 1], 1, "price")
+        speed = speed_item_values(site)
         for st in range(1, 6):
             add(prefix + "效率%d" % st, site, "speed", st, SPEED_ITEM_LEVELS,
-                SPEED_ITEM_VALUE[st - 1], 2, "speed")
+                speed[st - 1], 2, "speed")
 
     for site, car, worker in (("木材采集区", "木材转运车", "木材采集员工"),
                               ("钢铁采集区", "钢铁转运车", "钢铁采集员工")):
@@ -532,7 +588,7 @@ def vault_row(site_rows_built, items, research):
             if need > cap:
                 raise SystemExit("balance: stage-1 prices exceed the starting money limit")
         else:
-            cap = max(nice(need), nice(capacity[-1] * 1.5))
+            cap = max(nice(need), nice_up(capacity[-1] * VAULT_GROWTH_MIN))
         capacity.append(float(cap))
     wait = [0.0] + [float(stage_wait(VAULT_LEVEL_STAGE[lv], VAULT_TIME_FACTOR))
                     for lv in range(1, VAULT_MAX_LV)]
@@ -571,19 +627,21 @@ def vault_row(site_rows_built, items, research):
 def staff_rows():
     rows = []
     for tree, slug in texts.STAFF:
+        revenue, speed, levelup = staff_buffs(tree)
+        _, unlock, price = STAFF_PROFILE[tree]
         rows.append({
             "ID": texts.staff_id_of(tree),
             "Name": texts.staff_name_key(tree),
             "Des": texts.staff_des_key(tree),
             "IconName": "icon_staff_" + slug,
-            "RevenueBuff": list(STAFF_REVENUE),
-            "WorkSpeedBuff": list(STAFF_SPEED),
-            "LevelUpBuff": list(STAFF_LEVELUP),
-            "Price": list(STAFF_PRICE),
+            "RevenueBuff": revenue,
+            "WorkSpeedBuff": speed,
+            "LevelUpBuff": levelup,
+            "Price": list(price),
             "SkillIcon": ["icon_skill_revenue", "icon_skill_speed", "icon_skill_levelup"],
             "SkillDes": list(texts.SKILL_KEYS),
             "BuildingID": tree,
-            "SkillUnlockLv": list(STAFF_SKILL_UNLOCK),
+            "SkillUnlockLv": list(unlock),
         })
     return rows
 
@@ -684,6 +742,18 @@ def site_level_at(site, stage):
     return sum(1 for s in LEVEL_STAGE[site] if s <= stage)
 
 
+def spread(cands):
+    """Item goals spread over sites and kinds: round robin by site."""
+    out, by_site = [], {}
+    for c in cands:
+        by_site.setdefault(c[3], []).append(c)
+    while any(by_site.values()):
+        for site in list(by_site):
+            if by_site[site]:
+                out.append(by_site[site].pop(0))
+    return out
+
+
 def task_rows(items):
     by_id = {it["ID"]: it for it in items}
     chains = {}
@@ -709,7 +779,7 @@ def task_rows(items):
             if s == stage and lv > 1:
                 picked.append((2, VAULT, lv, VAULT))
         # then item goals: each item of a site's current level moves towards its maximum
-        primary, secondary = [], []
+        due, primary, secondary = [], [], []
         for site in LEVEL_STAGE:
             lv = site_level_at(site, stage)
             if lv == 0:
@@ -722,21 +792,24 @@ def task_rows(items):
                 share = (stage - first + 1) / (last - first + 1)
                 target = prior_levels(it) + max(1, min(n, int(math.ceil(n * share))))
                 before = asked.get(it["ID"], prior_levels(it))
+                full = prior_levels(it) + n
+                if lv == SITE_MAX_LV and before < full:
+                    # no level upgrade follows the last level's items, so only a task can
+                    # ask for them in full; that task comes below, the others lead up to it
+                    due.append((3, it["ID"], full, site))
+                    target = min(target, full - 1)
                 if target > before:
                     primary.append((3, it["ID"], target, site))
                     if target - before >= 2:
                         secondary.append((3, it["ID"], before + (target - before) // 2, site))
-        # spread item goals over sites and kinds: round robin by site
-        def spread(cands):
-            out, by_site = [], {}
-            for c in cands:
-                by_site.setdefault(c[3], []).append(c)
-            while any(by_site.values()):
-                for site in list(by_site):
-                    if by_site[site]:
-                        out.append(by_site[site].pop(0))
-            return out
-        pool = spread(primary) + spread(secondary)
+        # ask for the last level's items in full as late as the remaining stages allow
+        due = spread(due)
+        later = sum(TASKS_PER_STAGE[stage:])
+        due = due[:max(0, len(due) - later)]
+        full_now = {c[1] for c in due}
+        primary = [c for c in primary if c[1] not in full_now]
+        secondary = [c for c in secondary if c[1] not in full_now]
+        pool = due + spread(primary) + spread(secondary)
         for cand in pool:
             if len(picked) >= want:
                 break
@@ -805,7 +878,7 @@ def level_rows(tasks):
 
 
 def reward_list(variants):
-    return [{"IconName": "reward_money" if t == 1 else "reward_diamond", "RewardType": t,
+    return [{"IconName": "Reward_money" if t == 1 else "Reward_diamond", "RewardType": t,
              "RewardNum": n} for t, n in variants]
 
 

@@ -96,6 +96,31 @@ def locked_vault(t):
     row(t["BuildingT"], "金库")["Relyon"][1] = "研究*金库Ⅳ"
 
 
+def same_staff(t):
+    a, b = row(t["ShipStaff"], "木材采集区员工"), row(t["ShipStaff"], "船坞员工")
+    for field in ("Price", "RevenueBuff", "WorkSpeedBuff", "LevelUpBuff"):
+        b[field] = list(a[field])
+
+
+def invisible_speed_step(t):
+    # 3 % off a 6-second cycle: 10 cycles a minute stay 10 on the panel
+    row(t["ShipbuildItem"], "木材采集区效率1")["Value"] = 3
+
+
+def sprite_in_other_case(t):
+    row(t["DailyReward"], "daily_1")["RewardDatas"][0]["IconName"] = "reward_money"
+
+
+def missing_ship_icon(t):
+    row(t["ShipInfo"], "邮轮")["ShipIconBig"] = "ship_big_99"
+
+
+def unasked_last_item(t):
+    for r in t["Task"]:
+        if r["Type"] == 3 and r["TargetID"] == "船坞效率5":
+            r["NeedCount"] = min(r["NeedCount"], 24)
+
+
 CASES = [
     (item_too_dear, "money-limit"),
     (empty_stage, "stage"),
@@ -113,6 +138,11 @@ CASES = [
     (missing_field, "field"),
     (grid_gap, "grid"),
     (locked_vault, "money-limit"),
+    (same_staff, "staff-distinct"),
+    (invisible_speed_step, "speed-step"),
+    (sprite_in_other_case, "sprite"),
+    (missing_ship_icon, "sprite"),
+    (unasked_last_item, "unasked"),
 ]
 
 
@@ -130,10 +160,12 @@ def write_all(folder, tables):
             json.dump(rows, f, ensure_ascii=False)
 
 
+
 def main(argv):
     source = argv[1] if len(argv) > 1 else check_tables.DEFAULT_DIR
     failures = []
-    base = check_tables.run(source)
+    atlases = os.path.join(source, "..", "Atlases")
+    base = check_tables.run(source, atlases)
     if base.errors:
         failures.append("the committed tables fail: " + base.errors[0])
     with tempfile.TemporaryDirectory(prefix="oxbeam-broken-") as work:
@@ -143,7 +175,7 @@ def main(argv):
             shutil.rmtree(work)
             os.makedirs(work)
             write_all(work, tables)
-            errors = check_tables.run(work).errors
+            errors = check_tables.run(work, atlases).errors
             if not any("[%s]" % rule in e for e in errors):
                 failures.append("%s: expected a [%s] failure, got %s"
                                 % (breaker.__name__, rule, errors[:2] or "none"))

@@ -1,9 +1,42 @@
 // Atlas assets parsed into sprite recipes.
 #include "engine/ui/SpriteAtlas.h"
 
+#include <algorithm>
+
 #include "engine/Assets.h"
 
 namespace keel {
+namespace {
+
+SpriteLayer ParseLayer(const Json& j) {
+  SpriteLayer layer;
+  layer.shape = JsonString(j, "shape", layer.shape);
+  auto box = j.find("rect");
+  if (box != j.end() && box->is_array() && box->size() == 4 &&
+      std::all_of(box->begin(), box->end(), [](const Json& v) { return v.is_number(); })) {
+    layer.x = (*box)[0].get<float>();
+    layer.y = (*box)[1].get<float>();
+    layer.w = (*box)[2].get<float>();
+    layer.h = (*box)[3].get<float>();
+  }
+  layer.color = JsonColor(j, "color", layer.color);
+  layer.border = JsonColor(j, "border", layer.border);
+  layer.radius = JsonFloat(j, "radius", layer.radius);
+  auto points = j.find("points");
+  if (points != j.end() && points->is_array()) {
+    for (const Json& p : *points) {
+      if (layer.points.size() == kMaxLayerPoints) break;
+      if (p.is_array() && p.size() == 2 && p[0].is_number() && p[1].is_number())
+        layer.points.push_back({p[0].get<float>(), p[1].get<float>()});
+    }
+  }
+  layer.glyph = JsonString(j, "glyph");
+  layer.glyphColor = JsonColor(j, "glyphColor", layer.glyphColor);
+  layer.glyphSize = JsonFloat(j, "glyphSize", layer.glyphSize);
+  return layer;
+}
+
+}  // namespace
 
 std::unique_ptr<SpriteAtlas> SpriteAtlas::Load(Assets& assets, const std::string& name) {
   const Json* json = assets.Load(AssetKind::Atlas, name);
@@ -24,6 +57,10 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::Load(Assets& assets, const std::string
     s.glyph = JsonString(recipe, "glyph");
     s.glyphColor = JsonColor(recipe, "glyphColor", s.glyphColor);
     s.image = JsonString(recipe, "image");
+    auto layers = recipe.find("layers");
+    if (layers != recipe.end() && layers->is_array())
+      for (const Json& layer : *layers)
+        if (layer.is_object()) s.layers.push_back(ParseLayer(layer));
     atlas->sprites_[spriteName] = std::move(s);
   }
   return atlas;

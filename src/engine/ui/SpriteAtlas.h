@@ -4,11 +4,19 @@
 //    "image": "optional/relative.png"}}}
 // shape is "rect", "roundRect", "circle" or "glyph"; the renderer draws the recipe tinted by the
 // image's colour. A name the atlas lacks is no sprite.
+// A recipe may add "layers", drawn in order over the base shape and under its glyph:
+//   {"shape": "rect"|"roundRect"|"circle"|"polygon", "rect": [x, y, w, h], "color", "border",
+//    "radius": r, "points": [[x, y], ...], "glyph", "glyphColor", "glyphSize": s}
+// rect is the layer's box in fractions of the sprite's (origin top left, y down; default the
+// whole sprite); radius is a fraction of the box's smaller side; polygon points (up to
+// kMaxLayerPoints, any simple outline) are fractions of the box; glyphSize is a fraction of the
+// box's height (default 0.6).
 #pragma once
 
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Json.h"
 #include "engine/Vector.h"
@@ -16,6 +24,20 @@
 namespace keel {
 
 class Assets;
+
+inline constexpr std::size_t kMaxLayerPoints = 32;
+
+struct SpriteLayer {
+  std::string shape = "rect";
+  float x = 0, y = 0, w = 1, h = 1;
+  Color color{};
+  Color border{0, 0, 0, 0};
+  float radius = 0;
+  std::vector<Vec2> points;
+  std::string glyph;
+  Color glyphColor{};
+  float glyphSize = 0.6f;
+};
 
 struct Sprite {
   std::string atlas;
@@ -27,6 +49,7 @@ struct Sprite {
   std::string glyph;
   Color glyphColor{};
   std::string image;
+  std::vector<SpriteLayer> layers;
 };
 
 class SpriteAtlas {
