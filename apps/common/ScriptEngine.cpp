@@ -7,6 +7,7 @@
 #include <istream>
 #include <ostream>
 
+#include "AdCommands.h"
 #include "GameSession.h"
 #include "core/GameDataManager.h"
 #include "engine/Camera.h"
@@ -41,6 +42,7 @@ ScriptEngine::ScriptEngine(GameSession& session, FakeClock* clock, double frameS
     if (clock_) clock_->Advance(seconds);
   };
   logSerial_ = keel::Log::LastSerial();
+  AddAdCommands(*this);
 }
 
 keel::Json ScriptEngine::Fail(const std::string& error) {

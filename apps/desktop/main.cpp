@@ -25,6 +25,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISystem.h"
 #include "platform/FakeClock.h"
+#include "platform/LocalAdService.h"
 #include "platform/Platform.h"
 #include "platform/RealClock.h"
 
@@ -157,6 +158,8 @@ int main(int argc, char** argv) {
   Oxbeam::Platform::SetAudio(&audio);
   Oxbeam::desktop::SdlUrlOpener urlOpener;
   Oxbeam::Platform::SetUrlOpener(&urlOpener);
+  Oxbeam::LocalAdService ads(options.dataDir);
+  Oxbeam::Platform::SetAdService(&ads);
 
   Oxbeam::Clock& clock = script ? static_cast<Oxbeam::Clock&>(fakeClock) : realClock;
   Oxbeam::GameSession session(options, clock, device);
@@ -205,5 +208,6 @@ int main(int argc, char** argv) {
   session.Quit();
   Oxbeam::Platform::SetAudio(nullptr);  // the output goes before the platform does
   Oxbeam::Platform::SetUrlOpener(nullptr);
+  Oxbeam::Platform::SetAdService(nullptr);
   return failures == 0 ? 0 : 4;
 }

@@ -12,6 +12,8 @@
 #include "ScriptEngine.h"
 #include "engine/Log.h"
 #include "platform/FakeClock.h"
+#include "platform/LocalAdService.h"
+#include "platform/Platform.h"
 #include "platform/TestDeviceInfo.h"
 
 namespace {
@@ -77,6 +79,9 @@ int main(int argc, char** argv) {
     keel::Log::Info("save folder: " + options.dataDir.string());
   }
   Oxbeam::TestDeviceInfo device;
+  // The advertisements players see, with the analytics file next to the save.
+  Oxbeam::LocalAdService ads(options.dataDir);
+  Oxbeam::Platform::SetAdService(&ads);
   Oxbeam::GameSession session(options, clock, device);
   if (!session.Launch()) return 1;
   Oxbeam::ScriptEngine engine(session, &clock, 1.0 / fps);
@@ -88,5 +93,6 @@ int main(int argc, char** argv) {
     engine.Run(in, std::cout);
   }
   session.Quit();
+  Oxbeam::Platform::SetAdService(nullptr);
   return 0;
 }

@@ -166,7 +166,7 @@ keel::Vec2 Util::ScreenPointToUILocalPoint(keel::GameObject* parentRT,
 }
 
 bool Util::IsNetworkReachability() const {
-  switch (Platform::GetDevice().Reachability()) {
+  switch (Platform::Reachability()) {
     case NetworkReachability::ViaCarrierDataNetwork:
       keel::Log::Info("当前网络环境:移动数据");
       return true;

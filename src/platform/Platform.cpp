@@ -3,6 +3,7 @@
 
 #include "platform/RealClock.h"
 #include "platform/RecordingAudioOutput.h"
+#include "platform/TestAdService.h"
 #include "platform/TestDeviceInfo.h"
 #include "platform/UrlOpener.h"
 
@@ -12,6 +13,8 @@ Clock* gClock = nullptr;
 DeviceInfo* gDevice = nullptr;
 AudioOutput* gAudio = nullptr;
 UrlOpener* gUrlOpener = nullptr;
+AdService* gAds = nullptr;
+std::optional<NetworkReachability> gReachability;
 }  // namespace
 
 void Platform::SetClock(Clock* clock) {
@@ -25,6 +28,13 @@ void Platform::SetAudio(AudioOutput* audio) {
 }
 void Platform::SetUrlOpener(UrlOpener* opener) {
   gUrlOpener = opener;
+}
+
+void Platform::SetAdService(AdService* ads) {
+  gAds = ads;
+}
+void Platform::SetReachabilityOverride(std::optional<NetworkReachability> reachability) {
+  gReachability = reachability;
 }
 
 Clock& Platform::GetClock() {
@@ -45,6 +55,15 @@ AudioOutput& Platform::GetAudio() {
 UrlOpener& Platform::GetUrlOpener() {
   static RecordingUrlOpener fallback;
   return gUrlOpener ? *gUrlOpener : fallback;
+}
+
+AdService& Platform::GetAdService() {
+  static TestAdService fallback;
+  return gAds ? *gAds : fallback;
+}
+
+NetworkReachability Platform::Reachability() {
+  return gReachability ? *gReachability : GetDevice().Reachability();
 }
 
 double Platform::Now() {

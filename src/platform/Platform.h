@@ -1,8 +1,13 @@
 // The platform back-ends the front-end wired in for this run.
 #pragma once
 
+#include <optional>
+
+#include "platform/DeviceInfo.h"
+
 namespace Oxbeam {
 
+class AdService;
 class AudioOutput;
 class Clock;
 class DeviceInfo;
@@ -15,12 +20,18 @@ class Platform {
   static void SetDevice(DeviceInfo* device);
   static void SetAudio(AudioOutput* audio);
   static void SetUrlOpener(UrlOpener* opener);
+  static void SetAdService(AdService* ads);
   static Clock& GetClock();
   static DeviceInfo& GetDevice();
   // Nothing set: a silent back-end that records the calls.
   static AudioOutput& GetAudio();
   // Nothing set: a back-end that records the addresses and opens nothing.
   static UrlOpener& GetUrlOpener();
+  // Nothing set: a test service whose every advertisement is watched to the end at once.
+  static AdService& GetAdService();
+  // The network reachability the game sees: the device's, unless a script has set it.
+  static NetworkReachability Reachability();
+  static void SetReachabilityOverride(std::optional<NetworkReachability> reachability);
   // Current local time as an OLE Automation date.
   static double Now();
 };

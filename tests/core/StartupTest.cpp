@@ -65,7 +65,7 @@ TEST_F(Startup, ShippedConfigurationLoads) {
   const TestConfig* test = GameEntry::Config()->GetConfig<TestConfig>();
   ASSERT_NE(test, nullptr);
   EXPECT_TRUE(test->ShowTestButton);
-  EXPECT_FALSE(test->AdOpen);
+  EXPECT_TRUE(test->AdOpen) << "players meet the local advertisement service";
   EXPECT_NE(GameEntry::Config()->GetConfig<GameConfig>(), nullptr);
   EXPECT_EQ(GameEntry::Config()->GetConfig<int>(), nullptr);
 }

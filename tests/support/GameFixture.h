@@ -17,6 +17,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 #include "platform/FakeClock.h"
+#include "platform/Platform.h"
+#include "platform/TestAdService.h"
 #include "platform/TestDeviceInfo.h"
 #include "support/TempDir.h"
 
@@ -29,11 +31,14 @@ class GameFixture : public ::testing::Test {
   void SetUp() override {
     keel::Log::SetEcho(false);
     keel::Log::Clear();
+    Platform::SetAdService(&ads_);
     session_ = std::make_unique<GameSession>(SessionOptions{OXBEAM_DEFAULT_ASSETS, temp_.Path(), 7},
                                              clock_, device_);
   }
   void TearDown() override {
     session_.reset();
+    Platform::SetAdService(nullptr);
+    Platform::SetReachabilityOverride(std::nullopt);
     keel::Log::SetEcho(true);
   }
 
@@ -86,6 +91,8 @@ class GameFixture : public ::testing::Test {
   TempDir temp_;
   FakeClock clock_;
   TestDeviceInfo device_;
+  // Every advertisement is watched to the end at once unless a test says otherwise.
+  TestAdService ads_;
   std::unique_ptr<GameSession> session_;
 };
 

@@ -122,6 +122,21 @@ PANEL_TEXTS = [
     ("需要研究", "Research Needed"), ("离开期间的收益", "Earnings while you were away"),
 ]
 
+# The reward offers, offline earnings and the in-game advertisement screen.
+PANEL_TEXTS += [
+    ("广告", "Ad"), ("看完广告即可获得奖励", "Watch to the end for your reward"),
+    ("奖励已到手！", "Reward earned!"), ("广告结束后继续游戏", "The game goes on after the ad"),
+    ("扩建船厂，造出更大的船！", "Grow your yard, build bigger ships!"),
+    ("看广告，所有收益翻倍10分钟\n最多累计30分钟",
+     "Watch an ad: all income doubled for 10 min\nUp to 30 min in all"),
+    ("看广告 +10分钟", "Watch ad +10 min"),
+    ("免费钞票", "Free Money"), ("看广告领取一大笔钞票", "Watch an ad for a pile of money"),
+    ("免费钻石", "Free Diamonds"), ("看广告领取钻石", "Watch an ad for diamonds"),
+    ("看广告，所有生产和工作时间\n减半10分钟",
+     "Watch an ad: every production and\nwork time is halved for 10 min"),
+    ("离线时长", "Time away"),
+]
+
 # ------------------------------------------------------------------------------------------
 # Key builders used by the table builders
 # ------------------------------------------------------------------------------------------
@@ -303,7 +318,8 @@ _S2T_PAIRS = (
     "总總 产產 业業 场場 备備 辆輛 类類 资資 则則 节節 启啟 层層 码碼 轻輕 并並 览覽 览覽 惊驚 "
     "种種 样樣 说說 计計 划劃 统統 际際 专專 规規 报報 质質 积積 码碼 仅僅 处處 应應 该該 让讓 "
     "对對 从從 会會 记記 录錄 问問 题題 页頁 钮鈕 键鍵 离離 赚賺 币幣 帮幫 门門 体體 阶階 队隊 "
-    "闸閘 轨軌 坏壞 临臨 状狀 态態 标標 准準 显顯 示示 亿億 万萬 买買 卖賣 贵貴 钟鐘 铜銅 户戶 来來 里裡"
+    "闸閘 轨軌 坏壞 临臨 状狀 态態 标標 准準 显顯 示示 亿億 万萬 买買 卖賣 贵貴 钟鐘 铜銅 户戶 来來 里裡 "
+    "广廣 继繼 戏戲 扩擴 笔筆"
 )
 S2T = {}
 for _pair in _S2T_PAIRS.split():

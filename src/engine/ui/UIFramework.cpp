@@ -53,7 +53,8 @@ GameObject* UIFramework::LayerObject(UILevel level) {
     GameObject* child = root->GetChild(i);
     if (child == layer || child->Name().rfind("Layer ", 0) != 0) continue;
     UILevel other = UILevel::Common;
-    for (UILevel l : {UILevel::Background, UILevel::Common, UILevel::PopUI, UILevel::CanvasPanel})
+    for (UILevel l : {UILevel::Background, UILevel::Common, UILevel::PopUI, UILevel::CanvasPanel,
+                      UILevel::Overlay})
       if (child->Name() == std::string("Layer ") + UILevelName(l)) other = l;
     if (static_cast<int>(other) < static_cast<int>(level)) ++index;
   }

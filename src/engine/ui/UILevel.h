@@ -3,7 +3,8 @@
 
 namespace keel {
 
-enum class UILevel { Background = -2, Common = 0, PopUI = 2, CanvasPanel = 100 };
+// Overlay is above everything the game opens (the advertisement screen of the local ad service).
+enum class UILevel { Background = -2, Common = 0, PopUI = 2, CanvasPanel = 100, Overlay = 1000 };
 
 inline const char* UILevelName(UILevel level) {
   switch (level) {
@@ -15,6 +16,8 @@ inline const char* UILevelName(UILevel level) {
       return "PopUI";
     case UILevel::CanvasPanel:
       return "CanvasPanel";
+    case UILevel::Overlay:
+      return "Overlay";
   }
   return "Common";
 }
