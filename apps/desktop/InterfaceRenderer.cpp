@@ -4,6 +4,7 @@
 #include "InterfaceRenderer.h"
 
 #include <cmath>
+#include <vector>
 
 #include "engine/Camera.h"
 #include "engine/Engine.h"
@@ -58,6 +59,18 @@ PixelRect ToPixels(const keel::ScreenRect& r) {
   return {r.xMin, r.yMin, r.Width(), r.Height()};
 }
 
+// The parts of rect around its cut-out hole: below, above, left and right of it, on whole
+// pixels so that the bands neither overlap nor leave a seam.
+std::vector<keel::ScreenRect> AroundHole(const keel::ScreenRect& rect,
+                                         const keel::ScreenRect& hole) {
+  keel::ScreenRect h = rect.Intersect(hole);
+  h = {std::round(h.xMin), std::round(h.yMin), std::round(h.xMax), std::round(h.yMax)};
+  return {{rect.xMin, rect.yMin, rect.xMax, h.yMin},
+          {rect.xMin, h.yMax, rect.xMax, rect.yMax},
+          {rect.xMin, h.yMin, h.xMin, h.yMax},
+          {h.xMax, h.yMin, rect.xMax, h.yMax}};
+}
+
 }  // namespace
 
 void InterfaceRenderer::DrawImage(const keel::Image& image, const PixelRect& rect, float alpha,
@@ -87,7 +100,12 @@ void InterfaceRenderer::DrawText(const keel::Text& text, const PixelRect& rect, 
                                  float scale) {
   std::vector<TextPiece> pieces;
   for (const keel::TextRun& run : text.Runs()) pieces.push_back({run.text, run.color});
-  painter_.Text(pieces, text.fontSize * scale, rect, AlignOf(text.alignment), alpha);
+  VerticalAlignment valign =
+      text.verticalAlignment == keel::TextVerticalAlign::Top      ? VerticalAlignment::Top
+      : text.verticalAlignment == keel::TextVerticalAlign::Bottom ? VerticalAlignment::Bottom
+                                                                  : VerticalAlignment::Middle;
+  painter_.Text(pieces, text.fontSize * scale, rect, AlignOf(text.alignment), alpha, text.wrap,
+                valign);
 }
 
 void InterfaceRenderer::WorldWidgets(keel::Engine& engine, keel::GameObject* object,
@@ -131,7 +149,17 @@ void InterfaceRenderer::Render(keel::Engine& engine, int width, int height) {
     PixelRect clip = ToPixels(item.clip);
     painter_.SetClip(item.clipped ? &clip : nullptr);
     PixelRect rect = ToPixels(item.rect);
-    if (item.image) DrawImage(*item.image, rect, item.alpha, item.scale);
+    if (item.image && item.holed) {
+      // The whole image, seen only through the four bands around its hole.
+      for (const keel::ScreenRect& part : AroundHole(item.rect, item.hole)) {
+        PixelRect band = ToPixels(item.clipped ? part.Intersect(item.clip) : part);
+        if (band.w <= 0 || band.h <= 0) continue;
+        painter_.SetClip(&band);
+        DrawImage(*item.image, rect, item.alpha, item.scale);
+      }
+    } else if (item.image) {
+      DrawImage(*item.image, rect, item.alpha, item.scale);
+    }
     if (item.text) DrawText(*item.text, rect, item.alpha, item.scale);
   }
   painter_.End();

@@ -7,6 +7,7 @@
 
 #include "FontLocator.h"
 #include "GlProgram.h"
+#include "LineBreaks.h"
 #include "engine/Log.h"
 
 namespace Oxbeam::desktop {
@@ -308,8 +309,21 @@ const UiPainter::CachedText* UiPainter::Rendered(const std::string& text, int pi
   return &(texts_[key] = cached);
 }
 
+float UiPainter::Width(const std::string& text, int pixelSize) {
+  TTF_Font* font = FontFor(text, pixelSize);
+  int w = 0, h = 0;
+  if (!font || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
+  return static_cast<float>(w);
+}
+
+std::vector<std::vector<TextPiece>> UiPainter::Wrap(const std::vector<TextPiece>& line,
+                                                    int pixelSize, float maxWidth) {
+  return WrapLine(line, maxWidth,
+                  [this, pixelSize](const std::string& text) { return Width(text, pixelSize); });
+}
+
 void UiPainter::Text(const std::vector<TextPiece>& pieces, float pixelSize, const PixelRect& rect,
-                     TextAlignment align, float alpha) {
+                     TextAlignment align, float alpha, bool wrap, VerticalAlignment valign) {
   if (fontPath_.empty() || alpha <= 0) return;
   int size = static_cast<int>(std::lround(pixelSize));
   if (size < 4) return;
@@ -326,10 +340,19 @@ void UiPainter::Text(const std::vector<TextPiece>& pieces, float pixelSize, cons
       start = nl + 1;
     }
   }
+  if (wrap) {
+    std::vector<std::vector<TextPiece>> wrapped;
+    for (const auto& line : lines)
+      for (auto& part : Wrap(line, size, rect.w)) wrapped.push_back(std::move(part));
+    lines = std::move(wrapped);
+  }
   TTF_Font* font = Font(size);
   if (!font) return;
   float lineHeight = static_cast<float>(TTF_FontLineSkip(font));
-  float top = rect.y + rect.h / 2 + lineHeight * static_cast<float>(lines.size()) / 2;
+  float block = lineHeight * static_cast<float>(lines.size());
+  float top = valign == VerticalAlignment::Top      ? rect.y + rect.h
+              : valign == VerticalAlignment::Bottom ? rect.y + block
+                                                    : rect.y + rect.h / 2 + block / 2;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     std::vector<const CachedText*> rendered;
     float width = 0;

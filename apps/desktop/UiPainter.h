@@ -38,6 +38,7 @@ struct TextPiece {
 };
 
 enum class TextAlignment { Left, Center, Right };
+enum class VerticalAlignment { Top, Middle, Bottom };
 
 class UiPainter {
  public:
@@ -61,10 +62,12 @@ class UiPainter {
   // A sprite recipe's layers in the sprite's rectangle, tinted like the sprite.
   void Layers(const std::vector<keel::SpriteLayer>& layers, const PixelRect& rect, keel::Color tint,
               float alpha);
-  // Lines split at '\n'; each line's pieces side by side, aligned in the rectangle, the block
-  // centred vertically. Sizes in pixels.
+  // Lines split at '\n' (and with wrap, wherever a line would leave the rectangle: between
+  // words, or between CJK characters); each line's pieces side by side, aligned in the
+  // rectangle, the block placed vertically by valign. Sizes in pixels.
   void Text(const std::vector<TextPiece>& pieces, float pixelSize, const PixelRect& rect,
-            TextAlignment align, float alpha);
+            TextAlignment align, float alpha, bool wrap = false,
+            VerticalAlignment valign = VerticalAlignment::Middle);
 
  private:
   struct CachedText {
@@ -76,6 +79,9 @@ class UiPainter {
   TTF_Font* Font(int pixelSize);
   TTF_Font* FontFor(const std::string& text, int pixelSize);
   const CachedText* Rendered(const std::string& text, int pixelSize);
+  float Width(const std::string& text, int pixelSize);
+  std::vector<std::vector<TextPiece>> Wrap(const std::vector<TextPiece>& line, int pixelSize,
+                                           float maxWidth);
   void DrawTexture(GLuint texture, const PixelRect& rect, keel::Color tint);
   void Evict();
 

@@ -1,9 +1,11 @@
-// The panel data objects, one class per panel, named after it; only the guide's dialog carries
-// a value of its own here.
+// The panel data objects, one class per panel, named after it; only the guide's dialog and
+// finger carry values of their own.
 #pragma once
 
+#include <functional>
 #include <string>
 
+#include "engine/Vector.h"
 #include "engine/ui/UILevel.h"
 
 namespace Oxbeam {
@@ -45,6 +47,23 @@ OXBEAM_EMPTY_PANEL_DATA(UIRewardPanel)
 class UIDialogData : public keel::UIPanelData {
  public:
   std::string Key;
+};
+
+// What the guide's finger darkens: nothing, the screen around its highlight frame, or the
+// screen under an interface element lifted above the mask (no frame).
+enum class UIFingerType { None = 0, Mask = 1, UIItem = 2 };
+
+// The guide's finger: where it points, what a tap on it does and how many taps it waits for.
+class UIFingerData : public keel::UIPanelData {
+ public:
+  std::function<void()> OnClick;
+  // A scene point when IsWorldPoint, else a point of the interface root's plane.
+  keel::Vec3 Pos{0, 0, 0};
+  // Added to the finger's place after it is put at Pos.
+  keel::Vec3 Offset{0, 0, 0};
+  int ClickTimes = 1;
+  bool IsWorldPoint = false;
+  UIFingerType MaskType = UIFingerType::Mask;
 };
 
 }  // namespace Oxbeam

@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/SortingOrder.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -59,6 +60,7 @@ void RegisterEngineComponents() {
   r.Add("HorizontalLayoutGroup",
         [] { return std::make_unique<LayoutGroup>(LayoutKind::Horizontal); });
   r.Add("GridLayoutGroup", [] { return std::make_unique<LayoutGroup>(LayoutKind::Grid); });
+  r.Add("SortingOrder", [] { return std::make_unique<SortingOrder>(); });
   r.Add("TouchCamera", [] { return std::make_unique<TouchCamera>(); });
 }
 

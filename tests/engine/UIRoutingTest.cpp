@@ -1,5 +1,6 @@
 // Widget rectangles for any window size, and presses routed to the topmost interactable widget
 // through panel levels, hidden panels and canvas groups.
+#include <algorithm>
 #include <memory>
 
 #include "EngineFixture.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/SortingOrder.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 
@@ -154,6 +156,62 @@ TEST_F(UIRouting, ScrolledListClipsItsContent) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(UIRouting, PressesPassOnlyThroughAMasksCutOut) {
+  int below = 0;
+  auto* a = UI().Panels().Open<PanelA>(UILevel::Common);
+  AddButton(a, &below);
+  auto* b = UI().Panels().Open<PanelB>(UILevel::CanvasPanel);
+  GameObject* mask = GetScene().CreateObject("Mask", b->GetGameObject());
+  auto* mrt = mask->AddComponent<RectTransform>();
+  mrt->anchorMin = {0, 0};
+  mrt->anchorMax = {1, 1};
+  mrt->sizeDelta = {0, 0};
+  auto* image = mask->AddComponent<Image>();
+  GameObject* hole = GetScene().CreateObject("Hole", b->GetGameObject());
+  hole->AddComponent<RectTransform>()->sizeDelta = {100, 100};  // inside the button below
+  image->SetCutOut(hole);
+  float s = UI().ScaleFactor();
+
+  Press(Centre(), Centre());
+  EXPECT_EQ(below, 1) << "the hole lets the press through";
+  Vec2 besideHole{Centre().x + 80 * s, Centre().y};  // on the button, outside the hole
+  Press(besideHole, besideHole);
+  EXPECT_EQ(below, 1) << "the mask swallows presses around the hole";
+
+  std::vector<UIDrawItem> items = UI().DrawList();
+  auto drawn = std::find_if(items.begin(), items.end(),
+                            [&](const UIDrawItem& i) { return i.object == mask; });
+  ASSERT_NE(drawn, items.end());
+  EXPECT_TRUE(drawn->holed);
+  EXPECT_NEAR(drawn->hole.Width(), 100 * s, 1e-2);
+
+  hole->SetActive(false);
+  Press(Centre(), Centre());
+  EXPECT_EQ(below, 1) << "a hidden hole widget cuts nothing out";
+}
+
+TEST_F(UIRouting, LiftedWidgetDrawsAndTakesPressesAboveHigherLevels) {
+  int lifted = 0, cover = 0;
+  auto* low = UI().Panels().Open<PanelA>(UILevel::PopUI);
+  Button* target = AddButton(low, &lifted);
+  auto* high = UI().Panels().Open<PanelB>(UILevel::CanvasPanel);
+  AddButton(high, &cover);
+  Press(Centre(), Centre());
+  EXPECT_EQ(cover, 1);
+
+  target->GetGameObject()->AddComponent<SortingOrder>()->sortingOrder = 550;
+  Press(Centre(), Centre());
+  EXPECT_EQ(lifted, 1) << "550 sorts above the guide level's 500";
+  EXPECT_EQ(cover, 1);
+  std::vector<UIDrawItem> items = UI().DrawList();
+  ASSERT_FALSE(items.empty());
+  EXPECT_EQ(items.back().object, target->GetGameObject());
+
+  target->GetGameObject()->GetComponent<SortingOrder>()->SetEnabled(false);
+  Press(Centre(), Centre());
+  EXPECT_EQ(cover, 2) << "back in its own panel's place";
+}
+
 TEST(RichText, ColourTagsBecomeRuns) {
   Text t;
   t.color = {1, 1, 1, 1};
@@ -164,6 +222,21 @@ TEST(RichText, ColourTagsBecomeRuns) {
   EXPECT_EQ(runs[1].color, (Color{1, 0, 0, 1}));
   EXPECT_EQ(runs[3].color, (Color{0, 1, 0, 1}));
   EXPECT_EQ(t.PlainText(), "gain 12 and 3</color>") << "an unmatched closing tag stays";
+}
+
+TEST(RichText, TypingRevealsCharactersWithTagsWhole) {
+  const std::string rich = "先<color=red>木材</color>区";
+  EXPECT_EQ(Text::VisibleLength(rich), 4u);
+  struct Case {
+    std::size_t count;
+    const char* prefix;
+  };
+  for (const Case& c :
+       {Case{0, ""}, Case{1, "先<color=red>"}, Case{2, "先<color=red>木"},
+        Case{3, "先<color=red>木材</color>"}, Case{4, "先<color=red>木材</color>区"},
+        Case{9, "先<color=red>木材</color>区"}})
+    EXPECT_EQ(Text::VisiblePrefix(rich, c.count), c.prefix) << c.count;
+  EXPECT_EQ(Text::VisiblePrefix("a</color>b", 1), "a") << "an unmatched closing tag is text";
 }
 
 }  // namespace

@@ -120,6 +120,7 @@ PANEL_TEXTS = [
     ("已领取", "Claimed"), ("可领取", "Ready"), ("新手引导", "Tutorial"),
     ("阶段奖励", "Stage Reward"), ("下一级", "Next Level"), ("当前上限", "Current Limit"),
     ("需要研究", "Research Needed"), ("离开期间的收益", "Earnings while you were away"),
+    ("点击继续", "Tap to continue"),
 ]
 
 # The reward offers, offline earnings and the in-game advertisement screen.

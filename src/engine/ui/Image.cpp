@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/ui/UISystem.h"
 
 namespace keel {
@@ -43,6 +44,15 @@ void Image::SetSprite(const Sprite* sprite) {
 
 void Image::SetFillAmount(float amount) {
   fillAmount_ = std::clamp(amount, 0.0f, 1.0f);
+}
+
+void Image::SetCutOut(GameObject* widget) {
+  cutOut_ = widget;
+  cutOutAlive_ = widget ? widget->AliveToken() : nullptr;
+}
+
+GameObject* Image::CutOut() const {
+  return cutOutAlive_ && *cutOutAlive_ ? cutOut_ : nullptr;
 }
 
 const char* Image::FillMethodName(FillMethod method) {

@@ -2,6 +2,7 @@
 // its colour, optionally filled part-way horizontally, vertically or radially.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/ui/Graphic.h"
@@ -29,7 +30,14 @@ class Image : public Graphic {
 
   static const char* FillMethodName(FillMethod method);
 
+  // A widget whose rectangle is cut out of this image while that widget is shown: nothing is
+  // drawn there and presses there pass through (a darkening mask around a highlighted target).
+  void SetCutOut(GameObject* widget);
+  GameObject* CutOut() const;
+
  private:
+  GameObject* cutOut_ = nullptr;
+  std::shared_ptr<const bool> cutOutAlive_;
   std::string spriteName_;
   const Sprite* sprite_ = nullptr;
   bool resolved_ = false;

@@ -11,6 +11,7 @@
 namespace keel {
 
 enum class TextAlign { Left, Center, Right };
+enum class TextVerticalAlign { Top, Middle, Bottom };
 
 struct TextRun {
   std::string text;
@@ -30,9 +31,16 @@ class Text : public Graphic {
 
   float fontSize = 24;
   TextAlign alignment = TextAlign::Center;
+  TextVerticalAlign verticalAlignment = TextVerticalAlign::Middle;
+  // Lines longer than the widget is wide break between words (and between CJK characters).
+  bool wrap = false;
 
   // Named colours as rich text knows them, or "#RRGGBB[AA]".
   static std::optional<Color> ParseTagColor(const std::string& value);
+  // Characters (code points) a reader sees in rich text, and the rich text cut after the first
+  // count of them with its tags whole, for texts that type themselves out.
+  static std::size_t VisibleLength(const std::string& rich);
+  static std::string VisiblePrefix(const std::string& rich, std::size_t count);
 
  private:
   std::string text_;

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SortingOrder.h"
 #include "engine/ui/UISystem.h"
 
 namespace keel {
@@ -46,6 +47,7 @@ GameObject* UIFramework::LayerObject(UILevel level) {
   if (GameObject* layer = root->Find(name)) return layer;
   GameObject* layer = root->GetScene()->CreateObject(name, root);
   Stretch(layer);
+  layer->AddComponent<SortingOrder>()->sortingOrder = UILevelSortingOrder(level);
   // Layers come first under the root, in level order, so everything else on the root (the tip)
   // draws above every panel.
   int index = 0;

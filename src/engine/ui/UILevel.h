@@ -22,6 +22,12 @@ inline const char* UILevelName(UILevel level) {
   return "Common";
 }
 
+// Where a level's panels sort among the lifted widgets (SortingOrder): the level times five, so
+// the guide's CanvasPanel level sorts at 500.
+inline int UILevelSortingOrder(UILevel level) {
+  return static_cast<int>(level) * 5;
+}
+
 // What the opener hands a panel; each panel has its own class of it.
 class UIPanelData {
  public:

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 
 #include "engine/Camera.h"
 #include "engine/Engine.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/SortingOrder.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 
@@ -178,13 +180,15 @@ void UISystem::SetParentKeepScreen(GameObject* widget, GameObject* parent) {
 // ---- drawing list ---------------------------------------------------------------------------
 
 void UISystem::Collect(GameObject* object, float alpha, bool blocks, bool clipped,
-                       const ScreenRect& clip, std::vector<UIDrawItem>& out) {
+                       const ScreenRect& clip, int sortingOrder, std::vector<UIDrawItem>& out) {
   if (!object->ActiveSelf() || object->IsDestroyed()) return;
   for (const CanvasGroup* g : object->GetComponents<CanvasGroup>()) {
     if (!g->Enabled()) continue;
     alpha *= g->alpha;
     blocks = blocks && g->blocksRaycasts;
   }
+  if (const auto* order = object->GetComponent<SortingOrder>(); order && order->Enabled())
+    sortingOrder = order->sortingOrder;
   ScreenRect rect = ScreenRectOf(object);
   Frame f = FrameOf(object);
   for (const auto& c : object->Components()) {
@@ -200,6 +204,12 @@ void UISystem::Collect(GameObject* object, float alpha, bool blocks, bool clippe
     item.alpha = alpha;
     item.scale = ScaleFactor() * std::abs(f.scale.y);
     item.blocksPointer = blocks && static_cast<const Graphic*>(c.get())->raycastTarget;
+    item.sortingOrder = sortingOrder;
+    if (item.image)
+      if (GameObject* hole = item.image->CutOut(); hole && hole->ActiveInHierarchy()) {
+        item.holed = true;
+        item.hole = ScreenRectOf(hole);
+      }
     out.push_back(item);
   }
   ScreenRect childClip = clip;
@@ -209,15 +219,21 @@ void UISystem::Collect(GameObject* object, float alpha, bool blocks, bool clippe
     childClipped = true;
   }
   for (std::size_t i = 0; i < object->ChildCount(); ++i)
-    Collect(object->GetChild(i), alpha, blocks, childClipped, childClip, out);
+    Collect(object->GetChild(i), alpha, blocks, childClipped, childClip, sortingOrder, out);
 }
 
 std::vector<UIDrawItem> UISystem::DrawList() {
   std::vector<UIDrawItem> out;
   GameObject* root = Root();
   if (!root->ActiveInHierarchy()) return out;
+  // The panel layers carry their level's order; whatever else hangs on the root (the tip)
+  // draws above every panel.
+  constexpr int kAbovePanels = std::numeric_limits<int>::max();
   for (std::size_t i = 0; i < root->ChildCount(); ++i)
-    Collect(root->GetChild(i), 1, true, false, {}, out);
+    Collect(root->GetChild(i), 1, true, false, {}, kAbovePanels, out);
+  std::stable_sort(out.begin(), out.end(), [](const UIDrawItem& a, const UIDrawItem& b) {
+    return a.sortingOrder < b.sortingOrder;
+  });
   return out;
 }
 
@@ -228,6 +244,7 @@ GameObject* UISystem::RaycastTop(Vec2 screen) {
   for (auto it = items.rbegin(); it != items.rend(); ++it) {
     if (!it->blocksPointer || !it->rect.Contains(screen)) continue;
     if (it->clipped && !it->clip.Contains(screen)) continue;
+    if (it->holed && it->hole.Contains(screen)) continue;
     return it->object;
   }
   return nullptr;

@@ -48,6 +48,12 @@ struct UIDrawItem {
   float alpha = 1;  // product of the canvas groups above
   float scale = 1;  // interface units to pixels, with the widget's own scale (font sizes)
   bool blocksPointer = true;
+  // An image with a cut-out: nothing is drawn inside hole and presses there pass through.
+  bool holed = false;
+  ScreenRect hole;
+  // The panel level's sorting order, or a lifted widget's own (SortingOrder); the list is in
+  // increasing order, and in tree order within one.
+  int sortingOrder = 0;
 };
 
 class UISystem {
@@ -109,7 +115,7 @@ class UISystem {
   };
   Frame FrameOf(GameObject* widget);
   void Collect(GameObject* object, float alpha, bool blocks, bool clipped, const ScreenRect& clip,
-               std::vector<UIDrawItem>& out);
+               int sortingOrder, std::vector<UIDrawItem>& out);
   PointerHandler* HandlerFor(GameObject* hit, GameObject** handlerObject);
   void LoadAtlases();
 

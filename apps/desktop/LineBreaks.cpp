@@ -1,0 +1,79 @@
+// Greedy line filling over break units measured by the caller's font.
+#include "LineBreaks.h"
+
+namespace Oxbeam::desktop {
+namespace {
+
+// Punctuation that stays with the character before it.
+bool StaysBehind(char32_t cp) {
+  static const std::u32string kStayBehind = U"，。！？、；：）」』】》…";
+  return kStayBehind.find(cp) != std::u32string::npos;
+}
+
+// CJK ideographs, kana, Hangul and fullwidth forms: a line may break before and after them.
+bool IsWide(char32_t cp) {
+  return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) ||
+         (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF);
+}
+
+// The code point starting at text[i] and its length in bytes (a broken byte stands for itself).
+char32_t Decode(const std::string& text, std::size_t i, std::size_t* length) {
+  auto c = static_cast<unsigned char>(text[i]);
+  std::size_t extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+  char32_t cp = extra == 0 ? c : c & (0x3F >> extra);
+  std::size_t k = 1;
+  for (; k <= extra && i + k < text.size(); ++k)
+    cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+  *length = k;
+  return cp;
+}
+
+}  // namespace
+
+std::vector<std::string> BreakUnits(const std::string& utf8) {
+  std::vector<std::string> units;
+  std::string current;
+  bool breakAfter = false;  // a line may break after what current ends with
+  for (std::size_t i = 0; i < utf8.size();) {
+    std::size_t length = 1;
+    char32_t cp = Decode(utf8, i, &length);
+    bool space = cp == ' ', stays = StaysBehind(cp), wide = IsWide(cp) && !stays;
+    if (!current.empty() && !stays && !space && (breakAfter || wide)) {
+      units.push_back(current);
+      current.clear();
+    }
+    current.append(utf8, i, length);
+    breakAfter = space || wide || stays;
+    i += length;
+  }
+  if (!current.empty()) units.push_back(current);
+  return units;
+}
+
+std::vector<std::vector<TextPiece>> WrapLine(
+    const std::vector<TextPiece>& line, float maxWidth,
+    const std::function<float(const std::string&)>& width) {
+  std::vector<std::vector<TextPiece>> out(1);
+  float used = 0;
+  for (const TextPiece& piece : line)
+    for (std::string unit : BreakUnits(piece.text)) {
+      float w = width(unit);
+      if (used > 0 && used + w > maxWidth) {
+        out.emplace_back();
+        used = 0;
+        std::size_t lead = unit.find_first_not_of(' ');
+        if (lead == std::string::npos) continue;  // spaces at a break vanish
+        unit = unit.substr(lead);
+        w = width(unit);
+      }
+      std::vector<TextPiece>& current = out.back();
+      if (!current.empty() && current.back().color == piece.color)
+        current.back().text += unit;
+      else
+        current.push_back({unit, piece.color});
+      used += w;
+    }
+  return out;
+}
+
+}  // namespace Oxbeam::desktop

@@ -1,0 +1,59 @@
+// Dialog texts break into lines between words and between CJK characters, never before the
+// punctuation that ends a clause, and keep their colours.
+#include <gtest/gtest.h>
+
+#include "LineBreaks.h"
+
+namespace Oxbeam::desktop {
+namespace {
+
+// Ten pixels a character.
+float Width(const std::string& text) {
+  float n = 0;
+  for (char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 10.0f : 0.0f;
+  return n;
+}
+
+std::vector<std::string> Lines(const std::vector<TextPiece>& pieces, float maxWidth) {
+  std::vector<std::string> lines;
+  for (const auto& line : WrapLine(pieces, maxWidth, Width)) {
+    std::string text;
+    for (const TextPiece& p : line) text += p.text;
+    lines.push_back(text);
+  }
+  return lines;
+}
+
+TEST(LineBreaks, BreakBetweenWordsAndWideCharactersOnly) {
+  struct Case {
+    const char* text;
+    float width;
+    std::vector<std::string> lines;
+  };
+  const keel::Color white{};
+  for (const Case& c : {
+           Case{"Tap the timber yard", 100, {"Tap the ", "timber ", "yard"}},
+           Case{"Tap the timber yard", 1000, {"Tap the timber yard"}},
+           Case{"伐木工砍倒树木，运输车", 80, {"伐木工砍倒树木，", "运输车"}},
+           Case{"伐木工砍倒树木，运输车", 70, {"伐木工砍倒树", "木，运输车"}},
+           Case{"伐木工砍倒树，木", 60, {"伐木工砍倒", "树，木"}},
+           Case{"先建造木材采集区Timber Yard", 100, {"先建造木材采集区", "Timber ", "Yard"}},
+           Case{"Shipwright", 40, {"Shipwright"}},
+       })
+    EXPECT_EQ(Lines({{c.text, white}}, c.width), c.lines) << c.text;
+}
+
+TEST(LineBreaks, ColouredPiecesKeepTheirColoursAcrossLines) {
+  const keel::Color white{1, 1, 1, 1}, red{1, 0, 0, 1};
+  auto lines = WrapLine({{"Go to the ", white}, {"timber yard", red}}, 80, Width);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[1][0].text, "the ");
+  EXPECT_EQ(lines[1][0].color, white);
+  EXPECT_EQ(lines[2][0].text, "timber ");
+  EXPECT_EQ(lines[2][0].color, red);
+  EXPECT_EQ(lines[3][0].text, "yard");
+  EXPECT_EQ(lines[3][0].color, red);
+}
+
+}  // namespace
+}  // namespace Oxbeam::desktop
