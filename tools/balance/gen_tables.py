@@ -673,7 +673,9 @@ def part_rows():
     rows = []
     for ship in PART_ROW_ORDER:
         n = part_count(ship)
-        names = texts.part_names(n)
+        names = texts.part_names(ship)
+        if len(names) != n:
+            raise SystemExit("balance: %s has %d part names for %d parts" % (ship, len(names), n))
         if ship == "引导船":
             rows.append({"ID": ship + "0", "Name": names[0], "wood": 2, "iron": 0,
                          "time": 2.0, "Affiliation": ship})

@@ -60,18 +60,101 @@ SHIP_EN = {
     "战舰": "Warship", "邮轮": "Cruise Ship", "引导船": "Training Boat",
 }
 
-PARTS = [
-    ("龙骨", "Keel"), ("船底", "Hull Bottom"), ("船首", "Bow"), ("船尾", "Stern"),
-    ("左舷", "Port Side"), ("右舷", "Starboard Side"), ("甲板", "Deck"), ("舱壁", "Bulkhead"),
-    ("货舱", "Cargo Hold"), ("船舱", "Cabin"), ("驾驶室", "Wheelhouse"), ("桅杆", "Mast"),
-    ("烟囱", "Funnel"), ("螺旋桨", "Propeller"), ("船舵", "Rudder"), ("船锚", "Anchor"),
-    ("锚链", "Anchor Chain"), ("栏杆", "Railing"), ("舷窗", "Porthole"), ("小艇", "Tender"),
-    ("雷达", "Radar"), ("天线", "Antenna"), ("探照灯", "Searchlight"), ("绞盘", "Winch"),
-    ("吊臂", "Boom"), ("主机", "Main Engine"), ("发电机", "Generator"), ("油箱", "Fuel Tank"),
-    ("水箱", "Water Tank"), ("舷梯", "Gangway"), ("舱门", "Hatch"), ("楼梯", "Stairway"),
-    ("护舷", "Fender"), ("旗杆", "Flagpole"), ("汽笛", "Horn"), ("罗经", "Compass"),
-    ("缆桩", "Bollard"), ("通风口", "Vent"), ("船名牌", "Nameplate"), ("涂装", "Paintwork"),
-]
+# The parts of each ship type in building order (ShipBuild rows "<ship>0", "<ship>1", …). A
+# part's name is also the name of its object in the ship model (tools/prefabs/gen_ships.py),
+# so the model shows what the name says: the hull first, then what stands on it.
+HULL = [("龙骨", "Keel"), ("船底", "Hull Bottom"), ("船首", "Bow"), ("船尾", "Stern"),
+        ("左舷", "Port Side"), ("右舷", "Starboard Side"), ("甲板", "Deck")]
+DRIVE = [("螺旋桨", "Propeller"), ("船舵", "Rudder")]
+PART_EN = dict(HULL + DRIVE + [
+    ("桅杆", "Mast"), ("横桁", "Yard"), ("主帆", "Mainsail"), ("前帆", "Foresail"),
+    ("船舱", "Cabin"), ("舱门", "Hatch"), ("栏杆", "Railing"), ("船锚", "Anchor"),
+    ("船桨", "Oars"), ("木桶", "Barrels"), ("船灯", "Lantern"), ("旗帜", "Flag"),
+    ("驾驶室", "Wheelhouse"), ("挡风玻璃", "Windscreen"), ("遮阳顶", "Hardtop"),
+    ("天线", "Antenna"), ("雷达", "Radar"), ("泳台", "Swim Platform"), ("日光垫", "Sun Pads"),
+    ("小艇", "Tender"), ("上层船舱", "Upper Cabin"), ("烟囱", "Funnel"), ("舷窗", "Portholes"),
+    ("装饰条", "Trim Stripe"), ("旗杆", "Flagpole"), ("吊杆", "Boom"), ("渔网", "Net"),
+    ("绞车", "Winch"), ("鱼舱", "Fish Hold"), ("浮标", "Buoys"), ("探照灯", "Searchlight"),
+    ("救生圈", "Life Rings"), ("实验室", "Laboratory"), ("A型架", "A-Frame"),
+    ("吊臂", "Crane"), ("直升机坪", "Helideck"), ("采样器", "Sampler"),
+    ("起重机座", "Crane Pedestal"), ("起重机房", "Crane House"), ("起重臂", "Crane Jib"),
+    ("吊钩", "Hook"), ("吊索", "Hoist Rope"), ("配重", "Counterweight"),
+    ("支腿", "Stabilisers"), ("舱盖", "Hatch Covers"), ("前集装箱", "Forward Containers"),
+    ("中集装箱", "Middle Containers"), ("后集装箱", "Aft Containers"),
+    ("救生艇", "Lifeboat"), ("甲板炮", "Deck Gun"), ("机枪座", "Gun Mount"),
+    ("快艇", "Fast Boat"), ("前货舱", "Forward Hold"), ("后货舱", "Aft Hold"),
+    ("前吊杆", "Forward Derrick"), ("后吊杆", "Aft Derrick"), ("货物", "Cargo"),
+    ("护舷", "Fenders"), ("信号灯", "Signal Lamp"), ("拖缆桩", "Towing Bitt"),
+    ("救生筏", "Life Raft"), ("前油舱", "Forward Tanks"), ("中油舱", "Middle Tanks"),
+    ("后油舱", "Aft Tanks"), ("输油管", "Pipeline"), ("输油臂", "Loading Arm"),
+    ("钻塔", "Derrick"), ("钻杆", "Drill Pipe"), ("管架", "Pipe Rack"),
+    ("一层客舱", "First Deck Cabins"), ("二层客舱", "Second Deck Cabins"),
+    ("三层客舱", "Third Deck Cabins"), ("四层客舱", "Fourth Deck Cabins"),
+    ("五层客舱", "Fifth Deck Cabins"), ("六层客舱", "Sixth Deck Cabins"),
+    ("破冰艏", "Icebreaking Bow"), ("左冰带", "Port Ice Belt"), ("右冰带", "Starboard Ice Belt"),
+    ("前甲板", "Foredeck"), ("后甲板", "Afterdeck"), ("一层船舱", "First Deckhouse"),
+    ("二层船舱", "Second Deckhouse"), ("三层船舱", "Third Deckhouse"),
+    ("驾驶室左翼", "Port Bridge Wing"), ("驾驶室右翼", "Starboard Bridge Wing"),
+    ("左探照灯", "Port Searchlight"), ("右探照灯", "Starboard Searchlight"),
+    ("机库", "Hangar"), ("前吊臂", "Forward Crane"), ("后吊臂", "Aft Crane"),
+    ("左救生艇", "Port Lifeboat"), ("右救生艇", "Starboard Lifeboat"), ("舷梯", "Gangway"),
+    ("左阳台", "Port Balconies"), ("右阳台", "Starboard Balconies"), ("泳池", "Pool"),
+    ("水滑梯", "Water Slide"), ("观景台", "Sun Deck"), ("餐厅", "Dome Restaurant"),
+    ("剧院", "Theatre"), ("左救生艇1", "Port Lifeboat 1"), ("左救生艇2", "Port Lifeboat 2"),
+    ("左救生艇3", "Port Lifeboat 3"), ("右救生艇1", "Starboard Lifeboat 1"),
+    ("右救生艇2", "Starboard Lifeboat 2"), ("右救生艇3", "Starboard Lifeboat 3"),
+    ("船名牌", "Nameplate"), ("上层建筑", "Superstructure"), ("舰桥", "Bridge"),
+    ("主桅", "Main Mast"), ("前主炮", "Forward Gun Turret"), ("后主炮", "Aft Gun Turret"),
+    ("导弹发射器", "Missile Launcher"), ("近防炮", "Close-in Gun"), ("舰旗", "Ensign"),
+    ("船体", "Hull"),
+])
+
+
+def _parts(*names):
+    return [n for n, _ in HULL] + list(names)
+
+
+_DRIVEN = [n for n, _ in DRIVE]
+SHIP_PARTS = {
+    "木船": _parts("船舵", "桅杆", "横桁", "主帆", "前帆", "船舱", "舱门", "栏杆", "船锚",
+                 "船桨", "木桶", "船灯", "旗帜"),
+    "游艇": _parts(*_DRIVEN, "船舱", "驾驶室", "挡风玻璃", "遮阳顶", "天线", "雷达", "栏杆",
+                 "泳台", "日光垫", "小艇"),
+    "定制船": _parts(*_DRIVEN, "船舱", "上层船舱", "驾驶室", "烟囱", "桅杆", "舷窗", "栏杆",
+                  "装饰条", "旗杆", "小艇"),
+    "捕鱼船": _parts(*_DRIVEN, "驾驶室", "桅杆", "吊杆", "渔网", "绞车", "鱼舱", "浮标",
+                  "探照灯", "救生圈", "烟囱"),
+    "科考船": _parts(*_DRIVEN, "船舱", "驾驶室", "实验室", "A型架", "雷达", "天线", "吊臂",
+                  "直升机坪", "烟囱", "采样器"),
+    "起重船": _parts(*_DRIVEN, "驾驶室", "船舱", "起重机座", "起重机房", "起重臂", "吊钩",
+                  "吊索", "配重", "支腿", "烟囱"),
+    "运输船": _parts(*_DRIVEN, "船舱", "驾驶室", "烟囱", "舱盖", "前集装箱", "中集装箱",
+                  "后集装箱", "桅杆", "雷达", "救生艇"),
+    "巡逻船": _parts(*_DRIVEN, "船舱", "驾驶室", "桅杆", "雷达", "天线", "探照灯", "甲板炮",
+                  "机枪座", "快艇", "旗杆"),
+    "杂货船": _parts(*_DRIVEN, "船舱", "驾驶室", "烟囱", "前货舱", "后货舱", "前吊杆", "后吊杆",
+                  "货物", "桅杆", "救生艇"),
+    "救生船": _parts(*_DRIVEN, "船舱", "驾驶室", "舷窗", "护舷", "救生圈", "探照灯", "天线",
+                  "信号灯", "拖缆桩", "救生筏"),
+    "油轮": _parts(*_DRIVEN, "船舱", "驾驶室", "烟囱", "前油舱", "中油舱", "后油舱", "输油管",
+                 "输油臂", "桅杆", "救生艇"),
+    "工程船": _parts(*_DRIVEN, "船舱", "驾驶室", "烟囱", "钻塔", "钻杆", "管架", "吊臂", "绞车",
+                  "直升机坪", "救生艇"),
+    "客船": _parts(*_DRIVEN, "一层客舱", "二层客舱", "三层客舱", "驾驶室", "烟囱", "舷窗",
+                 "救生艇", "栏杆", "桅杆", "雷达"),
+    "破冰船": _parts(*_DRIVEN, "破冰艏", "左冰带", "右冰带", "前甲板", "后甲板", "一层船舱",
+                  "二层船舱", "三层船舱", "驾驶室", "驾驶室左翼", "驾驶室右翼", "烟囱", "桅杆",
+                  "雷达", "天线", "左探照灯", "右探照灯", "直升机坪", "机库", "前吊臂", "后吊臂",
+                  "左救生艇", "右救生艇", "绞车", "拖缆桩", "船锚", "旗杆", "舷梯"),
+    "邮轮": _parts(*_DRIVEN, "一层客舱", "二层客舱", "三层客舱", "四层客舱", "五层客舱",
+                 "六层客舱", "左阳台", "右阳台", "驾驶室", "驾驶室左翼", "驾驶室右翼", "烟囱",
+                 "桅杆", "雷达", "泳池", "水滑梯", "观景台", "餐厅", "剧院", "左救生艇1",
+                 "左救生艇2", "左救生艇3", "右救生艇1", "右救生艇2", "右救生艇3", "舷窗", "栏杆",
+                 "船锚", "天线", "旗杆", "船名牌"),
+    "战舰": _parts(*_DRIVEN, "上层建筑", "舰桥", "烟囱", "主桅", "雷达", "前主炮", "后主炮",
+                 "导弹发射器", "近防炮", "直升机坪", "机库", "天线", "舰旗"),
+    "引导船": ["船体"],
+}
 
 LEVEL_TITLES = [
     ("学徒船匠", "Apprentice Shipwright"), ("船匠", "Shipwright"),
@@ -264,10 +347,9 @@ def research_des_key(rid):
     raise ValueError(rid)
 
 
-def part_names(n):
-    if n > len(PARTS):
-        raise ValueError("only %d part names" % len(PARTS))
-    return [_put(zh, zh, en)[:] for zh, en in PARTS[:n]]
+def part_names(ship):
+    """Text keys of a ship type's parts in building order."""
+    return [_put(zh, zh, PART_EN[zh]) for zh in SHIP_PARTS[ship]]
 
 
 def order_key(i, kind):
