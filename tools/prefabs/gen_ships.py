@@ -50,22 +50,10 @@ class Ship:
         self.root.add("YDShip")
         self.parts = self.root.child(PARTS_NAME)
 
-    # -- primitives, in ship coordinates --------------------------------------------------
-    @staticmethod
-    def box(node, size, at, color):
-        node.mesh("box", size, color, at)
-
-    @staticmethod
-    def cyl(node, size, at, color):
-        node.mesh("cylinder", size, color, at)
-
-    @staticmethod
-    def ball(node, size, at, color):
-        node.mesh("sphere", size, color, at)
-
-    @staticmethod
-    def cone(node, size, at, color):
-        node.mesh("cone", size, color, at)
+    # -- primitives, in ship coordinates: shape(node, size, centre, colour) ----------------
+    box, cyl, ball, cone = (staticmethod(
+        lambda node, size, at, color, kind=kind: node.mesh(kind, size, color, at))
+        for kind in ("box", "cylinder", "sphere", "cone"))
 
     @staticmethod
     def turned(node, name, at, rotation, scale=(1, 1, 1)):
