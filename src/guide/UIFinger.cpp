@@ -96,45 +96,31 @@ void UIFinger::Place() {
 // real time; the frame breathes with it.
 void UIFinger::PlayTapAnimation() {
   constexpr double kPress = 0.45;
+  keel::GameObject* owner = GetGameObject();
+  auto loop = [owner](const keel::TweenPtr& tween, keel::Ease ease, keel::LoopType type) {
+    tween->SetEase(ease).SetLoops(-1, type).SetUpdate(true).SetOwner(owner);
+  };
   if (hand_) {
     keel::Transform& t = hand_->GetTransform();
-    keel::Vec3 rest = t.LocalPosition();
-    keel::DoLocalMove(t, rest + keel::Vec3{0, 14, 0}, kPress)
-        ->SetEase(keel::Ease::InOutQuad)
-        .SetLoops(-1, keel::LoopType::Yoyo)
-        .SetUpdate(true)
-        .SetOwner(GetGameObject());
-    keel::DoScale(t, 0.9f, kPress)
-        ->SetEase(keel::Ease::InOutQuad)
-        .SetLoops(-1, keel::LoopType::Yoyo)
-        .SetUpdate(true)
-        .SetOwner(GetGameObject());
+    loop(keel::DoLocalMove(t, t.LocalPosition() + keel::Vec3{0, 14, 0}, kPress),
+         keel::Ease::InOutQuad, keel::LoopType::Yoyo);
+    loop(keel::DoScale(t, 0.9f, kPress), keel::Ease::InOutQuad, keel::LoopType::Yoyo);
   }
   if (clickanimation) {
     keel::Transform& t = clickanimation->GetTransform();
     t.SetLocalScale(keel::Vec3::One() * 0.3f);
-    keel::DoScale(t, 1.4f, 2 * kPress)
-        ->SetEase(keel::Ease::OutQuad)
-        .SetLoops(-1, keel::LoopType::Restart)
-        .SetUpdate(true)
-        .SetOwner(GetGameObject());
+    loop(keel::DoScale(t, 1.4f, 2 * kPress), keel::Ease::OutQuad, keel::LoopType::Restart);
     if (auto* ring = clickanimation->GetComponent<keel::Image>()) {
       keel::Color faded = ring->color;
       faded.a = 0;
-      keel::To([ring] { return ring->color; }, [ring](keel::Color c) { ring->color = c; }, faded,
-               2 * kPress)
-          ->SetEase(keel::Ease::InQuad)
-          .SetLoops(-1, keel::LoopType::Restart)
-          .SetUpdate(true)
-          .SetOwner(GetGameObject());
+      loop(keel::To([ring] { return ring->color; }, [ring](keel::Color c) { ring->color = c; },
+                    faded, 2 * kPress),
+           keel::Ease::InQuad, keel::LoopType::Restart);
     }
   }
   if (Fouce && Fouce->ActiveSelf())
-    keel::DoScale(Fouce->GetTransform(), 1.06f, kPress)
-        ->SetEase(keel::Ease::InOutQuad)
-        .SetLoops(-1, keel::LoopType::Yoyo)
-        .SetUpdate(true)
-        .SetOwner(GetGameObject());
+    loop(keel::DoScale(Fouce->GetTransform(), 1.06f, kPress), keel::Ease::InOutQuad,
+         keel::LoopType::Yoyo);
 }
 
 void UIFinger::OnFingerClick() {

@@ -75,13 +75,8 @@ TEST_F(BehaviorTreeRunnerTest, DestroyingTheObjectStopsTheRunningTree) {
   GameObject* holder = GetScene().CreateObject("GuideHolder");
   auto* runner = holder->AddComponent<BehaviorTreeRunner>();
   int aborts = 0;
-  struct Watch : Task {
-    int* seen;
-    explicit Watch(int* s) : seen(s) {}
-    TaskStatus OnUpdate() override { return TaskStatus::Running; }
-    void OnAbort() override { ++*seen; }
-  };
-  runner->SetTree(std::make_unique<BehaviorTree>("w", std::make_unique<Watch>(&aborts)));
+  runner->SetTree(
+      std::make_unique<BehaviorTree>("w", std::make_unique<testing::AbortWatch>(&aborts)));
   Frames(1);
   GetScene().Destroy(holder);
   Frames(1);

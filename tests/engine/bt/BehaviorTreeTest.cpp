@@ -179,15 +179,8 @@ TEST(BehaviorTree, FinishedTreeRunsNothingMoreUntilRestarted) {
 
 TEST(BehaviorTree, DroppingARunningTreeStopsItsRunningTasks) {
   int aborts = 0;
-  // The task dies with the tree: it reports its abort to a counter outside.
-  struct Watch : Task {
-    int* seen;
-    explicit Watch(int* s) : seen(s) {}
-    TaskStatus OnUpdate() override { return TaskStatus::Running; }
-    void OnAbort() override { ++*seen; }
-  };
   auto watched = std::make_unique<Sequence>();
-  watched->AddChild(std::make_unique<Watch>(&aborts));
+  watched->AddChild(std::make_unique<testing::AbortWatch>(&aborts));
   auto tree = std::make_unique<BehaviorTree>("watched", std::move(watched));
   tree->Tick();
   tree.reset();

@@ -58,4 +58,18 @@ class ProbeTask : public Task {
   std::size_t step_ = 0;
 };
 
+// A task that runs until stopped and counts its aborts in a counter outside it, so the count
+// survives the task (a tree dropped or destroyed with its object).
+class AbortWatch : public Task {
+ public:
+  explicit AbortWatch(int* aborts) : aborts_(aborts) {}
+
+ protected:
+  TaskStatus OnUpdate() override { return TaskStatus::Running; }
+  void OnAbort() override { ++*aborts_; }
+
+ private:
+  int* aborts_;
+};
+
 }  // namespace keel::bt::testing
