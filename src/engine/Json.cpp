@@ -8,7 +8,8 @@ namespace keel {
 std::optional<Json> ParseJson(const std::string& text, std::string* error) {
   try {
     return Json::parse(text);
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {
+    // Not only syntax: a number too large for a double is an out-of-range error.
     if (error) *error = e.what();
     return std::nullopt;
   }

@@ -124,6 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
     TreeLoader, RefusedScripts,
     ::testing::Values(
         BadScript{"not JSON", R"({"root": )", "not JSON"},
+        BadScript{"a number beyond any double", R"({"root": 1e9999})", "not JSON"},
         BadScript{"no root", R"({"name": "x"})", "no \"root\""},
         BadScript{"a list instead of a tree", R"([1, 2])", "must be an object"},
         BadScript{"unknown type, deep down",
