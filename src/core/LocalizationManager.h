@@ -36,9 +36,10 @@ struct LocalizationData {
   std::string Key, English, Chinese, ChineseTraditional, German, Spanish, French, Indonesian,
       Italian, Japanese, Korean, Portuguese, Russian, Thai, Turkish, Vietnamese;
 };
-KEEL_JSON_FIELDS(LocalizationData, Key, English, Chinese, ChineseTraditional, German, Spanish,
-                 French, Indonesian, Italian, Japanese, Korean, Portuguese, Russian, Thai, Turkish,
-                 Vietnamese)
+// A null cell (a blank in the exported sheet) reads as empty text, like a missing one.
+KEEL_JSON_NULLABLE_FIELDS(LocalizationData, Key, English, Chinese, ChineseTraditional, German,
+                          Spanish, French, Indonesian, Italian, Japanese, Korean, Portuguese,
+                          Russian, Thai, Turkish, Vietnamese)
 
 class LocalizationManager : public MonoSingleton<LocalizationManager> {
  public:

@@ -1,6 +1,7 @@
 // Table loading in start-up order, the table queries, and the player's wallet and level.
 #include "data/DataManager.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/EventManager.h"
@@ -34,8 +35,9 @@ std::vector<T> LoadTable(const std::string& table) {
   keel::Json json;
   try {
     json = keel::Json::parse(text);
-  } catch (const keel::Json::parse_error& e) {
-    throw fail(e.what());  // the reader's message gives the line and column
+  } catch (const keel::Json::exception& e) {
+    // The reader's message gives the line and column (or the number too large for a double).
+    throw fail(e.what());
   }
   if (!json.is_array()) throw fail("expected one JSON array of rows");
   std::vector<T> rows;
@@ -47,7 +49,9 @@ std::vector<T> LoadTable(const std::string& table) {
       std::string id;
       if (json[i].is_object() && json[i].contains("ID") && json[i]["ID"].is_string())
         id = " (ID " + json[i]["ID"].get<std::string>() + ")";
-      throw fail("row " + std::to_string(i + 1) + id + ": " + e.what());
+      bool inField = dynamic_cast<const keel::JsonFieldError*>(&e) != nullptr;
+      throw fail("row " + std::to_string(i + 1) + id + (inField ? ", field " : ": ") +
+                 keel::JsonFieldError::Reason(e));
     }
   }
   return rows;
@@ -277,7 +281,7 @@ void DataManager::SetIsGetoffTime(bool value) {
   Store().SetBool("是否能领取离线奖励", value);
 }
 double DataManager::DoubleRewardEndTime() const {
-  return Store().GetDouble("玩家双倍奖励结束时间", 0);
+  return Store().GetDate("玩家双倍奖励结束时间", 0);
 }
 void DataManager::SetDoubleRewardEndTime(double date) {
   Store().SetDouble("玩家双倍奖励结束时间", date);
@@ -325,13 +329,13 @@ void DataManager::SetTimeHalfNum(float value) {
   Store().SetFloat("场景内生成的效率", value);
 }
 double DataManager::timeHalf_endtime() const {
-  return Store().GetDouble("时间减半CD的结束时间", 0);
+  return Store().GetDate("时间减半CD的结束时间", 0);
 }
 void DataManager::SettimeHalf_endtime(double date) {
   Store().SetDouble("时间减半CD的结束时间", date);
 }
 double DataManager::cpAD_time() const {
-  return Store().GetDouble("插屏广告CD的结束时间", 0);
+  return Store().GetDate("插屏广告CD的结束时间", 0);
 }
 void DataManager::SetcpAD_time(double date) {
   Store().SetDouble("插屏广告CD的结束时间", date);
@@ -387,18 +391,16 @@ void DataManager::UseDiamond(double value) {
 
 void DataManager::AddEmpirical(int Value) {
   SetEmpiricalValue(EmpiricalValue() + Value);
-  // The last row of the level table is the top level: there, and on a saved level the table
-  // does not know, experience keeps collecting without a level-up (and without the missing-row
-  // warning at every call), so the level panel and the main screen always find their row.
-  auto quietFind = [this](int level) -> const LvInfoData* {
-    std::string id = "等级" + std::to_string(level);
-    for (const LvInfoData& row : LvInfoDatas)
-      if (row.ID == id) return &row;
-    return nullptr;
-  };
+  // The last row of the level table is the top level: there experience keeps collecting without
+  // a level-up, so the level panel and the main screen always find their row. A saved level the
+  // table does not know gets the lookup's warning and no level-up.
   int level = UserLv();
-  const LvInfoData* row = quietFind(level);
-  if (!row || !quietFind(level + 1)) return;
+  const LvInfoData* row = GetLvInfoData("等级" + std::to_string(level));
+  if (!row) return;
+  bool isTop = std::none_of(LvInfoDatas.begin(), LvInfoDatas.end(), [&](const LvInfoData& r) {
+    return r.ID == "等级" + std::to_string(level + 1);
+  });
+  if (isTop) return;
   int need = row->EmpiricalValue;
   if (EmpiricalValue() < need) return;
 

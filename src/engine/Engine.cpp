@@ -40,7 +40,7 @@ Engine* Engine::TryCurrent() {
 bool Engine::LoadScene(const std::string& name) {
   const Json* asset = assets_.Load(AssetKind::Scene, name);
   if (!asset) return false;
-  return scene_->Load(*asset);
+  return scene_->Load(*asset, Assets::RelativePath(AssetKind::Scene, name));
 }
 
 void Engine::Tick(double realSeconds) {
@@ -79,7 +79,8 @@ void Engine::SetPaused(bool paused) {
   if (!running_) return;
   paused_ = paused;
   scene_->SendPause(paused);
-  if (paused) store_.Flush();
+  // Going away may be the end: everything is written and the log moved into the database.
+  if (paused && store_.Flush()) store_.Checkpoint();
 }
 
 void Engine::Shutdown() {

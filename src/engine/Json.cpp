@@ -1,9 +1,19 @@
-// Field readers that tolerate absent or mistyped fields by keeping the fallback.
+// Field readers: absent or mistyped scalars keep the fallback; numbers that do not fit and
+// vectors that are not lists of numbers are errors that name the field.
 #include "engine/Json.h"
 
 #include <cstdio>
 
 namespace keel {
+
+std::string JsonFieldError::Reason(const std::exception& e) {
+  std::string text = e.what();
+  if (text.rfind("[json.exception.", 0) == 0) {
+    std::size_t end = text.find("] ");
+    if (end != std::string::npos) text.erase(0, end + 2);
+  }
+  return text;
+}
 
 std::optional<Json> ParseJson(const std::string& text, std::string* error) {
   try {
@@ -15,14 +25,42 @@ std::optional<Json> ParseJson(const std::string& text, std::string* error) {
   }
 }
 
+namespace {
+// The field's value converted to T; a failure names the field.
+template <typename T>
+T Convert(const Json& value, const char* key) {
+  try {
+    return value.get<T>();
+  } catch (const Json::exception& e) {
+    throw JsonFieldError(key, e);
+  }
+}
+
+// A list of N numbers, or the fallback when the field is absent.
+template <std::size_t N>
+bool NumberList(const Json& j, const char* key, float (&out)[N]) {
+  auto it = j.find(key);
+  if (it == j.end()) return false;
+  bool ok = it->is_array() && it->size() >= N;
+  for (std::size_t i = 0; ok && i < N; ++i) ok = (*it)[i].is_number();
+  if (!ok) {
+    auto problem = Json::type_error::create(
+        302, "expected a list of " + std::to_string(N) + " numbers, but found " + it->dump(), &*it);
+    throw JsonFieldError(key, problem);
+  }
+  for (std::size_t i = 0; i < N; ++i) out[i] = Convert<float>((*it)[i], key);
+  return true;
+}
+}  // namespace
+
 float JsonFloat(const Json& j, const char* key, float fallback) {
   auto it = j.find(key);
-  return it != j.end() && it->is_number() ? it->get<float>() : fallback;
+  return it != j.end() && it->is_number() ? Convert<float>(*it, key) : fallback;
 }
 
 int JsonInt(const Json& j, const char* key, int fallback) {
   auto it = j.find(key);
-  return it != j.end() && it->is_number() ? it->get<int>() : fallback;
+  return it != j.end() && it->is_number() ? Convert<int>(*it, key) : fallback;
 }
 
 bool JsonBool(const Json& j, const char* key, bool fallback) {
@@ -36,15 +74,15 @@ std::string JsonString(const Json& j, const char* key, const std::string& fallba
 }
 
 Vec2 JsonVec2(const Json& j, const char* key, Vec2 fallback) {
-  auto it = j.find(key);
-  if (it == j.end() || !it->is_array() || it->size() < 2) return fallback;
-  return {(*it)[0].get<float>(), (*it)[1].get<float>()};
+  float v[2];
+  if (!NumberList(j, key, v)) return fallback;
+  return {v[0], v[1]};
 }
 
 Vec3 JsonVec3(const Json& j, const char* key, Vec3 fallback) {
-  auto it = j.find(key);
-  if (it == j.end() || !it->is_array() || it->size() < 3) return fallback;
-  return {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()};
+  float v[3];
+  if (!NumberList(j, key, v)) return fallback;
+  return {v[0], v[1], v[2]};
 }
 
 std::optional<Color> ParseColor(const std::string& text) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <set>
+#include <stdexcept>
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
@@ -207,53 +208,109 @@ GameObject* Scene::Find(std::string_view path) const {
   return nullptr;
 }
 
-GameObject* Scene::BuildTree(const Json& tree, GameObject* parent, bool clone) {
+// While a tree is built: the names from the asset's root down to the object being read, and
+// the objects made so far, which are taken down again if the asset turns out broken.
+struct Scene::BuildContext {
+  std::vector<std::string> path;
+  std::vector<GameObject*> tops;
+};
+
+namespace {
+// A tree that cannot be read, with the object path and what went wrong there.
+class BrokenTree : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+std::string JoinPath(const std::vector<std::string>& names) {
+  std::string path;
+  for (const std::string& name : names) path += (path.empty() ? "" : "/") + name;
+  return path;
+}
+}  // namespace
+
+GameObject* Scene::BuildTree(const Json& tree, GameObject* parent, bool clone,
+                             BuildContext& context) {
   std::string name = JsonString(tree, "name", "GameObject");
+  context.path.push_back(name);
   GameObject* object = CreateObject(clone ? name + "(Clone)" : name, parent);
-  object->activeSelf_ = JsonBool(tree, "active", true);
-  Transform& t = object->GetTransform();
-  t.SetLocalPosition(JsonVec3(tree, "position", {}));
-  t.SetLocalEulerAngles(JsonVec3(tree, "rotation", {}));
-  t.SetLocalScale(JsonVec3(tree, "scale", Vec3::One()));
-  if (auto it = tree.find("components"); it != tree.end() && it->is_array()) {
-    for (const Json& fields : *it) {
-      std::string type = JsonString(fields, "type");
-      std::unique_ptr<Component> component = ComponentRegistry::Instance().Create(type);
-      if (!component) {
-        static std::set<std::string> reported;
-        if (reported.insert(type).second)
-          Log::Warning("unknown component type '" + type + "' (first seen on " + name + ")");
-        continue;
+  if (context.path.size() == 1) context.tops.push_back(object);
+  std::string reading = "its placement";
+  try {
+    object->activeSelf_ = JsonBool(tree, "active", true);
+    Transform& t = object->GetTransform();
+    t.SetLocalPosition(JsonVec3(tree, "position", {}));
+    t.SetLocalEulerAngles(JsonVec3(tree, "rotation", {}));
+    t.SetLocalScale(JsonVec3(tree, "scale", Vec3::One()));
+    if (auto it = tree.find("components"); it != tree.end() && it->is_array()) {
+      for (const Json& fields : *it) {
+        std::string type = JsonString(fields, "type");
+        std::unique_ptr<Component> component = ComponentRegistry::Instance().Create(type);
+        if (!component) {
+          static std::set<std::string> reported;
+          if (reported.insert(type).second)
+            Log::Warning("unknown component type '" + type + "' (first seen on " + name + ")");
+          continue;
+        }
+        reading = "its " + type;
+        component->enabled_ = JsonBool(fields, "enabled", true);
+        Component* raw = object->AddComponent(std::move(component));
+        raw->Load(fields);
       }
-      component->enabled_ = JsonBool(fields, "enabled", true);
-      Component* raw = object->AddComponent(std::move(component));
-      raw->Load(fields);
     }
+  } catch (const BrokenTree&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw BrokenTree("object " + JoinPath(context.path) + ", " + reading + ": " +
+                     JsonFieldError::Reason(e));
   }
   if (auto it = tree.find("children"); it != tree.end() && it->is_array())
-    for (const Json& child : *it) BuildTree(child, object, false);
+    for (const Json& child : *it) BuildTree(child, object, false, context);
+  context.path.pop_back();
   return object;
 }
 
-GameObject* Scene::Instantiate(const Json& tree, GameObject* parent, bool clone) {
+void Scene::ReportBrokenAsset(std::string_view source, const std::string& problem) {
+  Log::Error("asset " + std::string(source.empty() ? "tree" : source) + " cannot be read at " +
+             problem + "; nothing of it is built");
+}
+
+GameObject* Scene::Instantiate(const Json& tree, GameObject* parent, bool clone,
+                               std::string_view source) {
+  BuildContext context;
   ++building_;
-  GameObject* object = BuildTree(tree, parent, clone);
+  GameObject* object = nullptr;
+  try {
+    object = BuildTree(tree, parent, clone, context);
+  } catch (const BrokenTree& e) {
+    --building_;
+    for (GameObject* top : context.tops) Destroy(top);
+    ReportBrokenAsset(source, e.what());
+    return nullptr;
+  }
   --building_;
   if (building_ == 0) Awaken(object);
   return object;
 }
 
-bool Scene::Load(const Json& sceneAsset) {
+bool Scene::Load(const Json& sceneAsset, std::string_view source) {
   auto it = sceneAsset.find("roots");
   if (it == sceneAsset.end() || !it->is_array()) {
-    Log::Error("scene asset has no roots");
+    Log::Error("scene asset " + std::string(source) + " has no roots");
     return false;
   }
+  BuildContext context;
   ++building_;
-  std::vector<GameObject*> built;
-  for (const Json& root : *it) built.push_back(BuildTree(root, nullptr, false));
+  try {
+    for (const Json& root : *it) BuildTree(root, nullptr, false, context);
+  } catch (const BrokenTree& e) {
+    --building_;
+    for (GameObject* top : context.tops) Destroy(top);
+    ReportBrokenAsset(source, e.what());
+    return false;
+  }
   --building_;
-  for (GameObject* root : built) Awaken(root);
+  for (GameObject* root : context.tops) Awaken(root);
   return true;
 }
 

@@ -24,10 +24,14 @@ class Scene {
 
   GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
   // Builds an object tree from its asset form; a clone gets the "(Clone)" suffix on its name.
-  // Every component is created and given its fields before any of them wakes up.
-  GameObject* Instantiate(const Json& tree, GameObject* parent = nullptr, bool clone = true);
-  // Adds the root objects of a scene asset.
-  bool Load(const Json& sceneAsset);
+  // Every component is created and given its fields before any of them wakes up. A tree that
+  // cannot be read (a field of the wrong kind, a number out of range) is not built: one error
+  // names the asset (source, its file) and the object, and the result is null.
+  GameObject* Instantiate(const Json& tree, GameObject* parent = nullptr, bool clone = true,
+                          std::string_view source = {});
+  // Adds the root objects of a scene asset; a scene that cannot be read adds nothing (one
+  // error names the file and the object) and gives false.
+  bool Load(const Json& sceneAsset, std::string_view source = {});
 
   // Destroyed at the end of the frame (OnDisable and OnDestroy run at once).
   void Destroy(GameObject* object);
@@ -75,7 +79,9 @@ class Scene {
   void KillComponent(Component* component);
   std::unique_ptr<GameObject> TakeOut(GameObject* object);
   void Reparent(GameObject* object, GameObject* parent);
-  GameObject* BuildTree(const Json& tree, GameObject* parent, bool clone);
+  struct BuildContext;
+  GameObject* BuildTree(const Json& tree, GameObject* parent, bool clone, BuildContext& context);
+  void ReportBrokenAsset(std::string_view source, const std::string& problem);
   template <typename Fn>
   void ForEachLive(Fn&& fn);
 

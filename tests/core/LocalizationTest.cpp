@@ -48,6 +48,29 @@ TEST_F(Localization, DeviceLanguageThenTheSavedChoice) {
   EXPECT_EQ(Loc().curLanguage, LanguageCode::English) << "the choice outlives the device";
 }
 
+// A null cell is a blank, not a reason to lose the whole table; a saved language that is no
+// integer reads as absent.
+TEST_F(Localization, NullCellReadsEmptyAndDamagedSavedLanguageIsIgnored) {
+  std::string error;
+  auto rows = keel::ParseRows<LocalizationData>(
+      R"([{"Key": "k", "English": "Hi", "French": null}, {"Key": "m", "English": "More"}])",
+      &error);
+  ASSERT_TRUE(rows.has_value()) << error;
+  ASSERT_EQ(rows->size(), 2u);
+  EXPECT_EQ((*rows)[0].French, "");
+  EXPECT_EQ(keel::ParseRows<LocalizationData>(R"([{"Key": 5}])"), std::nullopt);
+
+  device_.language = static_cast<int>(LanguageCode::German);
+  {
+    keel::Store store;
+    ASSERT_TRUE(store.Open(session_->SaveFile()));
+    store.SetString("Language", "1e300");
+  }
+  Launch();
+  EXPECT_EQ(Loc().curLanguage, LanguageCode::German);
+  EXPECT_FALSE(Loc().GetValue("钱不够了").empty());
+}
+
 }  // namespace
 }  // namespace Oxbeam
 

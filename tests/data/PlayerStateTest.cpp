@@ -133,6 +133,14 @@ TEST_F(PlayerState, TopLevelCollectsExperienceWithoutLevelling) {
   EXPECT_EQ(levelUps_, 0);
   for (const keel::LogLine& line : keel::Log::Lines())
     EXPECT_NE(line.level, keel::LogLevel::Warning);
+  // A saved level the table does not know: the lookup warns, nothing else happens.
+  data_->SetUserLv(top + 1);
+  keel::Log::Clear();
+  data_->AddEmpirical(5);
+  EXPECT_EQ(data_->UserLv(), top + 1);
+  EXPECT_TRUE(keel::Log::Contains(
+      keel::LogLevel::Warning,
+      "找不到ID为<color=red>等级" + std::to_string(top + 1) + "</color>的LvInfoData数据"));
   // The level below the top still levels up into it.
   data_->SetUserLv(top - 1);
   data_->SetEmpiricalValue(0);

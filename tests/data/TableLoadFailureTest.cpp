@@ -13,7 +13,9 @@ class TableLoadFailure : public testing::GameFixture {
   // A copy of the real assets with one table replaced (or removed, for empty text).
   void SpoilTable(const std::string& table, const std::string& text) {
     std::filesystem::path assets = temp_.Path() / "assets";
-    std::filesystem::copy(OXBEAM_DEFAULT_ASSETS, assets, std::filesystem::copy_options::recursive);
+    std::filesystem::copy(OXBEAM_DEFAULT_ASSETS, assets,
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
     std::filesystem::path file = assets / "JsonData" / (table + ".json");
     if (text.empty())
       std::filesystem::remove(file);
@@ -54,6 +56,34 @@ TEST_F(TableLoadFailure, FieldOfTheWrongTypeNamesTheRow) {
   std::string error = TableError();
   EXPECT_NE(error.find("JsonData/ShipInfo.json"), std::string::npos) << error;
   EXPECT_NE(error.find("row 2 (ID 游艇)"), std::string::npos) << error;
+}
+
+// A number that its field cannot hold is refused like any other wrong type (a conversion would
+// be undefined), naming the row and the field.
+TEST_F(TableLoadFailure, NumberBeyondItsFieldNamesRowAndField) {
+  struct Case {
+    const char* table;
+    const char* row;
+    const char* mentions;
+  };
+  const Case cases[] = {
+      {"LvInfo", R"({"ID": "等级1", "EmpiricalValue": 1e19})",
+       "row 1 (ID 等级1), field EmpiricalValue"},
+      {"LvInfo", R"({"ID": "等级1", "LvNum": 1e308})", "field LvNum"},
+      {"LvInfo", R"({"ID": "等级1", "LvNum": 10000000000000000000})", "field LvNum"},
+      {"ShipInfo", R"({"ID": "木船", "DiamondNum": [5, -3e9]})", "field DiamondNum"},
+      {"BuildingT", R"({"ID": "木材采集区", "UpPrice": [100, 1e39]})", "field UpPrice"},
+      {"LvInfo", R"({"ID": "等级1", "LvNum": 1e400})", "number overflow"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    keel::Log::Clear();
+    SpoilTable(c.table, std::string("[") + c.row + "]");
+    EXPECT_FALSE(session_->Launch());
+    std::string error = TableError();
+    EXPECT_NE(error.find(std::string("JsonData/") + c.table + ".json"), std::string::npos) << error;
+    EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
+  }
 }
 
 TEST_F(TableLoadFailure, MissingFileAndNonArrayAreNamed) {

@@ -14,7 +14,7 @@ namespace keel {
 void Slider::Load(const Json& fields) {
   Selectable::Load(fields);
   minValue = JsonFloat(fields, "min", minValue);
-  maxValue = JsonFloat(fields, "max", maxValue);
+  maxValue = std::max(minValue, JsonFloat(fields, "max", maxValue));
   wholeNumbers = JsonBool(fields, "wholeNumbers", wholeNumbers);
   fillPath = JsonString(fields, "fill", fillPath);
   value_ = std::clamp(JsonFloat(fields, "value", value_), minValue, maxValue);

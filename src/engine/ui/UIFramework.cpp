@@ -67,12 +67,17 @@ GameObject* UIFramework::LayerObject(UILevel level) {
 GameObject* UIFramework::Build(const std::string& name, UILevel level) {
   GameObject* layer = LayerObject(level);
   Scene& scene = *layer->GetScene();
+  Assets& assets = scene.GetEngine().GetAssets();
+  const std::string file = Assets::RelativePath(AssetKind::Panel, name);
   GameObject* object = nullptr;
-  if (const Json* asset = scene.GetEngine().GetAssets().Load(AssetKind::Panel, name)) {
-    object = scene.Instantiate(*asset, layer, false);
-  } else {
+  if (!assets.Exists(file)) {
     Log::Error("panel " + name + " has no asset; it opens empty");
     object = scene.CreateObject(name, layer);
+  } else if (const Json* asset = assets.Load(AssetKind::Panel, name)) {
+    object = scene.Instantiate(*asset, layer, false, file);
+    if (!object) return nullptr;  // the builder named the object
+  } else {
+    return nullptr;  // the loader named the file
   }
   object->SetName(name);
   Stretch(object);

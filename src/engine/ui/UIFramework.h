@@ -18,11 +18,14 @@ class UIFramework {
  public:
   explicit UIFramework(UISystem& ui) : ui_(ui) {}
 
-  // The open panel of class T, or a new one (init, then open). T has a static Name.
+  // The open panel of class T, or a new one (init, then open). T has a static Name. A panel
+  // whose asset cannot be read stays closed (null; the error names the file and the object);
+  // one without an asset opens empty.
   template <typename T>
   T* Open(UILevel level, std::shared_ptr<UIPanelData> data = nullptr) {
     if (T* existing = Get<T>()) return existing;
     GameObject* object = Build(T::Name, level);
+    if (!object) return nullptr;
     T* panel = object->AddComponent<T>();
     Opened(panel, T::Name, level, typeid(T), std::move(data));
     return panel->IsClosed() ? nullptr : panel;
