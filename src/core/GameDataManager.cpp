@@ -2,10 +2,12 @@
 #include "core/GameDataManager.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
 #include "engine/ComponentRegistry.h"
+#include "platform/Clock.h"
 
 namespace Oxbeam {
 
@@ -49,7 +51,7 @@ bool GameDataManager::ParseDouble(const std::string& text, double* value) {
   errno = 0;
   char* end = nullptr;
   double parsed = std::strtod(text.c_str(), &end);
-  if (end != text.c_str() + text.size() || errno == ERANGE) return false;
+  if (end != text.c_str() + text.size() || errno == ERANGE || !std::isfinite(parsed)) return false;
   *value = parsed;
   return true;
 }
@@ -66,6 +68,18 @@ double GameDataManager::GetDouble(const std::string& key, double DefaultValue) c
   keel::Log::Error("数据不是数字:" + key + "=" + text + ",使用默认值" + defaultText);
   ParseDouble(defaultText, &value);
   return value;
+}
+
+double GameDataManager::GetDate(const std::string& key, double DefaultValue) const {
+  const keel::Store::Value* stored = GetStore().Find(key);
+  const std::string* text = stored ? std::get_if<std::string>(stored) : nullptr;
+  double date = 0;
+  // Absent, or no number at all (reported there): the double reader's answer.
+  if (!text || !ParseDouble(*text, &date)) return GetDouble(key, DefaultValue);
+  if (Clock::IsSaneDate(date)) return date;
+  keel::Log::Error("时间数据超出范围:" + key + "=" + *text + ",按不存在处理");
+  ParseDouble(FormatDouble(DefaultValue), &DefaultValue);
+  return DefaultValue;
 }
 
 bool GameDataManager::HasKey(const std::string& key) const {

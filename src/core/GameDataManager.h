@@ -26,6 +26,9 @@ class GameDataManager : public MonoSingleton<GameDataManager> {
   // text, so what comes back is always what the text says.
   void SetDouble(const std::string& key, double value);
   double GetDouble(const std::string& key, double DefaultValue = 0) const;
+  // A point in time stored as a double (an OLE Automation date). A stored date outside the
+  // years 1900 to 9999 is damage: it is reported and read as absent (the default).
+  double GetDate(const std::string& key, double DefaultValue = 0) const;
 
   template <typename T>
   void SetObject(const std::string& key, const T& value) {
@@ -47,7 +50,8 @@ class GameDataManager : public MonoSingleton<GameDataManager> {
   void DeleteKey(const std::string& key);
   void DeleteAll();
 
-  // The double text form, shared with everything that shows or parses saved doubles.
+  // The double text form, shared with everything that shows or parses saved doubles. Only
+  // finite numbers parse: "nan", "inf" and numbers beyond a double are no saved value.
   static std::string FormatDouble(double value);
   static bool ParseDouble(const std::string& text, double* value);
 

@@ -48,7 +48,7 @@ void GameManager::OnApplicationPause(bool pause) {
 
 void GameManager::SetOfflineDate() {
   double now = Platform::Now();
-  double then = GameEntry::GameData()->GetDouble(UserData::OfflineDate, now);
+  double then = GameEntry::GameData()->GetDate(UserData::OfflineDate, now);
   double seconds = Clock::SecondsBetween(then, now);
   GameEntry::Data()->SetoffTime(seconds);
   char text[64];

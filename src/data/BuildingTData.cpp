@@ -33,7 +33,7 @@ void BuildingTData::SetbuildFinish(bool value) {
   Store().SetBool(ID + "buildFinish", value);
 }
 double BuildingTData::BeginBuildTime() const {
-  return Store().GetDouble(ID + "BeginBuildTime", 0);
+  return Store().GetDate(ID + "BeginBuildTime", 0);
 }
 void BuildingTData::SetBeginBuildTime(double date) {
   Store().SetDouble(ID + "BeginBuildTime", date);
@@ -51,7 +51,7 @@ void BuildingTData::SetUpgradCan(bool value) {
   Store().SetBool(ID + "是否可升级", value);
 }
 double BuildingTData::BeginUpGradeTime() const {
-  return Store().GetDouble(ID + "BeginUpGradeTime", 0);
+  return Store().GetDate(ID + "BeginUpGradeTime", 0);
 }
 void BuildingTData::SetBeginUpGradeTime(double date) {
   Store().SetDouble(ID + "BeginUpGradeTime", date);

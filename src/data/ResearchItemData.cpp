@@ -31,7 +31,7 @@ void ResearchItemData::SetStudying(bool value) {
   Store().SetBool(ID + "Studying", value);
 }
 double ResearchItemData::BeginUpGradeTime() const {
-  return Store().GetDouble(ID + "BeginUpGradeTime", 0);
+  return Store().GetDate(ID + "BeginUpGradeTime", 0);
 }
 void ResearchItemData::SetBeginUpGradeTime(double date) {
   Store().SetDouble(ID + "BeginUpGradeTime", date);

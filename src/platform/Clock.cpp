@@ -1,6 +1,7 @@
 // Calendar arithmetic for OLE Automation dates (proleptic Gregorian calendar).
 #include "platform/Clock.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -41,6 +42,9 @@ double Clock::ToOleDate(const LocalDateTime& t) {
 }
 
 LocalDateTime Clock::FromOleDate(double ole) {
+  constexpr double kFirst = -657434;  // 0100-01-01
+  if (!(ole == ole)) ole = 0;
+  ole = std::clamp(ole, kFirst, kEndOfSaneDates - 1e-9);
   double dayPart = std::floor(ole);
   double seconds = (ole - dayPart) * 86400.0;
   // Round to the microsecond so 09:00:00 does not come back as 08:59:59.999999.
@@ -71,9 +75,11 @@ std::optional<LocalDateTime> Clock::Parse(const std::string& text) {
     if (n < 5) return std::nullopt;
   }
   t.second = second;
-  if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31 || t.hour < 0 || t.hour > 23 ||
-      t.minute < 0 || t.minute > 59 || second < 0 || second >= 61)
-    return std::nullopt;
+  // Written so that a second of "nan" fails too.
+  bool inRange = t.year >= 1900 && t.year <= 9999 && t.month >= 1 && t.month <= 12 && t.day >= 1 &&
+                 t.day <= 31 && t.hour >= 0 && t.hour <= 23 && t.minute >= 0 && t.minute <= 59 &&
+                 second >= 0 && second < 61;
+  if (!inRange) return std::nullopt;
   return t;
 }
 

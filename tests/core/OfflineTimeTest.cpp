@@ -71,5 +71,28 @@ TEST_F(OfflineTime, AClockSetBackGivesANegativeDurationAndPlayGoesOn) {
   EXPECT_TRUE(session_->Running());
 }
 
+// A stored stamp that is no date of the years 1900 to 9999 (or no number) must not overflow the
+// time arithmetic or be kept: it reads as absent, once reported, and is replaced by a sound one.
+TEST_F(OfflineTime, DamagedStampReadsAsAbsentAndIsReplaced) {
+  for (const char* text : {"1e300", "nan", "inf", "1e20", "-5", "1"}) {
+    SCOPED_TRACE(text);
+    {
+      keel::Store store;
+      ASSERT_TRUE(store.Open(session_->SaveFile()));
+      store.SetString(UserData::OfflineDate, text);
+    }
+    keel::Log::Clear();
+    Launch();
+    EXPECT_EQ(OffTime(), 0);
+    EXPECT_NEAR(Clock::SecondsBetween(Stamp(), clock_.Now()), 0, 0.1);
+    std::size_t errors = 0;
+    for (const keel::LogLine& line : keel::Log::Lines())
+      if (line.level == keel::LogLevel::Error && line.text.find("OfflineDate") != std::string::npos)
+        ++errors;
+    EXPECT_EQ(errors, 1u);
+    Quit();
+  }
+}
+
 }  // namespace
 }  // namespace Oxbeam
