@@ -4,6 +4,9 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cmath>
+#include <limits>
+#include <string_view>
 #include <system_error>
 
 #include "engine/Log.h"
@@ -17,20 +20,50 @@ Store::~Store() {
   Close();
 }
 
-bool Store::Exec(const char* sql) {
-  char* message = nullptr;
-  if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
-  Log::Error(std::string("save write failed: ") + (message ? message : sql));
-  sqlite3_free(message);
-  return false;
-}
-
 namespace {
 // Only a file that is not a database, or a damaged one, is set aside; a busy or unreadable save
-// belongs to someone and stays where it is.
-bool IsDamage(int rc) {
+// belongs to someone and stays where it is. A damaged header or schema can also show as an
+// "unsupported file format".
+bool IsDamage(int rc, const char* message = nullptr) {
   int primary = rc & 0xff;
-  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+  if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) return true;
+  return primary == SQLITE_ERROR && message &&
+         std::string_view(message).find("unsupported file format") != std::string_view::npos;
+}
+
+// The save's one table must be a table with exactly these columns; anything else is damage.
+bool HasSaveSchema(sqlite3* db, std::string* problem) {
+  sqlite3_stmt* stmt = nullptr;
+  std::string type;
+  if (sqlite3_prepare_v2(db, "SELECT type FROM sqlite_master WHERE name = 'kv'", -1, &stmt,
+                         nullptr) == SQLITE_OK &&
+      sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_text(stmt, 0))
+    type = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+  sqlite3_finalize(stmt);
+  if (type != "table") {
+    *problem = "kv is a " + (type.empty() ? std::string("missing object") : type) + ", not a table";
+    return false;
+  }
+  std::vector<std::string> columns;
+  if (sqlite3_prepare_v2(db, "PRAGMA table_info(kv)", -1, &stmt, nullptr) == SQLITE_OK)
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+      if (const unsigned char* name = sqlite3_column_text(stmt, 1))
+        columns.emplace_back(reinterpret_cast<const char*>(name));
+  sqlite3_finalize(stmt);
+  if (columns != std::vector<std::string>{"key", "kind", "value"}) {
+    std::string list;
+    for (const std::string& c : columns) list += (list.empty() ? "" : ", ") + c;
+    *problem = "the kv table has the columns (" + list + ") instead of (key, kind, value)";
+    return false;
+  }
+  return true;
+}
+
+std::string ColumnBytes(sqlite3_stmt* stmt, int column) {
+  const void* bytes = sqlite3_column_blob(stmt, column);
+  int size = sqlite3_column_bytes(stmt, column);
+  return bytes ? std::string(static_cast<const char*>(bytes), static_cast<std::size_t>(size))
+               : std::string();
 }
 }  // namespace
 
@@ -48,9 +81,13 @@ bool Store::OpenFile(const std::filesystem::path& file, std::string* error) {
       "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
       "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);";
   if (int rc = sqlite3_exec(db_, setup, nullptr, nullptr, &message); rc != SQLITE_OK) {
-    damaged_ = IsDamage(rc);
+    damaged_ = IsDamage(rc, message ? message : sqlite3_errmsg(db_));
     *error = message ? message : "setup failed";
     sqlite3_free(message);
+    return false;
+  }
+  if (!HasSaveSchema(db_, error)) {
+    damaged_ = true;
     return false;
   }
   sqlite3_stmt* check = nullptr;
@@ -61,7 +98,7 @@ bool Store::OpenFile(const std::filesystem::path& file, std::string* error) {
   }
   sqlite3_finalize(check);
   if (verdict != "ok") {
-    damaged_ = verdict != "no answer" || IsDamage(sqlite3_errcode(db_));
+    damaged_ = verdict != "no answer" || IsDamage(sqlite3_errcode(db_), sqlite3_errmsg(db_));
     *error = "integrity check: " + verdict;
     return false;
   }
@@ -82,27 +119,56 @@ bool Store::Load(std::string* error) {
     return false;
   }
   int rc;
+  int skipped = 0;
+  std::string firstSkipped;
+  auto skip = [&](const std::string& what) {
+    if (skipped++ == 0) firstSkipped = what;
+  };
   while ((rc = sqlite3_step(all)) == SQLITE_ROW) {
-    std::string key = reinterpret_cast<const char*>(sqlite3_column_text(all, 0));
+    if (sqlite3_column_type(all, 0) == SQLITE_NULL) {
+      skip("a row without a key");
+      continue;
+    }
+    std::string key = ColumnBytes(all, 0);
+    int valueType = sqlite3_column_type(all, 2);
+    if (valueType == SQLITE_NULL) {
+      skip("no value under " + key);
+      continue;
+    }
     switch (sqlite3_column_int(all, 1)) {
-      case kInt:
-        values_[key] = static_cast<std::int32_t>(sqlite3_column_int(all, 2));
+      case kInt: {
+        sqlite3_int64 n = sqlite3_column_int64(all, 2);
+        if (valueType != SQLITE_INTEGER || n < std::numeric_limits<std::int32_t>::min() ||
+            n > std::numeric_limits<std::int32_t>::max()) {
+          skip("no 32-bit integer under " + key);
+          continue;
+        }
+        values_[key] = static_cast<std::int32_t>(n);
         break;
-      case kFloat:
-        values_[key] = static_cast<float>(sqlite3_column_double(all, 2));
-        break;
-      default: {
-        const unsigned char* text = sqlite3_column_text(all, 2);
-        values_[key] = std::string(text ? reinterpret_cast<const char*>(text) : "");
       }
+      case kFloat: {
+        double d = sqlite3_column_double(all, 2);
+        if ((valueType != SQLITE_FLOAT && valueType != SQLITE_INTEGER) ||
+            !(std::fabs(d) <= std::numeric_limits<float>::max())) {
+          skip("no float under " + key);
+          continue;
+        }
+        values_[key] = static_cast<float>(d);
+        break;
+      }
+      default:
+        values_[key] = ColumnBytes(all, 2);
     }
   }
   sqlite3_finalize(all);
   if (rc != SQLITE_DONE) {
-    damaged_ = IsDamage(rc);
+    damaged_ = IsDamage(rc, sqlite3_errmsg(db_));
     *error = sqlite3_errmsg(db_);
     return false;
   }
+  if (skipped > 0)
+    Log::Error("save: " + std::to_string(skipped) +
+               " unreadable row(s) skipped, the first: " + firstSkipped + "; they read as absent");
   return true;
 }
 
@@ -157,6 +223,7 @@ bool Store::Open(const std::filesystem::path& file) {
 void Store::Close() {
   if (!db_) return;
   Flush();
+  Checkpoint();
   sqlite3_finalize(upsert_);
   sqlite3_finalize(remove_);
   upsert_ = remove_ = nullptr;
@@ -165,6 +232,10 @@ void Store::Close() {
 }
 
 void Store::Set(const std::string& key, Value value) {
+  if (key.find('\0') != std::string::npos) {
+    Log::Error("store: a key with a NUL character is refused");
+    return;
+  }
   values_[key] = std::move(value);
   dirty_[key] = true;
 }
@@ -229,10 +300,33 @@ bool Store::Flush() {
     }
     return true;
   }
-  if (!Exec("BEGIN")) return false;
-  bool ok = !clearAll_ || Exec("DELETE FROM kv");
+  std::string problem;
+  if (!WriteDirty(&problem)) {
+    // Nothing of this flush is kept: the transaction is rolled back and every change stays
+    // dirty for the next flush. One report per run of failures, not one a frame.
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (failedFlushes_++ == 0)
+      Log::Error("save write failed: " + problem + "; the changes are kept and tried again");
+    return false;
+  }
+  if (failedFlushes_ > 0) {
+    Log::Info("save written again after " + std::to_string(failedFlushes_) + " failed attempt(s)");
+    failedFlushes_ = 0;
+  }
+  dirty_.clear();
+  clearAll_ = false;
+  return true;
+}
+
+bool Store::WriteDirty(std::string* problem) {
+  auto exec = [&](const char* sql) {
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    *problem = std::string(sql) + ": " + sqlite3_errmsg(db_);
+    return false;
+  };
+  if (!exec("BEGIN")) return false;
+  if (clearAll_ && !exec("DELETE FROM kv")) return false;
   for (const auto& [key, present] : dirty_) {
-    if (!ok) break;
     sqlite3_stmt* stmt = present ? upsert_ : remove_;
     sqlite3_reset(stmt);
     sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
@@ -247,22 +341,28 @@ bool Store::Flush() {
       } else {
         const std::string& s = std::get<std::string>(v);
         sqlite3_bind_int(stmt, 2, kText);
-        sqlite3_bind_text(stmt, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+        // Text is kept with its length; text holding NUL goes in as bytes, so nothing cuts it.
+        if (s.find('\0') == std::string::npos)
+          sqlite3_bind_text(stmt, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+        else
+          sqlite3_bind_blob(stmt, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
       }
     }
     if (sqlite3_step(stmt) != SQLITE_DONE) {
-      Log::Error(std::string("save write failed: ") + sqlite3_errmsg(db_));
-      ok = false;
+      *problem = sqlite3_errmsg(db_);
+      return false;
     }
   }
-  if (!ok) {
-    Exec("ROLLBACK");
-    return false;  // the changes stay dirty and are tried again at the next flush
-  }
-  if (!Exec("COMMIT")) return false;
-  dirty_.clear();
-  clearAll_ = false;
-  return true;
+  return exec("COMMIT");
+}
+
+bool Store::Checkpoint() {
+  if (!db_) return true;
+  int logFrames = 0, copied = 0;
+  int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &logFrames, &copied);
+  if (rc == SQLITE_OK) return true;
+  Log::Warning(std::string("save checkpoint failed: ") + sqlite3_errmsg(db_));
+  return false;
 }
 
 }  // namespace keel

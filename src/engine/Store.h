@@ -47,15 +47,19 @@ class Store {
   std::size_t Size() const { return values_.size(); }
   std::size_t DirtyCount() const { return dirty_.size() + (clearAll_ ? 1 : 0); }
 
-  // Writes every change since the last flush in one transaction.
+  // Writes every change since the last flush in one transaction. A failed write is rolled back
+  // and every change stays to be written by the next flush (the first failure of a run of them
+  // is reported).
   bool Flush();
+  // Moves the write-ahead log into the database file, so a save left cleanly has no log to lose.
+  bool Checkpoint();
 
  private:
   bool OpenFile(const std::filesystem::path& file, std::string* error);
   bool Load(std::string* error);
   void MoveAside(const std::filesystem::path& file, const std::string& reason);
   void Set(const std::string& key, Value value);
-  bool Exec(const char* sql);
+  bool WriteDirty(std::string* problem);
 
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
@@ -63,7 +67,8 @@ class Store {
   std::unordered_map<std::string, Value> values_;
   std::unordered_map<std::string, bool> dirty_;  // key -> still present (false: deleted)
   bool clearAll_ = false;
-  bool damaged_ = false;  // the last open failed because the file is no good database
+  bool damaged_ = false;   // the last open failed because the file is no good database
+  int failedFlushes_ = 0;  // flushes failed in a row
   std::optional<std::filesystem::path> movedAside_;
 };
 
