@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <istream>
+#include <limits>
 #include <ostream>
 
 #include "AdCommands.h"
@@ -42,6 +44,22 @@ ScriptEngine::ScriptEngine(GameSession& session, FakeClock* clock, double frameS
     if (clock_) clock_->Advance(seconds);
   };
   logSerial_ = keel::Log::LastSerial();
+  auto member = [this](keel::Json (ScriptEngine::*command)(const Args&)) {
+    return [this, command](const Args& args) { return (this->*command)(args); };
+  };
+  commands_ = {
+      {"run", member(&ScriptEngine::Run)},
+      {"clock", member(&ScriptEngine::Clock)},
+      {"background", member(&ScriptEngine::Pause)},
+      {"foreground", member(&ScriptEngine::Pause)},
+      {"quit", member(&ScriptEngine::Quit)},
+      {"launch", member(&ScriptEngine::Launch)},
+      {"store", member(&ScriptEngine::StoreCommand)},
+      {"log", member(&ScriptEngine::LogCommand)},
+      {"click", member(&ScriptEngine::UICommand)},
+      {"ui", member(&ScriptEngine::UICommand)},
+      {"tap", member(&ScriptEngine::UICommand)},
+  };
   AddAdCommands(*this);
 }
 
@@ -85,47 +103,28 @@ bool ScriptEngine::RequireRunning(keel::Json* answer) const {
   return false;
 }
 
+bool ScriptEngine::Arity(const Args& args, std::size_t min, std::size_t max,
+                         const std::string& usage, keel::Json* answer) {
+  if (args.size() >= min && args.size() <= max) return true;
+  *answer = Fail("usage: " + usage);
+  return false;
+}
+
 std::optional<keel::Json> ScriptEngine::Execute(const std::string& line) {
+  std::size_t first = line.find_first_not_of(" \t\r\n");
+  // Blank lines and comments (whatever they hold, quotes too) get no answer.
+  if (first == std::string::npos || line[first] == '#') return std::nullopt;
   std::string error;
   std::optional<Args> parsed = Tokenize(line, &error);
-  if (!parsed) return Fail("malformed line: " + error);
-  const Args& args = *parsed;
-  if (args.empty() || args[0][0] == '#') return std::nullopt;
-  const std::string& cmd = args[0];
   keel::Json answer;
-  if (cmd == "run") {
-    answer = Run(args);
-  } else if (cmd == "clock") {
-    answer = Clock(args);
-  } else if (cmd == "background" || cmd == "foreground") {
-    if (args.size() != 1)
-      answer = Fail("usage: " + cmd);
-    else if (RequireRunning(&answer)) {
-      session_.GetEngine()->SetPaused(cmd == "background");
-      answer = {{"ok", true}};
-    }
-  } else if (cmd == "quit") {
-    if (RequireRunning(&answer)) {
-      session_.Quit();
-      answer = {{"ok", true}};
-    }
-  } else if (cmd == "launch") {
-    if (session_.Running())
-      answer = Fail("the app is already running (quit first)");
-    else if (session_.Launch())
-      answer = {{"ok", true}, {"launch", session_.Launches()}};
-    else
-      answer = Fail("launch failed");
-  } else if (cmd == "store") {
-    answer = StoreCommand(args);
-  } else if (cmd == "log") {
-    answer = LogCommand();
-  } else if (cmd == "click" || cmd == "ui" || cmd == "tap") {
-    answer = UICommand(args);
-  } else if (auto it = commands_.find(cmd); it != commands_.end()) {
-    answer = it->second(args);
+  std::string cmd;
+  if (!parsed) {
+    cmd = line.substr(first, line.find_first_of(" \t\r\n\"", first) - first);
+    answer = Fail("malformed line: " + error);
   } else {
-    answer = Fail("unknown command: " + cmd);
+    cmd = parsed->front();
+    auto it = commands_.find(cmd);
+    answer = it != commands_.end() ? it->second(*parsed) : Fail("unknown command: " + cmd);
   }
   if (!answer.contains("cmd")) answer["cmd"] = cmd;
   return answer;
@@ -133,7 +132,9 @@ std::optional<keel::Json> ScriptEngine::Execute(const std::string& line) {
 
 keel::Json ScriptEngine::Run(const Args& args) {
   std::optional<double> seconds = args.size() == 2 ? ToNumber(args[1]) : std::nullopt;
-  if (!seconds || *seconds < 0) return Fail("usage: run SECONDS");
+  if (!seconds || *seconds < 0 || *seconds > kMaxRunSeconds)
+    return Fail("usage: run SECONDS (0 to " + std::to_string(static_cast<long>(kMaxRunSeconds)) +
+                ", a year)");
   keel::Json answer;
   if (!RequireRunning(&answer)) return answer;
   long long frames = std::llround(*seconds / frameSeconds_);
@@ -147,20 +148,87 @@ keel::Json ScriptEngine::Run(const Args& args) {
 
 keel::Json ScriptEngine::Clock(const Args& args) {
   if (!clock_) return Fail("the wall clock is real here");
-  if (args.size() < 2) return Fail("usage: clock +SECONDS | clock \"YYYY-MM-DD HH:MM:SS\"");
+  const char* usage = "usage: clock +SECONDS | clock \"YYYY-MM-DD HH:MM:SS\" (years 1900 to 9999)";
+  if (args.size() < 2) return Fail(usage);
   if (args.size() == 2 && (args[1][0] == '+' || args[1][0] == '-')) {
     std::optional<double> seconds = ToNumber(args[1]);
     if (!seconds) return Fail("not a number of seconds: " + args[1]);
+    // The game keeps dates of the years 1900 to 9999 only; a clock beyond them is refused.
+    if (!Clock::IsSaneDate(Clock::AddSeconds(clock_->Now(), *seconds)))
+      return Fail("the clock would leave the years 1900 to 9999: " + args[1]);
     clock_->Advance(*seconds);
   } else {
     std::string text = args[1];
     for (std::size_t i = 2; i < args.size(); ++i) text += " " + args[i];
     std::optional<LocalDateTime> t = Clock::Parse(text);
-    if (!t) return Fail("not a local time: " + text);
+    if (!t) return Fail("not a local time: " + text + " (" + usage + ")");
     clock_->Set(*t);
   }
   return {{"ok", true}, {"now", Clock::Format(clock_->Now())}};
 }
+
+keel::Json ScriptEngine::Pause(const Args& args) {
+  keel::Json answer;
+  if (!Arity(args, 1, 1, args[0], &answer) || !RequireRunning(&answer)) return answer;
+  session_.GetEngine()->SetPaused(args[0] == "background");
+  return {{"ok", true}};
+}
+
+keel::Json ScriptEngine::Quit(const Args& args) {
+  keel::Json answer;
+  if (!Arity(args, 1, 1, "quit", &answer) || !RequireRunning(&answer)) return answer;
+  session_.Quit();
+  return {{"ok", true}};
+}
+
+keel::Json ScriptEngine::Launch(const Args& args) {
+  keel::Json answer;
+  if (!Arity(args, 1, 1, "launch", &answer)) return answer;
+  if (session_.Running()) return Fail("the app is already running (quit first)");
+  if (!session_.Launch()) return Fail("launch failed");
+  return {{"ok", true}, {"launch", session_.Launches()}};
+}
+
+namespace {
+// The value of "store set KEY TYPE VALUE" as the store would keep it, or why it cannot be.
+bool StoreValue(keel::Store& store, const std::string& key, const std::string& type,
+                const std::string& text, std::string* problem) {
+  if (type == "string") {
+    store.SetString(key, text);
+    return true;
+  }
+  if (type == "bool") {
+    if (text != "true" && text != "false" && text != "1" && text != "0") {
+      *problem = "not a bool: " + text;
+      return false;
+    }
+    store.SetInt(key, text == "true" || text == "1" ? 1 : 0);
+    return true;
+  }
+  std::optional<double> value = ToNumber(text);
+  if (!value) {
+    *problem = "not a number: " + text;
+    return false;
+  }
+  if (type == "int") {
+    if (*value != std::trunc(*value) || *value < std::numeric_limits<std::int32_t>::min() ||
+        *value > std::numeric_limits<std::int32_t>::max()) {
+      *problem = "not a 32-bit whole number: " + text;
+      return false;
+    }
+    store.SetInt(key, static_cast<std::int32_t>(*value));
+  } else if (type == "float") {
+    if (std::fabs(*value) > std::numeric_limits<float>::max()) {
+      *problem = "beyond the range of a float: " + text;
+      return false;
+    }
+    store.SetFloat(key, static_cast<float>(*value));
+  } else {
+    store.SetString(key, GameDataManager::FormatDouble(*value));
+  }
+  return true;
+}
+}  // namespace
 
 keel::Json ScriptEngine::StoreCommand(const Args& args) {
   keel::Json answer;
@@ -170,6 +238,7 @@ keel::Json ScriptEngine::StoreCommand(const Args& args) {
   keel::Store& store = session_.GetEngine()->GetStore();
   const std::string& verb = args[1];
   if (verb == "keys") {
+    if (!Arity(args, 2, 2, "store keys", &answer)) return answer;
     std::vector<std::string> keys = store.Keys();
     std::sort(keys.begin(), keys.end());
     return {{"ok", true}, {"keys", keys}};
@@ -202,27 +271,19 @@ keel::Json ScriptEngine::StoreCommand(const Args& args) {
     return answer;
   }
   if (args.size() != 5) return Fail("usage: store set KEY TYPE VALUE");
-  const std::string& text = args[4];
-  if (type == "string") {
-    store.SetString(key, text);
-  } else if (type == "bool") {
-    if (text != "true" && text != "false" && text != "1" && text != "0")
-      return Fail("not a bool: " + text);
-    store.SetInt(key, text == "true" || text == "1" ? 1 : 0);
-  } else {
-    std::optional<double> value = ToNumber(text);
-    if (!value) return Fail("not a number: " + text);
-    if (type == "int")
-      store.SetInt(key, static_cast<std::int32_t>(*value));
-    else if (type == "float")
-      store.SetFloat(key, static_cast<float>(*value));
-    else
-      store.SetString(key, GameDataManager::FormatDouble(*value));
-  }
-  return {{"ok", true}, {"key", key}};
+  if (key.empty() || key.find('\0') != std::string::npos)
+    return Fail("a key must be a text without NUL characters");
+  std::string problem;
+  if (!StoreValue(store, key, type, args[4], &problem)) return Fail(problem);
+  // A script writes between frames: the value is on disk before the answer says so.
+  if (!store.Flush())
+    return Fail("the save could not be written; the value is kept for this run only");
+  return {{"ok", true}, {"key", key}, {"saved", store.IsOpen()}};
 }
 
-keel::Json ScriptEngine::LogCommand() {
+keel::Json ScriptEngine::LogCommand(const Args& args) {
+  keel::Json answer;
+  if (!Arity(args, 1, 1, "log", &answer)) return answer;
   keel::Json lines = keel::Json::array();
   for (const keel::LogLine& line : keel::Log::Since(logSerial_))
     lines.push_back({{"level", keel::Log::LevelName(line.level)}, {"text", line.text}});

@@ -34,7 +34,8 @@ class ScriptEngine {
   // commands that failed.
   int Run(std::istream& in, std::ostream& out);
 
-  // Front-ends add commands of their own (the desktop's screenshot).
+  // Front-ends and subsystems add commands of their own (the desktop's screenshot); a name
+  // already taken is replaced. Every answer gets the command's name as "cmd".
   void AddCommand(const std::string& name, Command command) {
     commands_[name] = std::move(command);
   }
@@ -42,6 +43,8 @@ class ScriptEngine {
   void SetFrameRunner(std::function<void(double)> runner) { frameRunner_ = std::move(runner); }
 
   static std::optional<Args> Tokenize(const std::string& line, std::string* error);
+  // The longest run a script may ask for: a simulated year.
+  static constexpr double kMaxRunSeconds = 365.0 * 24 * 3600;
 
   // Interface helpers shared with the test fixtures. frame runs one frame.
   // Presses and releases the pointer on the widget PANEL/child/.../widget through the real
@@ -60,10 +63,16 @@ class ScriptEngine {
  private:
   keel::Json Run(const Args& args);
   keel::Json Clock(const Args& args);
+  keel::Json Pause(const Args& args);
+  keel::Json Quit(const Args& args);
+  keel::Json Launch(const Args& args);
   keel::Json StoreCommand(const Args& args);
-  keel::Json LogCommand();
+  keel::Json LogCommand(const Args& args);
   keel::Json UICommand(const Args& args);
   bool RequireRunning(keel::Json* answer) const;
+  // False (with the usage as the answer) unless args holds min to max words, the name included.
+  static bool Arity(const Args& args, std::size_t min, std::size_t max, const std::string& usage,
+                    keel::Json* answer);
 
   GameSession& session_;
   FakeClock* clock_;

@@ -6,21 +6,48 @@
 
 namespace Oxbeam {
 
+namespace {
+// Cuts a non-negative amount to at most two decimals after moving the decimal point left by
+// `shift` digits, working on its decimal digits (up to 15 significant ones, as saved doubles
+// have) so that 1150 K-shifted is exactly 1.15 and 1,999,999,999 B-shifted stays 1.99.
+std::string CutDecimal(double value, int shift) {
+  char digits[64];
+  std::snprintf(digits, sizeof digits, "%.15g", value);
+  std::string text = digits;
+  if (text.find_first_of("eE") != std::string::npos) {
+    // Beyond 15 digits the last places are noise anyway: cut in binary.
+    double scaled = std::floor(value / std::pow(10.0, shift) * 100) / 100;
+    std::snprintf(digits, sizeof digits, "%.2f", scaled);
+    return digits;
+  }
+  std::size_t point = text.find('.');
+  std::string whole = text.substr(0, point);
+  std::string fraction = point == std::string::npos ? "" : text.substr(point + 1);
+  // Move the point: the last `shift` digits of the whole part join the fraction.
+  std::size_t move = static_cast<std::size_t>(shift);
+  if (whole.size() <= move) whole = std::string(move + 1 - whole.size(), '0') + whole;
+  std::string moved = whole.substr(whole.size() - move) + fraction + "00";
+  return whole.substr(0, whole.size() - move) + "." + moved.substr(0, 2);
+}
+}  // namespace
+
 std::string Util::Num2String(double num) {
   static const char* const kSuffix[] = {"", "K", "M", "B"};
+  if (!std::isfinite(num)) return num > 0 ? "∞" : num < 0 ? "-∞" : "0";
   int suffix = 0;
-  while (num >= 1000 && suffix < 3) {
-    num /= 1000;
-    ++suffix;
+  for (double rest = num; rest >= 1000 && suffix < 3; rest /= 1000) ++suffix;
+  std::string s;
+  if (num >= 0) {
+    s = CutDecimal(num, 3 * suffix);
+  } else {
+    // Negative amounts (never shown in play) keep the plain floor of two decimals.
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f", std::floor(num * 100 + 1e-7) / 100);
+    s = text;
   }
-  // Cut, never round: 1.999 shows as 1.99. The tiny nudge keeps 1.15 (stored as 1.1499...) whole.
-  double cut = std::floor(num * 100 + 1e-7) / 100;
-  char text[64];
-  std::snprintf(text, sizeof text, "%.2f", cut);
-  std::string s = text;
   while (!s.empty() && s.back() == '0') s.pop_back();
   if (!s.empty() && s.back() == '.') s.pop_back();
-  if (s == "-0") s = "0";
+  if (s == "-0" || s.empty()) return std::string("0") + kSuffix[suffix];
   return s + kSuffix[suffix];
 }
 
