@@ -7,6 +7,7 @@
 #include "core/GameManager.h"
 #include "core/UIManager.h"
 #include "core/UImain.h"
+#include "core/UserData.h"
 #include "data/DataManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -14,9 +15,6 @@
 #include "engine/ui/Image.h"
 
 namespace Oxbeam {
-
-// The tutorial's end flag: every site's tap area is unlocked.
-static constexpr const char* kAllTapAreasUnlocked = "解锁所有建筑的点击区域";
 
 void LoadingUI::OnInit(std::shared_ptr<UIPanelData> uiData) {
   UIBase::OnInit(uiData);
@@ -45,7 +43,7 @@ void LoadingUI::OnOpen(std::shared_ptr<UIPanelData> uiData) {
 void LoadingUI::OnClose() {
   UIBase::OnClose();
   if (fill_) fill_->Kill();
-  if (GameEntry::GameData()->GetBool(kAllTapAreasUnlocked, false)) {
+  if (GameEntry::GameData()->GetBool(UserData::AllTapAreasUnlocked, false)) {
     GameEntry::UI()->OpenUI<UImain>(UILevel::Common);
     DataManager* data = GameEntry::Data();
     // More than ten minutes away: the offline-earnings panel opens here once it exists.

@@ -17,6 +17,8 @@ struct UserData {
   static constexpr const char* GuideID = "GuideID";
   static constexpr const char* HasRate = "HasRate";
   static constexpr const char* OfflineDate = "OfflineDate";
+  // The guide's end flag: every site's tap area is unlocked.
+  static constexpr const char* AllTapAreasUnlocked = "解锁所有建筑的点击区域";
   static constexpr const char* NoMoney = "钱不够了";
   static constexpr const char* NoDiamond = "钻石不够了";
 };

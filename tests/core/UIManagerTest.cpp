@@ -125,7 +125,8 @@ TEST_F(PanelRules, LoadingCloseForANewPlayerStartsTheGuideWithoutTheMainScreen) 
   audio->calls.clear();
   Launch();
   EXPECT_FALSE(GameEntry::GM()->isBeginGame);
-  PassLoading();
+  for (int frame = 0; frame < 400 && Panel("LoadingUI"); ++frame) Frames(1);
+  // The loading panel hands over to the guide; whatever opens next is the guide's doing.
   EXPECT_TRUE(GameEntry::GM()->isBeginGame);
   EXPECT_EQ(Panel("UImain"), nullptr);
   EXPECT_EQ(std::count(audio->calls.begin(), audio->calls.end(), "music:TX_bgm"), 1);
