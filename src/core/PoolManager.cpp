@@ -57,7 +57,9 @@ void PoolManager::CreateNewPool(const std::string& poolName, int DefauleCount) {
 PoolObj* PoolManager::MakeNew(const std::string& poolName, Pool& pool) {
   if (!pool.templ) return nullptr;
   keel::GameObject* object =
-      keel::Prefab::Instantiate(GetScene(), *pool.templ, m_RecycleNodes[poolName]);
+      keel::Prefab::Instantiate(GetScene(), *pool.templ, m_RecycleNodes[poolName],
+                                keel::Assets::RelativePath(keel::AssetKind::Prefab, poolName));
+  if (!object) return nullptr;  // the template cannot be read; the builder said where
   auto* obj = object->GetComponent<PoolObj>();
   if (!obj) {
     // Still poolable: the object gets the plain pooled-object part it lacks.

@@ -55,8 +55,9 @@ const Json* Prefab::Load(Assets& assets, const std::string& name) {
   return tree;
 }
 
-GameObject* Prefab::Instantiate(Scene& scene, const Json& tree, GameObject* parent) {
-  return scene.Instantiate(tree, parent, true);
+GameObject* Prefab::Instantiate(Scene& scene, const Json& tree, GameObject* parent,
+                                std::string_view source) {
+  return scene.Instantiate(tree, parent, true, source);
 }
 
 }  // namespace keel

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/Json.h"
 
@@ -20,7 +21,9 @@ class Prefab {
   static const Json* Load(Assets& assets, const std::string& name);
   // A new object from a loaded template under parent, named like the template with "(Clone)"
   // after it, awake at once if it is active.
-  static GameObject* Instantiate(Scene& scene, const Json& tree, GameObject* parent = nullptr);
+  // Null when a field of the tree cannot be read (the error names source, the asset's file).
+  static GameObject* Instantiate(Scene& scene, const Json& tree, GameObject* parent = nullptr,
+                                 std::string_view source = {});
 };
 
 }  // namespace keel

@@ -11,7 +11,10 @@
 #include "core/UIManager.h"
 #include "core/UImain.h"
 #include "core/UserData.h"
+#include "data/RowIDs.h"
+#include "engine/BoxCollider.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 
 namespace Oxbeam {
@@ -101,6 +104,13 @@ void GuideManager::FinishWithoutScript(GuideID id, const std::string& why) {
   keel::Log::Error(std::string("guide ") + GuideName(id) + " cannot start: " + why +
                    "; the main screen opens and every site's tap area is unlocked instead");
   GameEntry::UI()->OpenUI<UImain>(UILevel::Common);
+  // The guide's end enables the tap areas of the first chain and the steel area (enabling one
+  // twice changes nothing), then sets the flag the sites read from then on.
+  for (BuildingTID site : {BuildingTID::木材采集区, BuildingTID::木材分拣, BuildingTID::木材流水线1,
+                           BuildingTID::木材流水线2, BuildingTID::木材龙门架, BuildingTID::船坞,
+                           BuildingTID::钢铁采集区})
+    if (keel::GameObject* object = GetScene().FindIncludingInactive(ToString(site)))
+      if (auto* box = object->GetComponent<keel::BoxCollider>()) box->SetEnabled(true);
   GameEntry::GameData()->SetBool(UserData::AllTapAreasUnlocked, true);
   // The sites read the flag on every frame; the event tells everything that shows them.
   GameEntry::Event()->Send(EventID::RefreshBuildingUI);

@@ -8,6 +8,7 @@
 #include "core/GameManager.h"
 #include "core/UIManager.h"
 #include "core/UserData.h"
+#include "engine/BoxCollider.h"
 #include "guide/GuideManager.h"
 #include "support/GameFixture.h"
 
@@ -43,6 +44,14 @@ TEST_F(Guide, NewGameWithoutScriptOpensTheMainScreenAndUnlocksTapAreas) {
   EXPECT_TRUE(GameEntry::Guide()->IsGuideClear(GuideID::新手引导));
   EXPECT_FALSE(GameEntry::Guide()->IsInGuide);
   EXPECT_EQ(GuideErrors(), 1);
+  for (const char* site : {"木材采集区", "木材分拣", "木材流水线1", "木材流水线2", "木材龙门架",
+                           "船坞", "钢铁采集区"}) {
+    keel::GameObject* object = Engine().GetScene().FindIncludingInactive(site);
+    ASSERT_NE(object, nullptr) << site;
+    const keel::Component* box = object->GetComponent<keel::BoxCollider>();
+    ASSERT_NE(box, nullptr) << site;
+    EXPECT_TRUE(box->Enabled()) << site;
+  }
   // The next launch is a returning player's: the loading panel opens the main screen itself.
   Quit();
   keel::Log::Clear();
