@@ -184,13 +184,15 @@ void DesktopApp::PointerTo(keel::Vec2 position, bool down, bool touch) {
 }
 
 void DesktopApp::FeedPointer() {
+  keel::Input& input = session_->GetEngine()->GetInput();
+  // The pointer moves only when the window reports something: between events the input keeps
+  // its state, so a script's press and release reach the game as they do headless.
   if (!pointer_.empty()) {
     current_ = pointer_.front();
     pointer_.pop_front();
+    input.SetPointer(current_.position, current_.down,
+                     current_.touch ? keel::PointerKind::Touch : keel::PointerKind::Mouse);
   }
-  keel::Input& input = session_->GetEngine()->GetInput();
-  input.SetPointer(current_.position, current_.down,
-                   current_.touch ? keel::PointerKind::Touch : keel::PointerKind::Mouse);
   if (zoomSteps_ != 0) input.AddZoom(zoomSteps_);
   zoomSteps_ = 0;
 }
