@@ -8,11 +8,11 @@
 #include "core/UIManager.h"
 #include "core/UImain.h"
 #include "core/UserData.h"
-#include "data/DataManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Tweens.h"
 #include "engine/ui/Image.h"
+#include "rewards/OfflineUI.h"
 
 namespace Oxbeam {
 
@@ -45,9 +45,10 @@ void LoadingUI::OnClose() {
   if (fill_) fill_->Kill();
   if (GameEntry::GameData()->GetBool(UserData::AllTapAreasUnlocked, false)) {
     GameEntry::UI()->OpenUI<UImain>(UILevel::Common);
-    DataManager* data = GameEntry::Data();
-    // More than ten minutes away: the offline-earnings panel opens here once it exists.
-    if (!(data->offTime() > 600 && data->IsGetoffTime())) keel::Log::Info("离线时间不足");
+    if (OfflineUI::ShouldOffer())
+      GameEntry::UI()->OpenUI<OfflineUI>(UILevel::PopUI);
+    else
+      keel::Log::Info("离线时间不足");
   } else {
     GameEntry::GM()->isBeginGame = true;
   }
