@@ -71,11 +71,18 @@ void DescribeFrame(keel::Engine& engine, keel::Json& answer) {
   for (keel::UIPanel* panel : ui.Panels().OpenPanels())
     if (panel->GetGameObject()->ActiveInHierarchy()) panels.push_back(panel->PanelName());
   keel::Json texts = keel::Json::array(), fills = keel::Json::array();
+  // The panel a drawn widget belongs to (empty outside every panel).
+  auto panelOf = [](const keel::GameObject* object) -> std::string {
+    for (; object; object = object->Parent())
+      if (auto* panel = object->GetComponent<keel::UIPanel>()) return panel->PanelName();
+    return "";
+  };
   for (const keel::UIDrawItem& item : ui.DrawList()) {
     keel::Json rect = {item.rect.xMin, item.rect.yMin, item.rect.xMax, item.rect.yMax};
     if (item.text && !item.text->PlainText().empty()) {
       keel::Color c = item.text->color;
       texts.push_back({{"object", item.object->Name()},
+                       {"panel", panelOf(item.object)},
                        {"text", item.text->PlainText()},
                        {"rect", rect},
                        {"alpha", item.alpha},
@@ -83,6 +90,7 @@ void DescribeFrame(keel::Engine& engine, keel::Json& answer) {
     }
     if (item.image && item.image->fillMethod != keel::FillMethod::None)
       fills.push_back({{"object", item.object->Name()},
+                       {"panel", panelOf(item.object)},
                        {"method", keel::Image::FillMethodName(item.image->fillMethod)},
                        {"amount", item.image->FillAmount()},
                        {"rect", rect}});

@@ -5,8 +5,10 @@ Two runs: a new game, and a save with the wood chain built. Each takes screensho
 client's script command and checks them as a player would see them: the picture is not blank;
 on the loading panel its texts show glyph pixels and its bar is filled part way; in the scene,
 at the screen position of each site in view (projected with the camera the client reports) the
-pixel has the colour of one of the site's looks, lit by the white sun. The frame time the
-client reports is printed; it is a figure, not a pass mark.
+pixel has the colour of one of the site's looks, lit by the white sun. A third run watches an
+advertisement of the local ad service: the screen lies above every panel and counts down, and
+the double income it paid shows in the offer panel afterwards. The frame time the client
+reports is printed; it is a figure, not a pass mark.
 
 Exit 0 when every check holds, 1 on a failed check, 77 (skipped) when no X server can be run.
 """
@@ -234,6 +236,51 @@ def check_panel(name, shot, rows, failures):
     return checked
 
 
+def check_ad(name, shot, rows, failures):
+    """The advertisement screen: drawn last, its own texts show, the panels under it do not;
+    after it, the offer panel shows the double income it paid."""
+    height = len(rows)
+    panels = shot.get("panels", [])
+    if name == "ad_running.png":
+        if not panels or panels[-1] != "AdScreen":
+            failures.append(f"{name}: the advertisement screen should lie above {panels}")
+            return
+        own = dict(shot, texts=[t for t in shot["texts"] if t.get("panel") == "AdScreen"],
+                   fills=[])
+        check_panel(name, own, rows, failures)
+        numbers = [t["text"] for t in own["texts"] if t["object"] == "Num"]
+        if numbers != ["4"]:
+            failures.append(f"{name}: one second in, the countdown shows {numbers}, not 4")
+    else:
+        if "AdScreen" in panels or "DoubleRewardUI" not in panels:
+            failures.append(f"{name}: after the advertisement the offer panel should be open "
+                            f"alone, not {panels}")
+            return
+        own = dict(shot, texts=[t for t in shot["texts"] if t.get("panel") == "DoubleRewardUI"],
+                   fills=[f for f in shot["fills"] if f.get("panel") == "DoubleRewardUI"])
+        check_panel(name, own, rows, failures)
+        left = [t["text"] for t in own["texts"] if t["object"] == "Text_jd"]
+        if not left or not left[0].startswith("09m"):
+            failures.append(f"{name}: the double income left reads {left}, not 9 minutes")
+
+
+def check_ad_covers(after, after_rows, running_rows, failures):
+    """The offer panel's texts, the same before and after the advertisement, look different
+    while the advertisement screen shows: it covers them."""
+    height = len(after_rows)
+    for t in after.get("texts", []):
+        if t.get("panel") != "DoubleRewardUI" or t["object"] not in ("Title", "Des", "Label"):
+            continue
+        x0, y0, x1, y1 = to_rows(t["rect"], height)
+        pairs = [(after_rows[y][x], running_rows[y][x]) for y in range(y0, y1)
+                 for x in range(x0, x1)]
+        changed = sum(1 for a, b in pairs if max(abs(p - q) for p, q in zip(a, b)) > 40)
+        if pairs and changed < 0.3 * len(pairs):
+            failures.append(f"ad_running.png: {t['text']!r} of the panel under the "
+                            f"advertisement shows through ({changed} of {len(pairs)} pixels "
+                            f"differ)")
+
+
 def run_client(args, data_dir, script, log_name):
     os.makedirs(data_dir, exist_ok=True)
     script_path = os.path.join(args.work, log_name + ".script")
@@ -271,9 +318,15 @@ def main():
     # A player past the tutorial: the loading panel hands over to the main screen.
     wood = "".join([f"store set {site}lv int 1\n" for site in WOOD_CHAIN] + [
         "store set 解锁所有建筑的点击区域 bool true\n", "quit\n", "launch\n", "run 4\n", f"screenshot {args.work}/wood_chain.png\n"])
+    # A returning player watches an advertisement for double income.
+    ads = "".join([
+        "store set 解锁所有建筑的点击区域 bool true\n", "quit\n", "launch\n", "run 3.5\n",
+        "click UImain/Boosts/Button_DoubleM\n", "run 0.6\n", "click DoubleRewardUI/Bg/Button_AD\n",
+        "run 1\n", f"screenshot {args.work}/ad_running.png\n", "run 4.5\n",
+        "click AdScreen/CloseBtn\n", "run 0.6\n", f"screenshot {args.work}/ad_after.png\n"])
     failures = []
     built_look_required = {}
-    for label, script in (("new", new_game), ("wood", wood)):
+    for label, script in (("new", new_game), ("wood", wood), ("ads", ads)):
         rc, answers, frame_line, stderr = run_client(args, os.path.join(args.work, label), script,
                                                      label)
         if rc != 0 and "no display" in stderr:
@@ -299,6 +352,10 @@ def main():
                             f"{shot['width']}x{shot['height']}")
             continue
         check_not_blank(file, rows, failures)
+        if file.startswith("ad_"):
+            check_ad(file, shot, rows, failures)
+            print(f"{file}: {width}x{height}, panels {shot.get('panels')}")
+            continue
         if "LoadingUI" in shot.get("panels", []):
             # The loading panel covers the whole window; the scene is checked after it.
             checked = check_panel(file, shot, rows, failures)
@@ -315,7 +372,11 @@ def main():
         if not mirrored_failures:
             failures.append(f"{file}: the site check also passes on the mirrored picture")
         print(f"{file}: {width}x{height}, {seen} sites in view")
-    for expected in ("new_start.png", "new_play.png", "wood_chain.png"):
+    if "ad_running.png" in shots and "ad_after.png" in shots:
+        check_ad_covers(shots["ad_after.png"], read_png(os.path.join(args.work, "ad_after.png"))[2],
+                        read_png(os.path.join(args.work, "ad_running.png"))[2], failures)
+    for expected in ("new_start.png", "new_play.png", "wood_chain.png", "ad_running.png",
+                     "ad_after.png"):
         if expected not in shots:
             failures.append(f"no screenshot {expected}")
     if "LoadingUI" not in shots.get("new_start.png", {}).get("panels", []):
