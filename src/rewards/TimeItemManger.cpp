@@ -3,6 +3,7 @@
 
 #include "core/GameDataManager.h"
 #include "core/GameEntry.h"
+#include "core/UserData.h"
 #include "data/DataManager.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Log.h"
@@ -11,9 +12,6 @@
 #include "rewards/SDKManager.h"
 
 namespace Oxbeam {
-
-// The tutorial's end flag.
-static constexpr const char* kGuideFinished = "解锁所有建筑的点击区域";
 
 void TimeItemManger::DoEvent(EventID eventID, const EventParams& param) {
   if (eventID == EventID::PlayCpAD) PlaycpAd(ParamText(param, 0));
@@ -39,7 +37,7 @@ void TimeItemManger::PlaycpAd(const std::string& name) {
     PlayAndCoolDown();
     data->SetFinishTaskNum(0);
   } else if (name == kOrderCondition) {
-    if (GameEntry::GameData()->GetBool(kGuideFinished, false)) PlayAndCoolDown();
+    if (GameEntry::GameData()->GetBool(UserData::AllTapAreasUnlocked, false)) PlayAndCoolDown();
   }
 }
 
