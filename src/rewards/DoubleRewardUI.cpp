@@ -1,7 +1,6 @@
 // Every completed view grants once; the bar and the time follow the time left every frame.
 #include "rewards/DoubleRewardUI.h"
 
-#include "core/AudioManager.h"
 #include "core/GameEntry.h"
 #include "core/Util.h"
 #include "data/DataManager.h"
@@ -15,11 +14,9 @@ void DoubleRewardUI::OnInit(std::shared_ptr<UIPanelData> uiData) {
   RewardPanelBase::OnInit(uiData);
   data_ = BindData<DoubleRewardUIData>(uiData);
   if (keel::GameObject* bar = Widget("Bg/Progress")) Progress = bar->GetComponent<keel::Image>();
-  OnClick("Bg/Button_AD", [this] {
-    GameEntry::Audio()->PlaySound("TX_Sn_button");
-    RequestAd(
-        AdsType::JL_DoubleIncome, [] { TimedRewards::ExtendDoubleIncome(); }, false);
-  });
+  // The panel stays open: every completed view extends once more.
+  OfferForAd(
+      "Bg/Button_AD", AdsType::JL_DoubleIncome, [] { TimedRewards::ExtendDoubleIncome(); }, false);
 }
 
 void DoubleRewardUI::Update() {

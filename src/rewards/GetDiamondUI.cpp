@@ -1,7 +1,6 @@
 // Thirty diamonds for a completed view.
 #include "rewards/GetDiamondUI.h"
 
-#include "core/AudioManager.h"
 #include "core/EventManager.h"
 #include "core/GameEntry.h"
 #include "data/DataManager.h"
@@ -12,19 +11,12 @@ namespace Oxbeam {
 void GetDiamondUI::OnInit(std::shared_ptr<UIPanelData> uiData) {
   RewardPanelBase::OnInit(uiData);
   data_ = BindData<GetDiamondUIData>(uiData);
-  OnClick(
-      "Bg/Button_Claim",
-      [this] {
-        GameEntry::Audio()->PlaySound("TX_Sn_button");
-        RequestAd(AdsType::JL_MoreDiamond, [this] { Grant(); });
-      },
-      true);
+  OfferForAd("Bg/Button_Claim", AdsType::JL_MoreDiamond, [this] { Grant(); });
 }
 
 void GetDiamondUI::OnOpen(std::shared_ptr<UIPanelData> uiData) {
   RewardPanelBase::OnOpen(uiData);
   SetText("Bg/Num", std::to_string(kDiamonds));
-  if (keel::GameObject* mark = Widget("Bg/Button_Claim/AD")) mark->SetActive(true);
 }
 
 void GetDiamondUI::Grant() {

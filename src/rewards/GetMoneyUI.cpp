@@ -1,7 +1,6 @@
 // The amount is shown at opening and paid from the income per minute read again at the grant.
 #include "rewards/GetMoneyUI.h"
 
-#include "core/AudioManager.h"
 #include "core/EventManager.h"
 #include "core/GameDataManager.h"
 #include "core/GameEntry.h"
@@ -14,20 +13,13 @@ namespace Oxbeam {
 void GetMoneyUI::OnInit(std::shared_ptr<UIPanelData> uiData) {
   RewardPanelBase::OnInit(uiData);
   data_ = BindData<GetMoneyUIData>(uiData);
-  OnClick(
-      "Bg/Button_Claim",
-      [this] {
-        GameEntry::Audio()->PlaySound("TX_Sn_button");
-        RequestAd(AdsType::JL_MoreMoney, [this] { Grant(); });
-      },
-      true);
+  OfferForAd("Bg/Button_Claim", AdsType::JL_MoreMoney, [this] { Grant(); });
 }
 
 void GetMoneyUI::OnOpen(std::shared_ptr<UIPanelData> uiData) {
   RewardPanelBase::OnOpen(uiData);
   bs = GameEntry::GameData()->GetInt("任务阶段", 1) < kLateStage ? 6 : 20;
   SetText("Bg/Num", UtilExtension::double2String(GameEntry::Data()->MinuteGains() * bs));
-  if (keel::GameObject* mark = Widget("Bg/Button_Claim/AD")) mark->SetActive(true);
 }
 
 void GetMoneyUI::Grant() {

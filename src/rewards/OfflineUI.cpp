@@ -31,8 +31,7 @@ void OfflineUI::OnInit(std::shared_ptr<UIPanelData> uiData) {
   data_ = BindData<OfflineUIData>(uiData);
   OnClick(
       "Bg/Button_get", [this] { TakePlain(); }, true);
-  OnClick(
-      "Bg/Button_AD", [this] { TakeDoubled(); }, true);
+  OfferForAd("Bg/Button_AD", AdsType::JL_offLineReward, [this] { TakeDoubled(); });
 }
 
 void OfflineUI::OnOpen(std::shared_ptr<UIPanelData> uiData) {
@@ -46,7 +45,6 @@ void OfflineUI::OnOpen(std::shared_ptr<UIPanelData> uiData) {
   SetText("Bg/Text_jd", Util::Time2String(away));
   SetText("Bg/Text_money1", UtilExtension::double2String(num));
   SetText("Bg/Text_money2", UtilExtension::double2String(2 * num));
-  if (keel::GameObject* mark = Widget("Bg/Button_AD/AD")) mark->SetActive(true);
 }
 
 void OfflineUI::TakePlain() {
@@ -59,14 +57,11 @@ void OfflineUI::TakePlain() {
 }
 
 void OfflineUI::TakeDoubled() {
-  GameEntry::Audio()->PlaySound("TX_Sn_button");
-  RequestAd(AdsType::JL_offLineReward, [this] {
-    TimedRewards::HoldOffInterstitial();
-    GameEntry::Data()->addMoneyUP(2 * num);
-    FlyReward("TX_AddMoney", "GoldBar");
-    GameEntry::Event()->Send(EventID::RefreshMoney);
-    ClosePanel();
-  });
+  TimedRewards::HoldOffInterstitial();
+  GameEntry::Data()->addMoneyUP(2 * num);
+  FlyReward("TX_AddMoney", "GoldBar");
+  GameEntry::Event()->Send(EventID::RefreshMoney);
+  ClosePanel();
 }
 
 }  // namespace Oxbeam

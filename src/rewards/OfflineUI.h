@@ -30,6 +30,7 @@ class OfflineUI : public RewardPanelBase {
 
  private:
   void TakePlain();
+  // The grant of a completed view.
   void TakeDoubled();
   std::shared_ptr<OfflineUIData> data_;
 };

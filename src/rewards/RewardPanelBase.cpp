@@ -70,6 +70,22 @@ void RewardPanelBase::RequestAd(AdsType type, std::function<void()> granted, boo
   });
 }
 
+void RewardPanelBase::OfferForAd(const std::string& path, AdsType type,
+                                 std::function<void()> granted, bool oneShot) {
+  OnClick(
+      path,
+      [this, type, granted, oneShot] {
+        GameEntry::Audio()->PlaySound("TX_Sn_button");
+        RequestAd(type, granted, oneShot);
+      },
+      oneShot);
+  ShowAdMark(path);
+}
+
+void RewardPanelBase::ShowAdMark(const std::string& buttonPath) {
+  if (keel::GameObject* mark = Widget(buttonPath + "/AD")) mark->SetActive(true);
+}
+
 void RewardPanelBase::FlyReward(const std::string& icon, const std::string& bar) {
   keel::GameObject* target = GetScene().Find(bar);
   GameEntry::Util()->DoRewardAnim(icon, target, [] {

@@ -42,6 +42,11 @@ class RewardPanelBase : public UIBase {
   // Requests a rewarded view for the placement; granted runs only for a completed view that
   // finds the panel still open and, with oneShot, not yet claimed.
   void RequestAd(AdsType type, std::function<void()> granted, bool oneShot = true);
+  // The button at path plays the button sound and asks for a view of the placement (see
+  // RequestAd); its advertisement mark "AD" is shown.
+  void OfferForAd(const std::string& path, AdsType type, std::function<void()> granted,
+                  bool oneShot = true);
+  void ShowAdMark(const std::string& buttonPath);
   // Money or diamonds fly to the main screen's wallet bar, with the reward sound at the end.
   void FlyReward(const std::string& icon, const std::string& bar);
   // Sets a text widget, if the layout has it.

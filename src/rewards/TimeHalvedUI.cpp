@@ -16,11 +16,7 @@ void TimeHalvedUI::OnInit(std::shared_ptr<UIPanelData> uiData) {
   data_ = BindData<TimeHalvedUIData>(uiData);
   OnClick(
       "Bg/Button_Claim", [this] { GetReward(); }, true);
-}
-
-void TimeHalvedUI::OnOpen(std::shared_ptr<UIPanelData> uiData) {
-  RewardPanelBase::OnOpen(uiData);
-  if (keel::GameObject* mark = Widget("Bg/Button_Claim/AD")) mark->SetActive(true);
+  ShowAdMark("Bg/Button_Claim");
 }
 
 void TimeHalvedUI::GetReward() {

@@ -16,9 +16,8 @@ class TimeHalvedUI : public RewardPanelBase {
   static constexpr float kOfferAgainSeconds = 300;
 
   void OnInit(std::shared_ptr<UIPanelData> uiData) override;
-  void OnOpen(std::shared_ptr<UIPanelData> uiData) override;
   void OnClose() override;
-  // The claim button's action.
+  // The claim button's action: a view of the halving placement.
   void GetReward();
 
  private:

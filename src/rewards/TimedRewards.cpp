@@ -2,6 +2,7 @@
 #include "rewards/TimedRewards.h"
 
 #include <any>
+#include <string>
 
 #include "core/EventManager.h"
 #include "core/GameEntry.h"
@@ -17,22 +18,26 @@ double Later(double seconds) {
 }
 }  // namespace
 
+namespace {
+// Seconds left before end; more than cap (the clock was set back) is cut to cap, stored too.
+double CappedLeft(double left, double cap, const char* what, void (DataManager::*setEnd)(double)) {
+  if (left <= cap) return left;
+  keel::Log::Warning(std::string(what) +
+                     " had more time left than it can last (clock set "
+                     "back?); cut to its length");
+  (GameEntry::Data()->*setEnd)(Later(cap));
+  return cap;
+}
+}  // namespace
+
 double TimedRewards::DoubleIncomeLeft() {
-  DataManager* data = GameEntry::Data();
-  double left = data->RemainDoubleMTime();
-  if (left <= kDoubleIncomeCap) return left;
-  keel::Log::Warning("double income had more than 30 minutes left (clock set back?); cut to 30");
-  data->SetDoubleRewardEndTime(Later(kDoubleIncomeCap));
-  return kDoubleIncomeCap;
+  return CappedLeft(GameEntry::Data()->RemainDoubleMTime(), kDoubleIncomeCap, "double income",
+                    &DataManager::SetDoubleRewardEndTime);
 }
 
 double TimedRewards::TimeHalfLeft() {
-  DataManager* data = GameEntry::Data();
-  double left = data->timeHalf_cd();
-  if (left <= kTimeHalfSeconds) return left;
-  keel::Log::Warning("halved times had more than 10 minutes left (clock set back?); cut to 10");
-  data->SettimeHalf_endtime(Later(kTimeHalfSeconds));
-  return kTimeHalfSeconds;
+  return CappedLeft(GameEntry::Data()->timeHalf_cd(), kTimeHalfSeconds, "halved times",
+                    &DataManager::SettimeHalf_endtime);
 }
 
 void TimedRewards::ExtendDoubleIncome() {
