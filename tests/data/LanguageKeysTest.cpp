@@ -1,5 +1,8 @@
-// Every text key the tables and the code show has English and Chinese text in the language
-// table.
+// Every text key the tables, the code and the panel layouts show has English and Chinese text in
+// the language table.
+#include <filesystem>
+#include <functional>
+#include <map>
 #include <set>
 
 #include "core/GameEntry.h"
@@ -37,20 +40,48 @@ std::set<std::string> ShownKeys(DataManager& data) {
   return keys;
 }
 
-TEST_F(LanguageKeys, EveryShownKeyHasEnglishAndChinese) {
-  Launch();
+// The keys with both an English and a Chinese text.
+std::set<std::string> TranslatedKeys() {
   std::string text = GameEntry::Util()->ReadFromStreamAssets("JsonData/Localization.json");
   keel::Json table = keel::Json::parse(text);
-  ASSERT_TRUE(table.is_array());
   std::set<std::string> translated;
   for (const keel::Json& row : table) {
     std::string english = keel::JsonString(row, "English");
     std::string chinese = keel::JsonString(row, "Chinese");
     if (!english.empty() && !chinese.empty()) translated.insert(keel::JsonString(row, "Key"));
   }
+  return translated;
+}
+
+TEST_F(LanguageKeys, EveryShownKeyHasEnglishAndChinese) {
+  Launch();
+  std::set<std::string> translated = TranslatedKeys();
   std::set<std::string> keys = ShownKeys(*GameEntry::Data());
   EXPECT_GT(keys.size(), 300u);  // the tables' keys are really there
   for (const std::string& key : keys) EXPECT_EQ(translated.count(key), 1u) << key;
+}
+
+TEST_F(LanguageKeys, EveryTextKeyOfThePanelLayoutsHasEnglishAndChinese) {
+  Launch();
+  std::set<std::string> translated = TranslatedKeys();
+  std::map<std::string, std::string> keys;  // key -> the panel naming it
+  std::function<void(const keel::Json&, const std::string&)> walk = [&](const keel::Json& node,
+                                                                        const std::string& panel) {
+    if (node.is_object()) {
+      if (node.value("type", "") == "LocalizationText") keys[node.value("Key", "")] = panel;
+      for (const auto& [field, value] : node.items()) walk(value, panel);
+    } else if (node.is_array()) {
+      for (const keel::Json& item : node) walk(item, panel);
+    }
+  };
+  keel::Assets& assets = Engine().GetAssets();
+  for (const auto& entry : std::filesystem::directory_iterator(assets.PathOf("UI"))) {
+    std::string panel = entry.path().stem().string();
+    walk(*assets.Load(keel::AssetKind::Panel, panel), panel);
+  }
+  EXPECT_GT(keys.size(), 10u);
+  for (const auto& [key, panel] : keys)
+    EXPECT_EQ(translated.count(key), 1u) << panel << ": " << key;
 }
 
 }  // namespace
