@@ -1,17 +1,22 @@
 // Script commands: time (run, clock), the app's life (background, foreground, quit, launch),
-// the save (store), the log, and the interface (click, ui, tap).
+// the save (store), the log, the interface (click, ui, tap) and the scene (find).
 #include "ScriptEngine.h"
+
+#include <cxxabi.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <istream>
 #include <limits>
+#include <memory>
 #include <ostream>
+#include <typeinfo>
 
 #include "AdCommands.h"
 #include "GameSession.h"
 #include "core/GameDataManager.h"
+#include "engine/BoxCollider.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -21,6 +26,8 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
+#include "engine/Scene.h"
+#include "factory/BuildingManage.h"
 #include "platform/FakeClock.h"
 
 namespace Oxbeam {
@@ -59,6 +66,7 @@ ScriptEngine::ScriptEngine(GameSession& session, FakeClock* clock, double frameS
       {"click", member(&ScriptEngine::UICommand)},
       {"ui", member(&ScriptEngine::UICommand)},
       {"tap", member(&ScriptEngine::UICommand)},
+      {"find", member(&ScriptEngine::FindCommand)},
   };
   AddAdCommands(*this);
 }
@@ -406,19 +414,82 @@ keel::Json ScriptEngine::DescribeUI(keel::Engine& engine, const std::string& pan
           {"widgets", widgets}};
 }
 
+namespace {
+// The class name of a component without its namespace ("WoodCollect", "NavMover").
+std::string ClassName(const keel::Component& c) {
+  const char* raw = typeid(c).name();
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> demangled(
+      abi::__cxa_demangle(raw, nullptr, nullptr, &status), std::free);
+  std::string name = status == 0 && demangled ? demangled.get() : raw;
+  if (std::size_t colons = name.rfind("::"); colons != std::string::npos)
+    name = name.substr(colons + 2);
+  return name;
+}
+
+void CountNamed(keel::GameObject* o, const std::string& name, int* count) {
+  if (o->IsDestroyed()) return;
+  if (o->Name() == name) ++*count;
+  for (std::size_t i = 0; i < o->ChildCount(); ++i) CountNamed(o->GetChild(i), name, count);
+}
+
+// Where a tap should aim to reach an object: the middle of the ground face of its first tap
+// box (no other site's box stands in front of it in the camera's view), else its position.
+keel::Vec3 TapPoint(keel::GameObject* object) {
+  if (auto* box = object->GetComponent<keel::BoxCollider>())
+    return object->GetTransform().TransformPoint(box->center -
+                                                 keel::Vec3{0, box->size.y / 2, 0});
+  return object->GetTransform().Position();
+}
+}  // namespace
+
+keel::Json ScriptEngine::FindCommand(const Args& args) {
+  keel::Json answer;
+  if (!Arity(args, 2, 2, "find NAME", &answer) || !RequireRunning(&answer)) return answer;
+  return FindObject(*session_.GetEngine(), args[1]);
+}
+
+keel::Json ScriptEngine::FindObject(keel::Engine& engine, const std::string& name) {
+  keel::GameObject* object = engine.GetScene().FindIncludingInactive(name);
+  if (!object) return Fail("no scene object " + name);
+  int count = 0;
+  for (const auto& root : engine.GetScene().Roots()) CountNamed(root.get(), name, &count);
+  keel::Vec3 p = object->GetTransform().Position();
+  keel::Json components = keel::Json::object();
+  for (const auto& c : object->Components()) {
+    if (c->IsDestroyed()) continue;
+    keel::Json facts = keel::Json::object();
+    c->Facts(facts);
+    components[ClassName(*c)] = facts;
+  }
+  return {{"ok", true},
+          {"name", name},
+          {"count", count},
+          {"active", object->ActiveInHierarchy()},
+          {"activeSelf", object->ActiveSelf()},
+          {"position", {p.x, p.y, p.z}},
+          {"components", components}};
+}
+
 keel::Json ScriptEngine::TapObject(keel::Engine& engine, const std::string& name,
                                    const std::function<void()>& frame) {
   keel::GameObject* object = engine.GetScene().Find(name);
   if (!object) return Fail("no active scene object " + name);
   keel::Camera* camera = keel::Camera::Main(engine.GetScene());
   if (!camera) return Fail("the scene has no main camera");
-  keel::Vec3 screen = camera->WorldToScreenPoint(object->GetTransform().Position());
+  keel::Vec3 screen = camera->WorldToScreenPoint(TapPoint(object));
   keel::Vec2 size = engine.ScreenSize();
   if (screen.z <= 0 || screen.x < 0 || screen.y < 0 || screen.x > size.x || screen.y > size.y)
     return Fail(name + " is off screen");
   PressAndRelease(engine, {screen.x, screen.y}, frame);
-  return {
+  keel::Json answer = {
       {"ok", true}, {"x", screen.x}, {"y", screen.y}, {"overUI", engine.GetUI().IsPointerOverUI()}};
+  // What the site taps made of it: the tap area under the press, and whether a site opens.
+  if (auto* taps = engine.GetScene().FindComponent<BuildingManage>(true)) {
+    answer["hit"] = taps->hitname;
+    answer["opening"] = taps->isopen;
+  }
+  return answer;
 }
 
 int ScriptEngine::Run(std::istream& in, std::ostream& out) {

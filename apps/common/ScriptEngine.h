@@ -58,6 +58,9 @@ class ScriptEngine {
   // Press and release on a scene object's position as the main camera shows it.
   static keel::Json TapObject(keel::Engine& engine, const std::string& name,
                               const std::function<void()>& frame);
+  // A scene object's active state, world position and its components' facts (an agent's state
+  // and destination, a site's level, a tap area's switch).
+  static keel::Json FindObject(keel::Engine& engine, const std::string& name);
   static keel::Json Fail(const std::string& error);
 
  private:
@@ -69,6 +72,7 @@ class ScriptEngine {
   keel::Json StoreCommand(const Args& args);
   keel::Json LogCommand(const Args& args);
   keel::Json UICommand(const Args& args);
+  keel::Json FindCommand(const Args& args);
   bool RequireRunning(keel::Json* answer) const;
   // False (with the usage as the answer) unless args holds min to max words, the name included.
   static bool Arity(const Args& args, std::size_t min, std::size_t max, const std::string& usage,

@@ -50,6 +50,10 @@ bool Animator::PlayOrContinue(const std::string& state) {
   return Play(state);
 }
 
+void Animator::Facts(Json& out) const {
+  out["state"] = state_;
+}
+
 float Animator::ClipLength(const std::string& state) const {
   auto it = clips_.find(state);
   return it == clips_.end() ? 0.0f : it->second;

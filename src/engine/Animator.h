@@ -14,6 +14,7 @@ class Animator : public Component {
  public:
   void Load(const Json& fields) override;
   void Update() override;
+  void Facts(Json& out) const override;
 
   // Starts a state from its beginning; an unknown state is reported (once per state) and the
   // current one plays on.

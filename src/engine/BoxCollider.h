@@ -15,13 +15,14 @@ class BoxCollider : public Component {
   void Load(const Json& fields) override;
   void OnEnable() override;
   void OnDisable() override;
+  void Facts(Json& out) const override { out["enabled"] = Enabled(); }
 
   // The distance along the ray to where it enters the box, or a negative value for a miss. A
   // ray that starts inside the box hits it at distance 0.
   float Intersect(const Ray& ray) const;
 
   // The boxes that can be hit now (enabled, in active objects), in the order they became so.
-  static const std::vector<BoxCollider*>& Enabled() { return enabled_; }
+  static const std::vector<BoxCollider*>& Hittable() { return enabled_; }
 
   Vec3 center{};       // in the object's frame
   Vec3 size{1, 1, 1};  // full extents in the object's frame

@@ -43,6 +43,8 @@ class Component {
 
   // Fields from a scene or prefab asset, given before Awake.
   virtual void Load(const Json& fields) { (void)fields; }
+  // What the component can tell about its state, for scripts and tests (the 'find' command).
+  virtual void Facts(Json& out) const { (void)out; }
 
   virtual void Awake() {}
   virtual void OnEnable() {}

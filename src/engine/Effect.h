@@ -14,6 +14,7 @@ class Effect : public Component {
   void Update() override;
   // Hiding the object stops the effect, as it would stop emitting.
   void OnDisable() override { Stop(); }
+  void Facts(Json& out) const override { out["playing"] = playing_; }
 
   // Plays from the start (again, when it was already playing).
   void Play();

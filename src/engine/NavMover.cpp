@@ -25,6 +25,13 @@ void NavMover::Load(const Json& fields) {
   modelRotation = Quaternion::Euler(JsonVec3(fields, "modelRotation", {}));
 }
 
+void NavMover::Facts(Json& out) const {
+  if (hasDestination_) out["destination"] = {destination_.x, destination_.y, destination_.z};
+  out["reached"] = ReachedDestination();
+  out["canMove"] = canMove;
+  if (failed_) out["pathFailed"] = true;
+}
+
 void NavMover::SetDestination(Vec3 destination) {
   bool same = hasDestination_ && Vec3::Distance(destination, destination_) < 1e-4f &&
               searchedMask_ == graphMask;

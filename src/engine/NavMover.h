@@ -14,6 +14,7 @@ class NavMover : public Component {
  public:
   void Load(const Json& fields) override;
   void Update() override;
+  void Facts(Json& out) const override;
 
   // A new destination is searched for at once; the same destination again keeps the way found,
   // so callers may send it every frame.

@@ -10,7 +10,7 @@ namespace keel {
 bool Physics::Raycast(Scene& scene, const Ray& ray, RaycastHit* hit, float maxDistance) {
   BoxCollider* best = nullptr;
   float bestDistance = maxDistance;
-  for (BoxCollider* box : BoxCollider::Enabled()) {
+  for (BoxCollider* box : BoxCollider::Hittable()) {
     if (&box->GetScene() != &scene) continue;
     float d = box->Intersect(ray);
     if (d >= 0 && d < bestDistance) {

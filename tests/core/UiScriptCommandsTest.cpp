@@ -80,5 +80,27 @@ TEST_F(UiCommands, TapProjectsThroughTheMainCamera) {
   EXPECT_FALSE(Do("tap NoSuchObject")["ok"]);
 }
 
+TEST_F(UiCommands, FindAndTapASite) {
+  Launch();
+  Do("store set 解锁所有建筑的点击区域 bool true");
+  Do("store set 木材采集区lv int 1");
+  Do("run 3.2");
+  keel::Json site = Do("find 木材采集区");
+  ASSERT_TRUE(site["ok"]) << site.dump();
+  EXPECT_TRUE(site["active"]);
+  EXPECT_EQ(site["count"], 1);
+  EXPECT_EQ(site["components"]["WoodCollect"]["level"], 1);
+  EXPECT_TRUE(site["components"]["WoodCollect"]["tapArea"]);
+  EXPECT_EQ(site["position"][0].get<double>(), 51.0);
+  EXPECT_FALSE(Do("tap 木材采集区")["ok"]) << "out of the first view";
+  Do("store set 木材分拣lv int 1");
+  Do("run 0.1");
+  keel::Json tap = Do("tap 木材分拣");
+  ASSERT_TRUE(tap["ok"]) << tap.dump();
+  EXPECT_EQ(tap["hit"], "木材分拣");
+  EXPECT_TRUE(tap["opening"]);
+  EXPECT_FALSE(Do("find 没有这个")["ok"]);
+}
+
 }  // namespace
 }  // namespace Oxbeam

@@ -131,11 +131,12 @@ def site_looks(scene):
                 walk(ch, tf_root, ch["name"], True)
             else:
                 walk(ch, tf_root, "fixed", False)
+        # Per look, its parts from the tallest down: the check takes the tallest ones in view
+        # (a site at the screen's edge may show only its lower parts).
         candidates = []
         for look in ("Lv0", "Lv1"):
             pool = parts.get(look, []) + parts["fixed"]
-            if pool:
-                top, colour, name = max(pool, key=lambda part: part[0][0][1])
+            for top, colour, name in sorted(pool, key=lambda part: -part[0][0][1]):
                 candidates.append((look, top, colour, name))
         looks[root["name"]] = candidates
     return looks
@@ -168,19 +169,26 @@ def check_sites(name, shot, rows, looks, failures, require_lv1=()):
     for site, candidates in looks.items():
         in_view = False
         matched = None
-        # A site that must look built is tried with its built look first: a part both looks
-        # share then counts as built.
-        order = sorted(candidates, key=lambda c: c[0] != "Lv1") if site in require_lv1 else candidates
+        # A site that must look built is judged by its built look only (with the parts both
+        # looks share); the unbuilt look's plain foundation could pass for a road.
+        order = [c for c in candidates if c[0] == "Lv1"] if site in require_lv1 else candidates
+        judged = {}
         for look, tops, colour, obj in order:
+            if judged.get(look, 0) >= 3:
+                continue
+            visible = False
             for top in tops:
                 sx, sy = project(camera, top, width, height)
                 if not (4 <= sx < width - 4 and 4 <= sy < height - 4):
                     continue
-                in_view = True
+                in_view = visible = True
                 around = [rows[int(sy) + dy][int(sx) + dx] for dy in (-2, 0, 2) for dx in (-2, 0, 2)]
                 if any(lit_match(px, colour) for px in around):
                     matched = look
                     break
+            if visible:
+                # The three tallest parts of a look in view are judged (one may be covered).
+                judged[look] = judged.get(look, 0) + 1
             if matched:
                 break
         if not in_view:

@@ -210,6 +210,9 @@ class Obj:
                 return c
         return None
 
+    def comps(self, ctype):
+        return [c for c in self.components if c.get("type") == ctype]
+
     def child(self, name):
         for c in self.children:
             if c.name == name:
@@ -318,15 +321,14 @@ class Checker:
 
     # -- sites -----------------------------------------------------------------------------
 
-    def site_box(self, sid):
+    def site_boxes(self, sid):
+        """The site's tap boxes as (world transform of the box centre, size)."""
         site = self.roots.get(sid)
         if site is None:
-            return None
-        box = site.comp("BoxCollider")
-        if box is None:
-            return None
-        tf = sm.compose(site.world(), sm.trs(box.get("center", (0, 0, 0))))
-        return tf, box.get("size", (1, 1, 1))
+            return []
+        return [(sm.compose(site.world(), sm.trs(box.get("center", (0, 0, 0)))),
+                 box.get("size", (1, 1, 1)))
+                for box in site.comps("BoxCollider")]
 
     def check_sites(self):
         self.work_points = {"木材采集区": 0, "钢铁采集区": 0}
@@ -335,10 +337,10 @@ class Checker:
             if site is None:
                 self.fail(f"missing site {sid} (a root object)")
                 continue
-            box = site.comp("BoxCollider")
-            if box is None:
+            boxes = site.comps("BoxCollider")
+            if not boxes:
                 self.fail(f"{sid}: no box tap area")
-            elif box.get("enabled", True):
+            elif any(box.get("enabled", True) for box in boxes):
                 self.fail(f"{sid}: tap area must start disabled")
             if len(site.children) < 2:
                 self.fail(f"{sid}: needs child 0 (unbuilt look) and child 1 (built look)")
@@ -367,22 +369,55 @@ class Checker:
 
     def check_tap_overlap(self):
         """Two sites' tap areas must not overlap on the ground, or one tap could open either."""
-        rects = {}
+        rects = []
         for sid in SITES:
-            box = self.site_box(sid)
-            if box is None:
-                continue
-            tf, size = box
-            corners = [sm.apply(tf, [dx * size[0] / 2, 0, dz * size[2] / 2])
-                       for dx in (-1, 1) for dz in (-1, 1)]
-            rects[sid] = (min(p[0] for p in corners), max(p[0] for p in corners),
-                          min(p[2] for p in corners), max(p[2] for p in corners))
-        ids = list(rects)
-        for i, a in enumerate(ids):
-            for b in ids[i + 1:]:
-                ra, rb = rects[a], rects[b]
+            for tf, size in self.site_boxes(sid):
+                corners = [sm.apply(tf, [dx * size[0] / 2, 0, dz * size[2] / 2])
+                           for dx in (-1, 1) for dz in (-1, 1)]
+                rects.append((sid, (min(p[0] for p in corners), max(p[0] for p in corners),
+                                    min(p[2] for p in corners), max(p[2] for p in corners))))
+        reported = set()
+        for i, (a, ra) in enumerate(rects):
+            for b, rb in rects[i + 1:]:
+                if a == b or (a, b) in reported:
+                    continue
                 if ra[0] < rb[1] and rb[0] < ra[1] and ra[2] < rb[3] and rb[2] < ra[3]:
+                    reported.add((a, b))
                     self.fail(f"the tap areas of {a} and {b} overlap")
+        self.check_tap_rays()
+
+    def check_tap_rays(self):
+        """A tap on any ground point of a site, as the main camera sees it, opens that site.
+
+        Every tap box stands on the ground; rays along the camera's forward axis aimed at a
+        grid over the ground face of each box must enter that site's boxes before any other's.
+        """
+        cam = self.roots.get("Main Camera")
+        if cam is None:
+            return
+        fwd = sm.apply_dir(cam.world(), [0, 0, 1])
+        boxes = [(sid, tf, size) for sid in SITES for tf, size in self.site_boxes(sid)]
+        # Every ray has the camera's direction: take it into each box's frame once.
+        frames = [(other, sm.inverse(tf2), size2) for other, tf2, size2 in boxes]
+        frames = [(other, inv, sm.apply_dir(inv, fwd), size2) for other, inv, size2 in frames]
+        steps = 20
+        for sid, tf, size in boxes:
+            wrong = {}
+            for i in range(steps):
+                for j in range(steps):
+                    ground = sm.apply(tf, [((i + 0.5) / steps - 0.5) * size[0], -size[1] / 2,
+                                           ((j + 0.5) / steps - 0.5) * size[2]])
+                    origin = [ground[k] - fwd[k] * 500 for k in range(3)]
+                    best = None
+                    for other, inv, local_dir, size2 in frames:
+                        t = ray_enters_local_box(sm.apply(inv, origin), local_dir, size2)
+                        if t is not None and (best is None or t < best[0] - 1e-6):
+                            best = (t, other)
+                    if best and best[1] != sid:
+                        wrong[best[1]] = wrong.get(best[1], 0) + 1
+            for other, n in sorted(wrong.items()):
+                self.fail(f"{100.0 * n / steps ** 2:.1f} % of {sid}'s ground opens {other} "
+                          "(its tap box stands in front in the camera's view)")
 
     def slot_count(self, site, path):
         o = site.resolve(path, self.roots) if site else None
@@ -455,8 +490,7 @@ class Checker:
                 self.fail(f"no navigation graph {name}")
             elif g.get("index") != index:
                 self.fail(f"navigation graph {name} has index {g.get('index')}, want {index}")
-        boxes = [(sid, self.site_box(sid)) for sid in SITES]
-        boxes = [(sid, b) for sid, b in boxes if b]
+        boxes = [(sid, b) for sid in SITES for b in self.site_boxes(sid)]
         for name, g in graphs.items():
             nodes = g.get("nodes", [])
             edges = g.get("edges", [])
@@ -541,9 +575,9 @@ class Checker:
                             off = off or p
             if off:
                 self.fail(f"{label}: the piece leaves the belts at {fmt(off)}")
-            box = self.site_box(sid)
+            boxes = self.site_boxes(sid)
             end = legs[-1][-1]
-            if box and not point_in_box_xz(end, *box):
+            if boxes and not any(point_in_box_xz(end, *box) for box in boxes):
                 self.fail(f"{label}: the path ends at {fmt(end)}, outside site {sid}")
             if start_point:
                 p = self.point(start_point)
@@ -560,7 +594,7 @@ class Checker:
     # -- cranes and dock ----------------------------------------------------------------------
 
     def check_cranes(self):
-        dock_box = self.site_box("船坞")
+        dock_boxes = self.site_boxes("船坞")
         for sid, cfg in CRANES.items():
             site = self.roots.get(sid)
             comp = site.comp(SITE_COMPONENTS[sid]) if site else None
@@ -606,7 +640,7 @@ class Checker:
                 return sm.apply(tf, [cfg["hook_rest"][0], y, cfg["hook_rest"][2]])
 
             over_ship = hook_at(0.0, cfg["hook_up"])
-            if dock_box and not point_in_box_xz(over_ship, *dock_box):
+            if dock_boxes and not any(point_in_box_xz(over_ship, *b) for b in dock_boxes):
                 self.fail(f"{sid}: the raised hook at {fmt(over_ship)} does not hang over the dock")
             at_place = hook_at(cfg["turn"], cfg["hook_down"])
             if sm.dist_xz(at_place, place.world_pos()) > 1.0:
@@ -628,7 +662,7 @@ class Checker:
             if abs(out[1] - start[1]) > 0.01:
                 self.fail("ShipList's local Y must be level so a launched ship slides out, "
                           "not down")
-            if dock_box and point_in_box_xz(out, *dock_box):
+            if dock_boxes and any(point_in_box_xz(out, *b) for b in dock_boxes):
                 self.fail("a launched ship ends inside the dock")
         for g in ("Gate1", "Gate2"):
             gate = next((o for o in dock.walk() if o.name == g), None)
@@ -666,8 +700,8 @@ class Checker:
         for sid in SITES:
             site = self.roots.get(sid)
             pos = site.child("CameraPos") if site else None
-            box = self.site_box(sid)
-            if pos is None or box is None:
+            boxes = self.site_boxes(sid)
+            if pos is None or not boxes:
                 continue
             target = pos.position  # the game moves the camera to this local position
             if sid == "金库" and sm.dist(target, VAULT_CAMERA) > 0.01:
@@ -677,7 +711,7 @@ class Checker:
             if sid != "金库" and not (PAN_MIN[0] <= target[0] <= PAN_MAX[0]
                                      and PAN_MIN[1] <= target[2] <= PAN_MAX[1]):
                 self.fail(f"{sid}: CameraPos {fmt(target)} lies outside the pan bounds")
-            if not ray_hits_box(target, fwd, *box):
+            if not any(ray_hits_box(target, fwd, *box) for box in boxes):
                 self.fail(f"{sid}: the camera at its CameraPos {fmt(target)} does not see the site")
 
     def run(self):
@@ -739,6 +773,25 @@ def segment_hits_box(a, b, tf, size):
         if t0 > t1:
             return False
     return True
+
+
+def ray_enters_local_box(p, d, size):
+    """Distance along a ray (in the box's frame) to where it enters the box (0 inside), or None
+    for a miss."""
+    t0, t1 = 0.0, math.inf
+    for axis in range(3):
+        lo, hi = -size[axis] / 2, size[axis] / 2
+        if abs(d[axis]) < 1e-12:
+            if p[axis] < lo or p[axis] > hi:
+                return None
+            continue
+        u0, u1 = (lo - p[axis]) / d[axis], (hi - p[axis]) / d[axis]
+        if u0 > u1:
+            u0, u1 = u1, u0
+        t0, t1 = max(t0, u0), min(t1, u1)
+        if t0 > t1:
+            return None
+    return t0
 
 
 def ray_hits_box(origin, direction, tf, size):

@@ -301,8 +301,8 @@ SITE_RECTS = {
     # id: (x0, x1, z0, z1, height of the tap area)
     "木材采集区": (45.5, 56.5, -20.0, -14.0, 5.0),
     "钢铁采集区": (-14.5, -3.5, -20.0, -14.0, 5.0),
-    "木材分拣": (27.5, 40.8, -9.2, 0.5, 7.0),
-    "钢铁分拣": (10.0, 22.7, -9.5, 0.2, 7.0),
+    "木材分拣": (27.5, 36.2, -9.2, 1.0, 4.6),
+    "钢铁分拣": (16.7, 24.9, -9.5, 1.0, 4.6),
     "木材流水线1": (37.5, 42.3, 3.0, 34.0, 5.0),
     "木材流水线2": (45.2, 50.0, 3.0, 34.0, 5.0),
     "钢铁流水线1": (8.3, 13.2, 3.0, 36.8, 5.0),
@@ -314,6 +314,19 @@ SITE_RECTS = {
 VAULT_FOCUS = focus_of(VAULT_CAMERA)
 SITE_RECTS["金库"] = (VAULT_FOCUS[0] - 6, VAULT_FOCUS[0] + 6, VAULT_FOCUS[2] - 5,
                      VAULT_FOCUS[2] + 5, 9.0)
+
+# Tap boxes shaped to what a player sees of a site, as world boxes (x0, x1, y0, y1, z0, z1),
+# where one box over the whole site would catch taps aimed at the sites behind it in the
+# camera's 60-degree view. Sites not listed get one box over their rectangle.
+TAP_BOXES = {
+    # Tower with its arm mount; rail, trolley and stock pile; the making place.
+    "木材龙门架": [(-7.2, -3.8, 0.0, 10.2, -1.2, 2.2), (-3.8, 14.6, 0.0, 1.6, -1.5, 1.4),
+               (-7.3, -3.7, 0.0, 1.7, 8.2, 11.8)],
+    "钢材龙门架": [(-7.7, -4.3, 0.0, 10.2, 42.3, 45.7), (-4.3, 12.1, 0.0, 1.6, 42.2, 47.2),
+               (-7.8, -4.2, 0.0, 1.7, 32.7, 36.3)],
+    # Quay walls and gates; ships stand low in the basin.
+    "船坞": [(-30.2, -8.3, 0.0, 5.0, -6.2, 49.5)],
+}
 
 SITE_ORDER = ["木材采集区", "钢铁采集区", "木材分拣", "钢铁分拣", "木材流水线1", "木材流水线2",
               "钢铁流水线1", "钢铁流水线2", "木材龙门架", "钢材龙门架", "船坞", "金库"]
@@ -343,7 +356,10 @@ def make_site(scene, sid):
     site = Node(sid, None, position=c)
     scene.append(site)
     w, d = x1 - x0, z1 - z0
-    site.add("BoxCollider", center=vec((0, h / 2, 0)), size=vec((w, h, d)), enabled=False)
+    for bx0, bx1, by0, by1, bz0, bz1 in TAP_BOXES.get(sid, [(x0, x1, 0.0, h, z0, z1)]):
+        centre = ((bx0 + bx1) / 2 - c[0], (by0 + by1) / 2, (bz0 + bz1) / 2 - c[2])
+        site.add("BoxCollider", center=vec(centre), size=vec((bx1 - bx0, by1 - by0, bz1 - bz0)),
+                 enabled=False)
     lv0 = site.child("Lv0", active=(sid not in SIGN_HIDDEN and sid != "金库"))
     lv0.mesh("box", (w, 0.2, d), FOUNDATION, (0, 0.1, 0))
     if sid in SIGNED:

@@ -80,6 +80,12 @@ def turn_ship_frame(scene):
     find(scene, "ShipList")["rotation"] = [0, 0, 0]
 
 
+def raise_crane_rail_box(scene):
+    box = find(scene, "木材龙门架")["components"][1]       # the rail's tap box
+    box["size"] = [box["size"][0], 11.0, box["size"][2]]
+    box["center"] = [box["center"][0], 5.5, box["center"][2]]
+
+
 def move_trolley(scene):
     nudge(scene, "Trolley", 0, 1.0)      # the first trolley is the wood crane's
 
@@ -122,6 +128,8 @@ CASES = [
      "2 objects are named 木材采集点"),
     ("overlapping tap areas", lambda s: comp(find(s, "钢铁分拣"), "BoxCollider")["size"]
      .__setitem__(0, 30.0), "the tap areas of 木材分拣 and 钢铁分拣 overlap"),
+    ("a tall tap box in front of a site", raise_crane_rail_box,
+     "of 钢铁流水线2's ground opens 木材龙门架"),
     ("an unknown component", lambda s: find(s, "GameEntry")["components"].append({"type": "Gizmo"}),
      "unknown component type 'Gizmo'"),
 ]

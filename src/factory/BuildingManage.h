@@ -1,0 +1,47 @@
+// Turns a tap on a site into the camera move to the site and its panel: construction for an
+// unbuilt site, upgrades for a built one, the vault's own panel for the vault.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "core/MonoSingleton.h"
+#include "engine/Vector.h"
+
+namespace Oxbeam {
+
+// The panels a site tap opens.
+enum class SitePanel { Build, Upgrade, Vault };
+
+class BuildingManage : public MonoSingleton<BuildingManage> {
+ public:
+  // Pointer handling: the press finds the tapped site, the release opens it.
+  void Update() override;
+
+  // A panel registers how it opens itself, one line in its own source file:
+  //   static const bool kOpens = BuildingManage::SetPanelOpener(SitePanel::Build, [] {...});
+  // A tap whose panel is not registered moves the camera, logs, and opens nothing.
+  static bool SetPanelOpener(SitePanel panel, std::function<void()> open);
+
+  keel::Vec3 Trans1{};  // pointer position at the press
+  keel::Vec3 Trans2{};  // pointer position at the release
+  std::string hitname;  // the tap area under the last press ("" for none)
+  std::string builditem;
+  bool isopen = false;  // a site panel is open; the panels clear it when they close
+
+  // The vault's camera point and the view size of every site move.
+  static constexpr keel::Vec3 kVaultCamera{105.8f, 40.4f, 46.3f};
+  static constexpr float kSiteViewSize = 30;
+  // Largest pointer movement between press and release that still counts as a tap.
+  static constexpr float kMouseTapPixels = 0.5f;
+
+ private:
+  void Press(keel::Vec2 at);
+  void Release(keel::Vec2 at);
+  bool IsTap() const;
+  void OpenVault();
+  void OpenSite(const std::string& siteID);
+  void OpenPanel(SitePanel panel);
+};
+
+}  // namespace Oxbeam

@@ -1,0 +1,40 @@
+// The site IDs (also the names of the site objects) and the saved flags the factory shares.
+#pragma once
+
+#include <array>
+
+namespace Oxbeam {
+
+struct Sites {
+  static constexpr const char* WoodCollect = "木材采集区";
+  static constexpr const char* IronCollect = "钢铁采集区";
+  static constexpr const char* WoodSort = "木材分拣";
+  static constexpr const char* IronSort = "钢铁分拣";
+  static constexpr const char* WoodLine1 = "木材流水线1";
+  static constexpr const char* WoodLine2 = "木材流水线2";
+  static constexpr const char* IronLine1 = "钢铁流水线1";
+  static constexpr const char* IronLine2 = "钢铁流水线2";
+  static constexpr const char* WoodTransport = "木材龙门架";
+  static constexpr const char* IronTransport = "钢材龙门架";
+  static constexpr const char* ShipMake = "船坞";
+  static constexpr const char* Vault = "金库";
+  // The sites the first construction brings to level 1, in this order.
+  static constexpr std::array<const char*, 5> WoodChain = {WoodCollect, WoodSort, WoodLine1,
+                                                           WoodTransport, ShipMake};
+};
+
+struct GuideFlags {
+  // Every site's tap area is unlocked (true once the tutorial has ended).
+  static constexpr const char* AllTapAreasUnlocked = "解锁所有建筑的点击区域";
+  // The player has bought the first upgrade item: from then on the wood area starts its full
+  // crew instead of the tutorial crew.
+  static constexpr const char* PlayerFinishedTask = "引导玩家完成任务";
+  static constexpr const char* WoodPlaced = "引导采集木材放好木头了";
+  static constexpr const char* CarAtUnloading = "采集车达到卸货区";
+  static constexpr const char* FirstLog = "引导木头生成";
+  static constexpr const char* LogEnteredSorting = "引导木头进入了分拣场";
+  // The current stage of the task chain (an int, from 1).
+  static constexpr const char* TaskStage = "任务阶段";
+};
+
+}  // namespace Oxbeam
