@@ -21,12 +21,12 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
-#include "engine/Scene.h"
 #include "factory/BuildingManage.h"
 #include "platform/FakeClock.h"
 
@@ -437,8 +437,7 @@ void CountNamed(keel::GameObject* o, const std::string& name, int* count) {
 // box (no other site's box stands in front of it in the camera's view), else its position.
 keel::Vec3 TapPoint(keel::GameObject* object) {
   if (auto* box = object->GetComponent<keel::BoxCollider>())
-    return object->GetTransform().TransformPoint(box->center -
-                                                 keel::Vec3{0, box->size.y / 2, 0});
+    return object->GetTransform().TransformPoint(box->center - keel::Vec3{0, box->size.y / 2, 0});
   return object->GetTransform().Position();
 }
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "core/UserData.h"
+
 namespace Oxbeam {
 
 struct Sites {
@@ -25,7 +27,7 @@ struct Sites {
 
 struct GuideFlags {
   // Every site's tap area is unlocked (true once the tutorial has ended).
-  static constexpr const char* AllTapAreasUnlocked = "解锁所有建筑的点击区域";
+  static constexpr const char* AllTapAreasUnlocked = UserData::AllTapAreasUnlocked;
   // The player has bought the first upgrade item: from then on the wood area starts its full
   // crew instead of the tutorial crew.
   static constexpr const char* PlayerFinishedTask = "引导玩家完成任务";
