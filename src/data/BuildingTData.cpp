@@ -12,135 +12,162 @@ namespace {
 GameDataManager& Store() {
   return *GameDataManager::Instance();
 }
+
 }  // namespace
 
+// The key suffix of every saved value, in the order of Saved.
+const keel::StoreKeys<static_cast<std::size_t>(BuildingTData::Saved::Count)>::Suffixes
+    BuildingTData::kSuffixes = {
+        "lv",                            // Lv
+        "building",                      // Building
+        "buildFinish",                   // BuildFinish
+        "BeginBuildTime",                // BeginBuildTime
+        "Upgradeing",                    // Upgradeing
+        "是否可升级",                    // UpgradCan
+        "BeginUpGradeTime",              // BeginUpGradeTime
+        "增加单价的百分比数值",          // AddUnitPrice
+        "效率提升的百分比数值",          // Efficiency
+        "员工减少升级的时间",            // StaffTime
+        "员工效率提升的百分比数值",      // StaffEfficiency
+        "研究加成增加单价的百分比数值",  // StudyAddPrice
+        "员工加成增加单价的百分比数值",  // StaffAddPrice
+        "车辆数量",                      // CarNum
+        "员工人数",                      // StaffNum
+        "成本降低",                      // CostDown
+        "领取奖励的次数",                // RewardNum
+        "船ID",                          // ShipID
+        "是否在造船期间",                // IsBuildShip
+        "船已打造的零件数量",            // ShipPartNum
+        "材料成品数量",                  // PlaceWoodnum
+};
+
 int BuildingTData::CurrentLv() const {
-  return Store().GetInt(ID + "lv", Level);
+  return Store().GetInt(Key(Saved::Lv), Level);
 }
 void BuildingTData::SetCurrentLv(int value) {
-  Store().SetInt(ID + "lv", value);
+  Store().SetInt(Key(Saved::Lv), value);
 }
 bool BuildingTData::building() const {
-  return Store().GetBool(ID + "building", false);
+  return Store().GetBool(Key(Saved::Building), false);
 }
 void BuildingTData::Setbuilding(bool value) {
-  Store().SetBool(ID + "building", value);
+  Store().SetBool(Key(Saved::Building), value);
 }
 bool BuildingTData::buildFinish() const {
-  return Store().GetBool(ID + "buildFinish", false);
+  return Store().GetBool(Key(Saved::BuildFinish), false);
 }
 void BuildingTData::SetbuildFinish(bool value) {
-  Store().SetBool(ID + "buildFinish", value);
+  Store().SetBool(Key(Saved::BuildFinish), value);
 }
 double BuildingTData::BeginBuildTime() const {
-  return Store().GetDate(ID + "BeginBuildTime", 0);
+  return Store().GetDate(Key(Saved::BeginBuildTime), 0);
 }
 void BuildingTData::SetBeginBuildTime(double date) {
-  Store().SetDouble(ID + "BeginBuildTime", date);
+  Store().SetDouble(Key(Saved::BeginBuildTime), date);
 }
 bool BuildingTData::Upgradeing() const {
-  return Store().GetBool(ID + "Upgradeing", false);
+  return Store().GetBool(Key(Saved::Upgradeing), false);
 }
 void BuildingTData::SetUpgradeing(bool value) {
-  Store().SetBool(ID + "Upgradeing", value);
+  Store().SetBool(Key(Saved::Upgradeing), value);
 }
 bool BuildingTData::UpgradCan() const {
-  return Store().GetBool(ID + "是否可升级", false);
+  return Store().GetBool(Key(Saved::UpgradCan), false);
 }
 void BuildingTData::SetUpgradCan(bool value) {
-  Store().SetBool(ID + "是否可升级", value);
+  Store().SetBool(Key(Saved::UpgradCan), value);
 }
 double BuildingTData::BeginUpGradeTime() const {
-  return Store().GetDate(ID + "BeginUpGradeTime", 0);
+  return Store().GetDate(Key(Saved::BeginUpGradeTime), 0);
 }
 void BuildingTData::SetBeginUpGradeTime(double date) {
-  Store().SetDouble(ID + "BeginUpGradeTime", date);
+  Store().SetDouble(Key(Saved::BeginUpGradeTime), date);
 }
 int BuildingTData::AddUnitPriceValue() const {
-  return Store().GetInt(ID + "增加单价的百分比数值", 0);
+  return Store().GetInt(Key(Saved::AddUnitPrice), 0);
 }
 void BuildingTData::SetAddUnitPriceValue(int percent) {
-  Store().SetInt(ID + "增加单价的百分比数值", percent);
+  Store().SetInt(Key(Saved::AddUnitPrice), percent);
 }
 int BuildingTData::EfficiencyValue() const {
-  return Store().GetInt(ID + "效率提升的百分比数值", 0);
+  return Store().GetInt(Key(Saved::Efficiency), 0);
 }
 void BuildingTData::SetEfficiencyValue(int percent) {
-  Store().SetInt(ID + "效率提升的百分比数值", percent);
+  Store().SetInt(Key(Saved::Efficiency), percent);
 }
 float BuildingTData::StaffTimeValue() const {
-  return Store().GetFloat(ID + "员工减少升级的时间", 1);
+  return Store().GetFloat(Key(Saved::StaffTime), 1);
 }
 void BuildingTData::SetStaffTimeValue(float percent) {
-  Store().SetFloat(ID + "员工减少升级的时间", percent / -100.0f + 1.0f);
+  Store().SetFloat(Key(Saved::StaffTime), percent / -100.0f + 1.0f);
 }
 float BuildingTData::StaffEfficiencyValue() const {
-  return Store().GetFloat(ID + "员工效率提升的百分比数值", 1);
+  return Store().GetFloat(Key(Saved::StaffEfficiency), 1);
 }
 void BuildingTData::SetStaffEfficiencyValue(float percent) {
-  Store().SetFloat(ID + "员工效率提升的百分比数值", percent / -100.0f + 1.0f);
+  Store().SetFloat(Key(Saved::StaffEfficiency), percent / -100.0f + 1.0f);
 }
 float BuildingTData::StudyAddPriceValue() const {
-  return Store().GetFloat(ID + "研究加成增加单价的百分比数值", 1);
+  return Store().GetFloat(Key(Saved::StudyAddPrice), 1);
 }
 void BuildingTData::SetStudyAddPriceValue(float percent) {
-  Store().SetFloat(ID + "研究加成增加单价的百分比数值", percent / 100.0f + 1.0f);
+  Store().SetFloat(Key(Saved::StudyAddPrice), percent / 100.0f + 1.0f);
 }
 float BuildingTData::StaffAddPriceValue() const {
-  return Store().GetFloat(ID + "员工加成增加单价的百分比数值", 1);
+  return Store().GetFloat(Key(Saved::StaffAddPrice), 1);
 }
 void BuildingTData::SetStaffAddPriceValue(float percent) {
-  Store().SetFloat(ID + "员工加成增加单价的百分比数值", percent / 100.0f + 1.0f);
+  Store().SetFloat(Key(Saved::StaffAddPrice), percent / 100.0f + 1.0f);
 }
 int BuildingTData::CarNum() const {
-  return Store().GetInt(ID + "车辆数量", 1);
+  return Store().GetInt(Key(Saved::CarNum), 1);
 }
 void BuildingTData::SetCarNum(int value) {
-  Store().SetInt(ID + "车辆数量", value);
+  Store().SetInt(Key(Saved::CarNum), value);
 }
 int BuildingTData::StaffNum() const {
   // Read quietly: the vault and the sites without workers list fewer base values.
   int base = BaseValue.size() > 1 ? BaseValue[1] : 0;
-  return Store().GetInt(ID + "员工人数", base);
+  return Store().GetInt(Key(Saved::StaffNum), base);
 }
 void BuildingTData::SetStaffNum(int value) {
-  Store().SetInt(ID + "员工人数", value);
+  Store().SetInt(Key(Saved::StaffNum), value);
 }
 float BuildingTData::CostDown() const {
-  return Store().GetFloat(ID + "成本降低", 1);
+  return Store().GetFloat(Key(Saved::CostDown), 1);
 }
 void BuildingTData::SetCostDown(float factor) {
-  Store().SetFloat(ID + "成本降低", factor);
+  Store().SetFloat(Key(Saved::CostDown), factor);
 }
 int BuildingTData::GetrewardNum() const {
-  return Store().GetInt(ID + "领取奖励的次数", 0);
+  return Store().GetInt(Key(Saved::RewardNum), 0);
 }
 void BuildingTData::SetGetrewardNum(int value) {
-  Store().SetInt(ID + "领取奖励的次数", value);
+  Store().SetInt(Key(Saved::RewardNum), value);
 }
 std::string BuildingTData::ShipID() const {
-  return Store().GetString(ID + "船ID", "");
+  return Store().GetString(Key(Saved::ShipID), "");
 }
 void BuildingTData::SetShipID(const std::string& value) {
-  Store().SetString(ID + "船ID", value);
+  Store().SetString(Key(Saved::ShipID), value);
 }
 bool BuildingTData::isBuildShip() const {
-  return Store().GetBool(ID + "是否在造船期间", false);
+  return Store().GetBool(Key(Saved::IsBuildShip), false);
 }
 void BuildingTData::SetisBuildShip(bool value) {
-  Store().SetBool(ID + "是否在造船期间", value);
+  Store().SetBool(Key(Saved::IsBuildShip), value);
 }
 int BuildingTData::ShipPartNum() const {
-  return Store().GetInt(ID + "船已打造的零件数量", 0);
+  return Store().GetInt(Key(Saved::ShipPartNum), 0);
 }
 void BuildingTData::SetShipPartNum(int value) {
-  Store().SetInt(ID + "船已打造的零件数量", value);
+  Store().SetInt(Key(Saved::ShipPartNum), value);
 }
 int BuildingTData::PlaceWoodnum() const {
-  return Store().GetInt(ID + "材料成品数量", 0);
+  return Store().GetInt(Key(Saved::PlaceWoodnum), 0);
 }
 void BuildingTData::SetPlaceWoodnum(int value) {
-  Store().SetInt(ID + "材料成品数量", value);
+  Store().SetInt(Key(Saved::PlaceWoodnum), value);
 }
 
 float BuildingTData::UpTime() const {

@@ -5,14 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "core/GameDataManager.h"
 #include "data/BaseData.h"
 #include "data/RewardDataList.h"
 #include "engine/Json.h"
+#include "engine/StoreKeys.h"
 
 namespace Oxbeam {
 
 // Every saved property reads or writes the store under the site ID followed by its suffix, at
-// each call; nothing is cached in the record.
+// each call; no value is cached in the record (only the handles of its keys).
 struct BuildingTData : BaseData {
   std::string Name, Des;
   std::string IconName;
@@ -100,6 +102,42 @@ struct BuildingTData : BaseData {
   int VisitorSpeed() const;  // work cycles per minute
   float Income() const;      // income of one delivery
   int profit() const;        // income per minute
+
+  // The saved values, each under the site ID followed by its own suffix.
+  enum class Saved : int {
+    Lv,
+    Building,
+    BuildFinish,
+    BeginBuildTime,
+    Upgradeing,
+    UpgradCan,
+    BeginUpGradeTime,
+    AddUnitPrice,
+    Efficiency,
+    StaffTime,
+    StaffEfficiency,
+    StudyAddPrice,
+    StaffAddPrice,
+    CarNum,
+    StaffNum,
+    CostDown,
+    RewardNum,
+    ShipID,
+    IsBuildShip,
+    ShipPartNum,
+    PlaceWoodnum,
+    Count
+  };
+  // The handle of one saved value in the running game's store. Handles are interned once per
+  // store and ID and kept with the record (and its copies), so a read builds no key text.
+  keel::Store::Key Key(Saved value) const {
+    return keys_.Get(GameDataManager::Instance()->GetStore(), ID, static_cast<std::size_t>(value));
+  }
+
+  static const keel::StoreKeys<static_cast<std::size_t>(Saved::Count)>::Suffixes kSuffixes;
+
+ private:
+  keel::StoreKeys<static_cast<std::size_t>(Saved::Count)> keys_{kSuffixes};
 };
 KEEL_JSON_FIELDS(BuildingTData, ID, Name, Des, IconName, PreviewPictureNameBig, Property, BaseValue,
                  Level, StaffID, UpPrice, WaitTime, Reward1, Reward2, Reward3, Relyon, UpgradeDes,

@@ -196,149 +196,182 @@ std::vector<OrderData*> DataManager::GetOrderDataList() {
 
 // Player state.
 
+// The save key of every player value, in the order of Saved.
+const keel::StoreKeys<static_cast<std::size_t>(DataManager::Saved::Count)>::Suffixes
+    DataManager::kSavedKeys = {
+        UserData::Money,                   // Money
+        UserData::Diamond,                 // Diamond
+        UserData::MoneyLimit,              // MoneyLimit
+        "玩家收益倍数",                    // bs
+        "正在建造的建筑数量",              // buildingNum
+        "正在研究的建筑ID",                // buildingID
+        "正在研究的项目数量",              // StudyingNum
+        "正在研究的项目ID",                // StudyID
+        "建造等级",                        // BuildLV
+        "玩家场景等级",                    // UserLv
+        "玩家经验值",                      // EmpiricalValue
+        "图鉴按钮是否要展示小红点",        // istjBtnshowRedtip
+        "玩家离线时长",                    // offTime
+        "是否能领取离线奖励",              // IsGetoffTime
+        "玩家双倍奖励结束时间",            // DoubleRewardEndTime
+        "订单是否刷新了",                  // isOrdering
+        "玩家是否接取订单",                // isBeginOrder
+        "玩家完成建造船的数量",            // ShipFinishNum
+        "订单里玩家需要完成建造船的数量",  // ShipNumNeed
+        "玩家接取的订单编号",              // OrderNum
+        "玩家完成的任务数量",              // FinishTaskNum
+        "场景内生成的效率",                // TimeHalfNum
+        "时间减半CD的结束时间",            // timeHalf_endtime
+        "插屏广告CD的结束时间",            // cpAD_time
+};
+
+keel::Store::Key DataManager::Key(Saved value) const {
+  return keys_.Get(Store().GetStore(), "", static_cast<std::size_t>(value));
+}
+
 double DataManager::Money() const {
-  return Store().GetDouble(UserData::Money, 137);
+  return Store().GetDouble(Key(Saved::Money), 137);
 }
 void DataManager::SetMoney(double value) {
-  Store().SetDouble(UserData::Money, value);
+  Store().SetDouble(Key(Saved::Money), value);
 }
 double DataManager::Diamond() const {
-  return Store().GetDouble(UserData::Diamond, 0);
+  return Store().GetDouble(Key(Saved::Diamond), 0);
 }
 void DataManager::SetDiamond(double value) {
-  Store().SetDouble(UserData::Diamond, value);
+  Store().SetDouble(Key(Saved::Diamond), value);
 }
 double DataManager::MoneyLimit() const {
-  return Store().GetDouble(UserData::MoneyLimit, 10000);
+  return Store().GetDouble(Key(Saved::MoneyLimit), 10000);
 }
 void DataManager::SetMoneyLimit(double value) {
-  Store().SetDouble(UserData::MoneyLimit, value);
+  Store().SetDouble(Key(Saved::MoneyLimit), value);
 }
 int DataManager::bs() const {
-  return Store().GetInt("玩家收益倍数", 1);
+  return Store().GetInt(Key(Saved::bs), 1);
 }
 void DataManager::Setbs(int value) {
-  Store().SetInt("玩家收益倍数", value);
+  Store().SetInt(Key(Saved::bs), value);
 }
 int DataManager::buildingNum() const {
-  return Store().GetInt("正在建造的建筑数量", 1);
+  return Store().GetInt(Key(Saved::buildingNum), 1);
 }
 void DataManager::SetbuildingNum(int value) {
-  Store().SetInt("正在建造的建筑数量", value);
+  Store().SetInt(Key(Saved::buildingNum), value);
 }
 std::string DataManager::buildingID() const {
-  return Store().GetString("正在研究的建筑ID", "");
+  return Store().GetString(Key(Saved::buildingID), "");
 }
 void DataManager::SetbuildingID(const std::string& value) {
-  Store().SetString("正在研究的建筑ID", value);
+  Store().SetString(Key(Saved::buildingID), value);
 }
 int DataManager::StudyingNum() const {
-  return Store().GetInt("正在研究的项目数量", 1);
+  return Store().GetInt(Key(Saved::StudyingNum), 1);
 }
 void DataManager::SetStudyingNum(int value) {
-  Store().SetInt("正在研究的项目数量", value);
+  Store().SetInt(Key(Saved::StudyingNum), value);
 }
 std::string DataManager::StudyID() const {
-  return Store().GetString("正在研究的项目ID", "");
+  return Store().GetString(Key(Saved::StudyID), "");
 }
 void DataManager::SetStudyID(const std::string& value) {
-  Store().SetString("正在研究的项目ID", value);
+  Store().SetString(Key(Saved::StudyID), value);
 }
 int DataManager::BuildLV() const {
-  return Store().GetInt("建造等级", 1);
+  return Store().GetInt(Key(Saved::BuildLV), 1);
 }
 void DataManager::SetBuildLV(int value) {
-  Store().SetInt("建造等级", value);
+  Store().SetInt(Key(Saved::BuildLV), value);
 }
 int DataManager::UserLv() const {
-  return Store().GetInt("玩家场景等级", 1);
+  return Store().GetInt(Key(Saved::UserLv), 1);
 }
 void DataManager::SetUserLv(int value) {
-  Store().SetInt("玩家场景等级", value);
+  Store().SetInt(Key(Saved::UserLv), value);
 }
 int DataManager::EmpiricalValue() const {
-  return Store().GetInt("玩家经验值", 0);
+  return Store().GetInt(Key(Saved::EmpiricalValue), 0);
 }
 void DataManager::SetEmpiricalValue(int value) {
-  Store().SetInt("玩家经验值", value);
+  Store().SetInt(Key(Saved::EmpiricalValue), value);
 }
 bool DataManager::istjBtnshowRedtip() const {
-  return Store().GetBool("图鉴按钮是否要展示小红点", false);
+  return Store().GetBool(Key(Saved::istjBtnshowRedtip), false);
 }
 void DataManager::SetistjBtnshowRedtip(bool value) {
-  Store().SetBool("图鉴按钮是否要展示小红点", value);
+  Store().SetBool(Key(Saved::istjBtnshowRedtip), value);
 }
 double DataManager::offTime() const {
-  return Store().GetDouble("玩家离线时长", 0);
+  return Store().GetDouble(Key(Saved::offTime), 0);
 }
 void DataManager::SetoffTime(double seconds) {
-  Store().SetDouble("玩家离线时长", seconds);
+  Store().SetDouble(Key(Saved::offTime), seconds);
 }
 bool DataManager::IsGetoffTime() const {
-  return Store().GetBool("是否能领取离线奖励", false);
+  return Store().GetBool(Key(Saved::IsGetoffTime), false);
 }
 void DataManager::SetIsGetoffTime(bool value) {
-  Store().SetBool("是否能领取离线奖励", value);
+  Store().SetBool(Key(Saved::IsGetoffTime), value);
 }
 double DataManager::DoubleRewardEndTime() const {
-  return Store().GetDate("玩家双倍奖励结束时间", 0);
+  return Store().GetDate(Key(Saved::DoubleRewardEndTime), 0);
 }
 void DataManager::SetDoubleRewardEndTime(double date) {
-  Store().SetDouble("玩家双倍奖励结束时间", date);
+  Store().SetDouble(Key(Saved::DoubleRewardEndTime), date);
 }
 bool DataManager::isOrdering() const {
-  return Store().GetBool("订单是否刷新了", false);
+  return Store().GetBool(Key(Saved::isOrdering), false);
 }
 void DataManager::SetisOrdering(bool value) {
-  Store().SetBool("订单是否刷新了", value);
+  Store().SetBool(Key(Saved::isOrdering), value);
 }
 bool DataManager::isBeginOrder() const {
-  return Store().GetBool("玩家是否接取订单", false);
+  return Store().GetBool(Key(Saved::isBeginOrder), false);
 }
 void DataManager::SetisBeginOrder(bool value) {
-  Store().SetBool("玩家是否接取订单", value);
+  Store().SetBool(Key(Saved::isBeginOrder), value);
 }
 int DataManager::ShipFinishNum() const {
-  return Store().GetInt("玩家完成建造船的数量", 0);
+  return Store().GetInt(Key(Saved::ShipFinishNum), 0);
 }
 void DataManager::SetShipFinishNum(int value) {
-  Store().SetInt("玩家完成建造船的数量", value);
+  Store().SetInt(Key(Saved::ShipFinishNum), value);
 }
 int DataManager::ShipNumNeed() const {
-  return Store().GetInt("订单里玩家需要完成建造船的数量", 0);
+  return Store().GetInt(Key(Saved::ShipNumNeed), 0);
 }
 void DataManager::SetShipNumNeed(int value) {
-  Store().SetInt("订单里玩家需要完成建造船的数量", value);
+  Store().SetInt(Key(Saved::ShipNumNeed), value);
 }
 int DataManager::OrderNum() const {
-  return Store().GetInt("玩家接取的订单编号", 0);
+  return Store().GetInt(Key(Saved::OrderNum), 0);
 }
 void DataManager::SetOrderNum(int value) {
-  Store().SetInt("玩家接取的订单编号", value);
+  Store().SetInt(Key(Saved::OrderNum), value);
 }
 int DataManager::FinishTaskNum() const {
-  return Store().GetInt("玩家完成的任务数量", 0);
+  return Store().GetInt(Key(Saved::FinishTaskNum), 0);
 }
 void DataManager::SetFinishTaskNum(int value) {
-  Store().SetInt("玩家完成的任务数量", value);
+  Store().SetInt(Key(Saved::FinishTaskNum), value);
 }
 float DataManager::TimeHalfNum() const {
-  return Store().GetFloat("场景内生成的效率", 1);
+  return Store().GetFloat(Key(Saved::TimeHalfNum), 1);
 }
 void DataManager::SetTimeHalfNum(float value) {
-  Store().SetFloat("场景内生成的效率", value);
+  Store().SetFloat(Key(Saved::TimeHalfNum), value);
 }
 double DataManager::timeHalf_endtime() const {
-  return Store().GetDate("时间减半CD的结束时间", 0);
+  return Store().GetDate(Key(Saved::timeHalf_endtime), 0);
 }
 void DataManager::SettimeHalf_endtime(double date) {
-  Store().SetDouble("时间减半CD的结束时间", date);
+  Store().SetDouble(Key(Saved::timeHalf_endtime), date);
 }
 double DataManager::cpAD_time() const {
-  return Store().GetDate("插屏广告CD的结束时间", 0);
+  return Store().GetDate(Key(Saved::cpAD_time), 0);
 }
 void DataManager::SetcpAD_time(double date) {
-  Store().SetDouble("插屏广告CD的结束时间", date);
+  Store().SetDouble(Key(Saved::cpAD_time), date);
 }
 
 double DataManager::MinuteGains() const {

@@ -19,6 +19,7 @@
 #include "data/ShipbuildItemData.h"
 #include "data/TaskData.h"
 #include "engine/Log.h"
+#include "engine/StoreKeys.h"
 
 namespace Oxbeam {
 
@@ -203,6 +204,38 @@ class DataManager : public MonoSingleton<DataManager> {
 
  private:
   void SetDiamond(double value);
+
+  // The saved player values; their handles are interned once per run.
+  enum class Saved : int {
+    Money,
+    Diamond,
+    MoneyLimit,
+    bs,
+    buildingNum,
+    buildingID,
+    StudyingNum,
+    StudyID,
+    BuildLV,
+    UserLv,
+    EmpiricalValue,
+    istjBtnshowRedtip,
+    offTime,
+    IsGetoffTime,
+    DoubleRewardEndTime,
+    isOrdering,
+    isBeginOrder,
+    ShipFinishNum,
+    ShipNumNeed,
+    OrderNum,
+    FinishTaskNum,
+    TimeHalfNum,
+    timeHalf_endtime,
+    cpAD_time,
+    Count
+  };
+  keel::Store::Key Key(Saved value) const;
+  static const keel::StoreKeys<static_cast<std::size_t>(Saved::Count)>::Suffixes kSavedKeys;
+  keel::StoreKeys<static_cast<std::size_t>(Saved::Count)> keys_{kSavedKeys};
 
   std::vector<BuildingTData> BuildingTDatas;
   std::vector<DailyRewardData> DailyRewardDatas;

@@ -14,6 +14,13 @@ GameObject::~GameObject() {
   *alive_ = false;
 }
 
+void GameObject::SetName(std::string name) {
+  if (name == name_) return;
+  scene_->Unindex(this);
+  name_ = std::move(name);
+  if (!destroyed_) scene_->Index(this);
+}
+
 bool GameObject::ActiveInHierarchy() const {
   for (const GameObject* o = this; o; o = o->parent_)
     if (!o->activeSelf_) return false;

@@ -78,7 +78,15 @@ void RoutineRunner::Start(Component* owner, std::string name, Routine routine) {
   Routine::Handle h = routine.Release();
   if (!h) return;
   entries_.push_back(std::make_unique<Entry>(Entry{owner, std::move(name), h}));
+  ++live_[owner];
   Resume(*entries_.back());
+}
+
+void RoutineRunner::MarkStopped(Entry& entry) {
+  if (entry.stopped) return;
+  entry.stopped = true;
+  auto it = live_.find(entry.owner);
+  if (it != live_.end() && --it->second == 0) live_.erase(it);
 }
 
 void RoutineRunner::Resume(Entry& entry) {
@@ -86,7 +94,7 @@ void RoutineRunner::Resume(Entry& entry) {
   entry.running = true;
   bool ended = Step(entry.handle);
   entry.running = false;
-  if (ended) entry.stopped = true;
+  if (ended) MarkStopped(entry);
 }
 
 bool RoutineRunner::Ready(const Routine::promise_type& p) const {
@@ -121,19 +129,21 @@ bool RoutineRunner::Step(Routine::Handle h) {
 }
 
 void RoutineRunner::Stop(const Component* owner, const std::string& name) {
+  if (!live_.count(owner)) return;
   for (auto& e : entries_)
-    if (e->owner == owner && e->name == name) e->stopped = true;
+    if (e->owner == owner && e->name == name) MarkStopped(*e);
   Sweep();
 }
 
 void RoutineRunner::StopAll(const Component* owner) {
+  if (!live_.count(owner)) return;
   for (auto& e : entries_)
-    if (e->owner == owner) e->stopped = true;
+    if (e->owner == owner) MarkStopped(*e);
   Sweep();
 }
 
 void RoutineRunner::StopEverything() {
-  for (auto& e : entries_) e->stopped = true;
+  for (auto& e : entries_) MarkStopped(*e);
   Sweep();
 }
 

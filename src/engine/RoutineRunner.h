@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Routine.h"
@@ -43,11 +44,15 @@ class RoutineRunner {
   bool Step(Routine::Handle h);
   bool Ready(const Routine::promise_type& p) const;
   void Resume(Entry& entry);
+  void MarkStopped(Entry& entry);
   void Sweep();
 
   const Time& time_;
   bool updating_ = false;
   std::vector<std::unique_ptr<Entry>> entries_;
+  // Running routines per owner: stopping the routines of a component that has none (every
+  // pooled piece going back to its pool) costs nothing.
+  std::unordered_map<const Component*, int> live_;
 };
 
 }  // namespace keel

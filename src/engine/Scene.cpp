@@ -19,6 +19,7 @@ Scene::~Scene() {
 GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
   auto object = std::make_unique<GameObject>(this, std::move(name));
   GameObject* raw = object.get();
+  Index(raw);
   if (parent) {
     raw->parent_ = parent;
     parent->children_.push_back(std::move(object));
@@ -125,6 +126,7 @@ void Scene::KillComponent(Component* c) {
 void Scene::Kill(GameObject* object) {
   if (object->destroyed_) return;
   object->destroyed_ = true;
+  Unindex(object);
   *object->alive_ = false;
   for (const auto& c : object->components_) KillComponent(c.get());
   std::vector<GameObject*> children;
@@ -170,17 +172,50 @@ void Scene::DestroyAll() {
   componentGraveyard_.clear();
   roots_.clear();
   components_.clear();
+  byName_.clear();
 }
 
-namespace {
-GameObject* FindDeep(GameObject* node, std::string_view name, bool includeInactive) {
-  if (node->IsDestroyed() || (!includeInactive && !node->ActiveSelf())) return nullptr;
-  if (node->Name() == name) return node;
-  for (std::size_t i = 0; i < node->ChildCount(); ++i)
-    if (GameObject* found = FindDeep(node->GetChild(i), name, includeInactive)) return found;
-  return nullptr;
+void Scene::Index(GameObject* object) {
+  byName_[object->name_].push_back(object);
 }
-}  // namespace
+
+void Scene::Unindex(GameObject* object) {
+  auto it = byName_.find(object->name_);
+  if (it == byName_.end()) return;
+  std::erase(it->second, object);
+  if (it->second.empty()) byName_.erase(it);
+}
+
+bool Scene::ComesBefore(const GameObject* a, const GameObject* b) const {
+  auto chain = [](const GameObject* o) {
+    std::vector<const GameObject*> up;
+    for (; o; o = o->parent_) up.push_back(o);
+    std::reverse(up.begin(), up.end());
+    return up;
+  };
+  std::vector<const GameObject*> ca = chain(a), cb = chain(b);
+  std::size_t i = 0;
+  while (i < ca.size() && i < cb.size() && ca[i] == cb[i]) ++i;
+  if (i == ca.size()) return true;   // a is b or one of its ancestors
+  if (i == cb.size()) return false;  // b is one of a's ancestors
+  const auto& siblings = i == 0 ? roots_ : ca[i - 1]->children_;
+  for (const auto& sibling : siblings) {
+    if (sibling.get() == ca[i]) return true;
+    if (sibling.get() == cb[i]) return false;
+  }
+  return false;
+}
+
+GameObject* Scene::FindByName(std::string_view name, bool includeInactive) const {
+  auto it = byName_.find(name);
+  if (it == byName_.end()) return nullptr;
+  GameObject* first = nullptr;
+  for (GameObject* object : it->second) {
+    if (object->destroyed_ || (!includeInactive && !object->ActiveInHierarchy())) continue;
+    if (!first || ComesBefore(object, first)) first = object;
+  }
+  return first;
+}
 
 GameObject* Scene::FindIncludingInactive(std::string_view path) const {
   if (!path.empty() && path.front() == '/') path.remove_prefix(1);
@@ -192,9 +227,7 @@ GameObject* Scene::FindIncludingInactive(std::string_view path) const {
         if (GameObject* found = root->Find(path.substr(slash + 1))) return found;
     return nullptr;
   }
-  for (const auto& root : roots_)
-    if (GameObject* found = FindDeep(root.get(), path, true)) return found;
-  return nullptr;
+  return FindByName(path, true);
 }
 
 GameObject* Scene::Find(std::string_view path) const {
@@ -203,9 +236,7 @@ GameObject* Scene::Find(std::string_view path) const {
     GameObject* found = FindIncludingInactive(path);
     return found && found->ActiveInHierarchy() ? found : nullptr;
   }
-  for (const auto& root : roots_)
-    if (GameObject* found = FindDeep(root.get(), path, false)) return found;
-  return nullptr;
+  return FindByName(path, false);
 }
 
 // While a tree is built: the names from the asset's root down to the object being read, and

@@ -4,10 +4,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Json.h"
+#include "engine/TextHash.h"
 
 namespace keel {
 
@@ -37,7 +39,9 @@ class Scene {
   void Destroy(GameObject* object);
   void Destroy(Component* component);
 
-  // An active object by name, or by a path of names from a root ("UIRoot/LoadingUI/jd").
+  // An active object by name, or by a path of names from a root ("UIRoot/LoadingUI/jd"). Of
+  // several with the name, the first in the tree's order. Names are indexed, so a lookup by
+  // name costs the same in a scene of any size.
   GameObject* Find(std::string_view nameOrPath) const;
   GameObject* FindIncludingInactive(std::string_view nameOrPath) const;
   template <typename T>
@@ -84,6 +88,12 @@ class Scene {
   void ReportBrokenAsset(std::string_view source, const std::string& problem);
   template <typename Fn>
   void ForEachLive(Fn&& fn);
+  // The name index: every live object under its name.
+  void Index(GameObject* object);
+  void Unindex(GameObject* object);
+  GameObject* FindByName(std::string_view name, bool includeInactive) const;
+  // Whether a comes before b in a depth-first walk of the tree from the roots.
+  bool ComesBefore(const GameObject* a, const GameObject* b) const;
 
   Engine& engine_;
   std::vector<std::unique_ptr<GameObject>> roots_;
@@ -92,6 +102,7 @@ class Scene {
   std::vector<std::unique_ptr<Component>> componentGraveyard_;
   std::vector<GameObject*> pendingDestroy_;
   int building_ = 0;  // while an asset tree is being built, components wait to wake up
+  std::unordered_map<std::string, std::vector<GameObject*>, TextHash, std::equal_to<>> byName_;
 };
 
 }  // namespace keel

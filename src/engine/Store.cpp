@@ -3,8 +3,12 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <string_view>
 #include <system_error>
@@ -14,6 +18,11 @@
 namespace keel {
 namespace {
 enum Kind : int { kInt = 0, kFloat = 1, kText = 2 };
+}
+
+Store::Store() {
+  static std::atomic<std::uint64_t> serials{0};
+  serial_ = ++serials;
 }
 
 Store::~Store() {
@@ -118,6 +127,15 @@ bool Store::Load(std::string* error) {
     *error = sqlite3_errmsg(db_);
     return false;
   }
+  // What the file holds becomes the live value of its key, with nothing left to write.
+  auto Put = [this](const std::string& key, Value value) {
+    Slot* slot = Intern(key).slot_;
+    if (!slot) return;
+    if (!slot->present) ++present_;
+    slot->present = true;
+    slot->value = std::move(value);
+    slot->numberState = Slot::Number::Unknown;
+  };
   int rc;
   int skipped = 0;
   std::string firstSkipped;
@@ -143,7 +161,7 @@ bool Store::Load(std::string* error) {
           skip("no 32-bit integer under " + key);
           continue;
         }
-        values_[key] = static_cast<std::int32_t>(n);
+        Put(key, static_cast<std::int32_t>(n));
         break;
       }
       case kFloat: {
@@ -153,11 +171,11 @@ bool Store::Load(std::string* error) {
           skip("no float under " + key);
           continue;
         }
-        values_[key] = static_cast<float>(d);
+        Put(key, static_cast<float>(d));
         break;
       }
       default:
-        values_[key] = ColumnBytes(all, 2);
+        Put(key, ColumnBytes(all, 2));
     }
   }
   sqlite3_finalize(all);
@@ -196,16 +214,14 @@ void Store::MoveAside(const std::filesystem::path& file, const std::string& reas
 bool Store::Open(const std::filesystem::path& file) {
   Close();
   movedAside_.reset();
-  values_.clear();
-  dirty_.clear();
-  clearAll_ = false;
+  ForgetValues();
   if (file.empty()) return true;
   std::error_code ec;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
   std::string error;
   if (OpenFile(file, &error)) return true;
   Close();
-  values_.clear();
+  ForgetValues();
   if (!damaged_) {
     Log::Error("cannot open save " + file.string() + ": " + error +
                "; it is left untouched and this run's progress is kept in memory only");
@@ -216,7 +232,7 @@ bool Store::Open(const std::filesystem::path& file) {
   Log::Error("cannot create save " + file.string() + ": " + error +
              "; progress is kept in memory only");
   Close();
-  values_.clear();
+  ForgetValues();
   return false;
 }
 
@@ -231,73 +247,124 @@ void Store::Close() {
   db_ = nullptr;
 }
 
-void Store::Set(const std::string& key, Value value) {
-  if (key.find('\0') != std::string::npos) {
-    Log::Error("store: a key with a NUL character is refused");
-    return;
+void Store::ForgetValues() {
+  for (Slot& slot : slots_) {
+    slot.present = slot.dirty = false;
+    slot.value = Value{};
+    slot.numberState = Slot::Number::Unknown;
   }
-  values_[key] = std::move(value);
-  dirty_[key] = true;
+  present_ = 0;
+  dirty_.clear();
+  clearAll_ = false;
 }
 
-void Store::SetInt(const std::string& key, std::int32_t value) {
-  Set(key, value);
-}
-void Store::SetFloat(const std::string& key, float value) {
-  Set(key, value);
-}
-void Store::SetString(const std::string& key, const std::string& value) {
-  Set(key, value);
+const std::string& Store::Key::Name() const {
+  static const std::string kNone;
+  return slot_ ? slot_->name : kNone;
 }
 
-const Store::Value* Store::Find(const std::string& key) const {
-  auto it = values_.find(key);
-  return it == values_.end() ? nullptr : &it->second;
+Store::Key Store::Intern(std::string_view key) {
+  if (auto it = index_.find(key); it != index_.end()) return Key(it->second);
+  if (key.find('\0') != std::string_view::npos) {
+    Log::Error("store: a key with a NUL character is refused");
+    return Key();
+  }
+  Slot& slot = slots_.emplace_back();
+  slot.name = std::string(key);
+  index_.emplace(slot.name, &slot);
+  return Key(&slot);
 }
 
-std::int32_t Store::GetInt(const std::string& key, std::int32_t fallback) const {
-  const Value* v = Find(key);
-  const auto* i = v ? std::get_if<std::int32_t>(v) : nullptr;
-  return i ? *i : fallback;
+Store::Key Store::Lookup(std::string_view key) const {
+  auto it = index_.find(key);
+  return it == index_.end() ? Key() : Key(it->second);
 }
 
-float Store::GetFloat(const std::string& key, float fallback) const {
-  const Value* v = Find(key);
-  const auto* f = v ? std::get_if<float>(v) : nullptr;
-  return f ? *f : fallback;
+void Store::MarkDirty(Slot& slot) {
+  if (slot.dirty) return;
+  slot.dirty = true;
+  dirty_.push_back(&slot);
 }
 
-std::string Store::GetString(const std::string& key, const std::string& fallback) const {
-  const Value* v = Find(key);
-  const auto* s = v ? std::get_if<std::string>(v) : nullptr;
-  return s ? *s : fallback;
+void Store::Write(Key key, Value value) {
+  Slot* slot = key.slot_;
+  if (!slot) return;  // a refused key; Intern has said so
+  if (!slot->present) ++present_;
+  slot->present = true;
+  slot->value = std::move(value);
+  slot->numberState = Slot::Number::Unknown;
+  MarkDirty(*slot);
 }
 
-bool Store::DeleteKey(const std::string& key) {
-  if (values_.erase(key) == 0) return false;
-  dirty_[key] = false;
+void Store::SetInt(Key key, std::int32_t value) {
+  Write(key, value);
+}
+void Store::SetFloat(Key key, float value) {
+  Write(key, value);
+}
+void Store::SetString(Key key, std::string_view value) {
+  Write(key, std::string(value));
+}
+void Store::SetNumberText(Key key, std::string text, double number) {
+  Write(key, std::move(text));
+  if (key.slot_) {
+    key.slot_->numberState = Slot::Number::Finite;
+    key.slot_->number = number;
+  }
+}
+
+void Store::WorkOutNumber(const Slot& slot) {
+  const auto* text = std::get_if<std::string>(&slot.value);
+  slot.numberState =
+      text && ParseNumber(*text, &slot.number) ? Slot::Number::Finite : Slot::Number::None;
+}
+
+bool Store::DeleteKey(Key key) {
+  Slot* slot = key.slot_;
+  if (!slot || !slot->present) return false;
+  slot->present = false;
+  slot->value = Value{};
+  slot->numberState = Slot::Number::Unknown;
+  --present_;
+  MarkDirty(*slot);
   return true;
 }
 
 void Store::DeleteAll() {
-  values_.clear();
-  dirty_.clear();
+  ForgetValues();
   clearAll_ = true;
 }
 
 std::vector<std::string> Store::Keys() const {
   std::vector<std::string> keys;
-  keys.reserve(values_.size());
-  for (const auto& [key, value] : values_) keys.push_back(key);
+  keys.reserve(present_);
+  for (const Slot& slot : slots_)
+    if (slot.present) keys.push_back(slot.name);
   return keys;
+}
+
+std::string Store::FormatNumber(double value) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%.15G", value);
+  return text;
+}
+
+bool Store::ParseNumber(std::string_view text, double* value) {
+  if (text.empty() || text.size() > 64) return false;
+  char buffer[65];
+  text.copy(buffer, text.size());
+  buffer[text.size()] = '\0';
+  errno = 0;
+  char* end = nullptr;
+  double parsed = std::strtod(buffer, &end);
+  if (end != buffer + text.size() || errno == ERANGE || !std::isfinite(parsed)) return false;
+  *value = parsed;
+  return true;
 }
 
 bool Store::Flush() {
   if (!db_ || (dirty_.empty() && !clearAll_)) {
-    if (!db_) {
-      dirty_.clear();
-      clearAll_ = false;
-    }
+    if (!db_) ClearDirty();
     return true;
   }
   std::string problem;
@@ -313,9 +380,14 @@ bool Store::Flush() {
     Log::Info("save written again after " + std::to_string(failedFlushes_) + " failed attempt(s)");
     failedFlushes_ = 0;
   }
+  ClearDirty();
+  return true;
+}
+
+void Store::ClearDirty() {
+  for (Slot* slot : dirty_) slot->dirty = false;
   dirty_.clear();
   clearAll_ = false;
-  return true;
 }
 
 bool Store::WriteDirty(std::string* problem) {
@@ -326,12 +398,13 @@ bool Store::WriteDirty(std::string* problem) {
   };
   if (!exec("BEGIN")) return false;
   if (clearAll_ && !exec("DELETE FROM kv")) return false;
-  for (const auto& [key, present] : dirty_) {
-    sqlite3_stmt* stmt = present ? upsert_ : remove_;
+  for (const Slot* slot : dirty_) {
+    const std::string& key = slot->name;
+    sqlite3_stmt* stmt = slot->present ? upsert_ : remove_;
     sqlite3_reset(stmt);
     sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    if (present) {
-      const Value& v = values_.at(key);
+    if (slot->present) {
+      const Value& v = slot->value;
       if (const auto* i = std::get_if<std::int32_t>(&v)) {
         sqlite3_bind_int(stmt, 2, kInt);
         sqlite3_bind_int(stmt, 3, *i);

@@ -25,15 +25,21 @@ void TweenManager::Update(double scaledDelta, double unscaledDelta) {
 int TweenManager::KillTarget(const void* target, bool complete) {
   if (!target) return 0;
   int killed = 0;
-  auto kill = [&](std::vector<TweenPtr> list) {
-    for (const TweenPtr& t : list)
-      if (t->IsActive() && !t->nested_ && t->Target() == target) {
-        t->Kill(complete);
-        ++killed;
-      }
-  };
-  kill(running_);
-  kill(pending_);
+  // By index over the live lists, no copies: a completion callback may add tweens (they go to
+  // the end of pending_ and are not this kill's) or clear everything, so each bound is its list
+  // as it was before the first kill, cut to what is left; only a hit holds its tween.
+  const std::size_t bounds[] = {running_.size(), pending_.size()};
+  std::vector<TweenPtr>* lists[] = {&running_, &pending_};
+  for (int l = 0; l < 2; ++l) {
+    std::vector<TweenPtr>& list = *lists[l];
+    for (std::size_t i = 0; i < std::min(bounds[l], list.size()); ++i) {
+      const Tween& t = *list[i];
+      if (!t.IsActive() || t.nested_ || t.Target() != target) continue;
+      TweenPtr hit = list[i];
+      hit->Kill(complete);
+      ++killed;
+    }
+  }
   return killed;
 }
 

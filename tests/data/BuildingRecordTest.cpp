@@ -44,6 +44,31 @@ TEST_F(BuildingRecord, SavedValuesStartFromTheTableAndStayOnceWritten) {
   EXPECT_EQ(GameEntry::GameData()->GetInt("试验场材料成品数量"), 4);
 }
 
+// The record keeps handles of its keys, never values: a copy kept over a restart, a record whose
+// ID changes and a cleared save all read what the store says now.
+TEST_F(BuildingRecord, ReadsSeeTheCurrentSaveThroughRestartsIdChangesAndClears) {
+  site_.SetCurrentLv(3);
+  site_.SetBeginBuildTime(45000.25);
+  BuildingTData kept = site_;
+  GameDataManager* store = GameEntry::GameData();
+  store->SetInt("试验场lv", 4);
+  EXPECT_EQ(kept.CurrentLv(), 4);
+  store->SetString("试验场BeginBuildTime", "45001.5");
+  EXPECT_EQ(kept.BeginBuildTime(), 45001.5);
+  Quit();
+  Launch();
+  GameEntry::GameData()->SetInt("试验场lv", 7);
+  EXPECT_EQ(kept.CurrentLv(), 7) << "a new run's store, not the old one's slot";
+  EXPECT_EQ(kept.BeginBuildTime(), 45001.5);
+  kept.ID = "另一场";
+  EXPECT_EQ(kept.CurrentLv(), 0) << "the table's Level for a site with nothing saved";
+  kept.ID = "试验场";
+  GameEntry::GameData()->DeleteAll();
+  EXPECT_EQ(kept.CurrentLv(), 0);
+  EXPECT_EQ(kept.BeginBuildTime(), 0);
+  EXPECT_EQ(GameEntry::Data()->Money(), 137) << "player values read their defaults again";
+}
+
 TEST_F(BuildingRecord, FactorSettersTakePercentagesAndReplace) {
   site_.SetStaffTimeValue(20);
   EXPECT_FLOAT_EQ(site_.StaffTimeValue(), 0.8f);

@@ -40,6 +40,10 @@ class Host : public Component {
     co_await Seconds{1};
     StartRoutine("relay", Relay(count));
   }
+  Routine Once() {
+    marks.push_back("once");
+    co_return;
+  }
 };
 
 class Routines : public testing::EngineFixture {
@@ -86,6 +90,24 @@ TEST_F(Routines, StopByNameAndWithTheOwner) {
   GetScene().Destroy(host->GetGameObject());
   EXPECT_EQ(engine_->Routines().Count(), 0u);
   Frames(3);
+}
+
+// The owner's running routines are counted: after routines that ended by themselves, restarted
+// ones and ones of other owners, deactivation still stops exactly the owner's own.
+TEST_F(Routines, DeactivationStopsOwnRoutinesAfterOthersEndedOnTheirOwn) {
+  Host* host = MakeHost();
+  Host* other = MakeHost();
+  int relays = 0;
+  host->StartRoutine("once", host->Once());
+  host->StartRoutine("relay", host->Relay(&relays));
+  other->StartRoutine("tick", other->Ticker());
+  Frames(60);  // the relay has ended and started itself again
+  other->GetGameObject()->SetActive(false);
+  EXPECT_EQ(engine_->Routines().Count(host, "relay"), 1u);
+  host->GetGameObject()->SetActive(false);
+  EXPECT_EQ(engine_->Routines().Count(), 0u);
+  Frames(100);
+  EXPECT_EQ(relays, 2);
 }
 
 TEST_F(Routines, AwaitedRoutineRunsToItsEndFirst) {

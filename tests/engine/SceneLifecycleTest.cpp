@@ -108,5 +108,33 @@ TEST_F(SceneLifecycle, ReparentingKeepsWorldPlacement) {
   EXPECT_EQ(GetScene().Find("a/b"), b);
 }
 
+// Lookups by name go through the scene's index and still answer as a walk of the tree would:
+// the first in tree order, active ones only (unless asked), renames and destroys followed.
+TEST_F(SceneLifecycle, FindByNameFollowsTreeOrderActivationRenamesAndDestroys) {
+  Scene& scene = GetScene();
+  GameObject* a = scene.CreateObject("a");
+  GameObject* b = scene.CreateObject("b");
+  GameObject* late = scene.CreateObject("CameraPos", b);
+  GameObject* early = scene.CreateObject("CameraPos", a);
+  EXPECT_EQ(scene.Find("CameraPos"), early) << "a comes before b, whatever was made first";
+  a->SetActive(false);
+  EXPECT_EQ(scene.Find("CameraPos"), late);
+  EXPECT_EQ(scene.FindIncludingInactive("CameraPos"), early);
+  early->SetName("Elsewhere");
+  a->SetActive(true);
+  EXPECT_EQ(scene.Find("CameraPos"), late);
+  EXPECT_EQ(scene.Find("Elsewhere"), early);
+  late->SetParent(early);
+  EXPECT_EQ(scene.Find("CameraPos"), late);
+  scene.Destroy(b);
+  EXPECT_EQ(scene.Find("b"), nullptr);
+  EXPECT_EQ(scene.Find("CameraPos"), late) << "moved out of b before b went";
+  scene.Destroy(a);
+  Frames(1);
+  EXPECT_EQ(scene.FindIncludingInactive("CameraPos"), nullptr);
+  EXPECT_EQ(scene.FindIncludingInactive("Elsewhere"), nullptr);
+  EXPECT_EQ(scene.Find("b/CameraPos"), nullptr);
+}
+
 }  // namespace
 }  // namespace keel

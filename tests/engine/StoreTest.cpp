@@ -41,6 +41,45 @@ TEST_F(StoreTest, KindsAreKeptApartAndReadsNeverCreateKeys) {
   EXPECT_EQ(store.Size(), 2u);
 }
 
+// A handle is the key: it reads what the text key reads, through deletes, clears and reopening,
+// and a number kept beside its text follows every write.
+TEST_F(StoreTest, HandlesStayValidAndReadTheCurrentValue) {
+  Store store;
+  ASSERT_TRUE(store.Open(File()));
+  Store::Key lv = store.Intern("木材采集区lv");
+  Store::Key money = store.Intern("Money");
+  EXPECT_EQ(store.Intern("木材采集区lv"), lv);
+  EXPECT_FALSE(store.HasKey(lv)) << "interning is no write";
+  EXPECT_EQ(store.Size(), 0u);
+  store.SetInt("木材采集区lv", 2);
+  EXPECT_EQ(store.GetInt(lv, 0), 2);
+  store.SetInt(lv, 3);
+  EXPECT_EQ(store.GetInt("木材采集区lv", 0), 3);
+  double number = 0;
+  store.SetString(money, "137.5");
+  ASSERT_TRUE(store.GetNumber(money, &number));
+  EXPECT_EQ(number, 137.5);
+  store.SetString("Money", "12");
+  ASSERT_TRUE(store.GetNumber(money, &number));
+  EXPECT_EQ(number, 12);
+  store.SetString(money, "twelve");
+  EXPECT_FALSE(store.GetNumber(money, &number));
+  store.SetInt(money, 5);
+  EXPECT_FALSE(store.GetNumber(money, &number)) << "an int is no text";
+  EXPECT_TRUE(store.DeleteKey(lv));
+  EXPECT_EQ(store.GetInt(lv, -1), -1);
+  store.SetInt(lv, 4);
+  store.DeleteAll();
+  EXPECT_FALSE(store.HasKey(lv));
+  EXPECT_FALSE(store.HasKey(money));
+  store.SetInt(lv, 6);
+  store.Close();
+  ASSERT_TRUE(store.Open(File()));
+  EXPECT_EQ(store.GetInt(lv, 0), 6) << "the handle outlives reopening";
+  EXPECT_EQ(store.Keys(), std::vector<std::string>{"木材采集区lv"});
+  EXPECT_FALSE(store.Intern(std::string("a\0b", 3)));
+}
+
 TEST_F(StoreTest, ChangesReachTheFileOnlyWhenFlushed) {
   {
     Store store;

@@ -99,6 +99,18 @@ TEST_F(Tweening, KillWithAndWithoutCompletion) {
   EXPECT_EQ(engine_->Tweens().ActiveCount(), 0u);
 }
 
+// A completion run by a kill may start the next move of the same target: that one lives on.
+TEST_F(Tweening, KillByTargetSparesTweensItsCallbacksStart) {
+  Transform& a = Make("a");
+  DoMoveX(a, 4, 1.0)->SetTarget(&a).OnComplete([&] { DoMoveY(a, 3, 0.5)->SetTarget(&a); });
+  DoMoveZ(a, 2, 1.0)->SetTarget(&a);
+  Frames(2);
+  EXPECT_EQ(Kill(&a, true), 2);
+  EXPECT_EQ(engine_->Tweens().ActiveCount(&a), 1u);
+  Frames(30);
+  EXPECT_FLOAT_EQ(a.Position().y, 3);
+}
+
 TEST_F(Tweening, DestroyedTargetEndsItsTweensQuietly) {
   GameObject* go = GetScene().CreateObject("doomed");
   bool completed = false;
