@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/ui/Button.h"
 #include "guide/CameraManager.h"
 
 namespace Oxbeam {
@@ -42,6 +43,7 @@ void UIBase::OnInit(std::shared_ptr<UIPanelData> uiData) {
 void UIBase::OnClose() {
   keel::UIPanel::OnClose();
   m_HandleAble = false;
+  UnbindButtons();
   if (m_IsInit) {
     if (m_ResLoader) m_ResLoader->Recycle();
     m_ResLoader.reset();
@@ -66,6 +68,24 @@ void UIBase::Dispatch(int key, const EventParams& param) {
 
 void UIBase::PlayButtonSound() {
   if (AudioManager* audio = GameEntry::Audio()) audio->PlaySound("YX_button", false, nullptr);
+}
+
+keel::Button* UIBase::BindButton(const std::string& path, std::function<void()> action) {
+  keel::GameObject* object = Widget(path);
+  if (!object) return nullptr;
+  auto* button = object->GetComponent<keel::Button>();
+  if (!button) {
+    keel::Log::Error(PanelName() + " has no button at " + path);
+    return nullptr;
+  }
+  bound_.push_back({button, button->AliveToken(), button->onClick.AddListener(std::move(action))});
+  return button;
+}
+
+void UIBase::UnbindButtons() {
+  for (const BoundButton& b : bound_)
+    if (*b.alive) b.button->onClick.RemoveListener(b.listener);
+  bound_.clear();
 }
 
 keel::GameObject* UIBase::Widget(const std::string& path) const {

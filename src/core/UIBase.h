@@ -3,12 +3,18 @@
 // open, and plays the button sound.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/EventManager.h"
 #include "engine/Assets.h"
 #include "engine/ui/UIPanel.h"
+
+namespace keel {
+class Button;
+}
 
 namespace Oxbeam {
 
@@ -44,6 +50,9 @@ class UIBase : public keel::UIPanel {
   }
   // A widget of the panel by its path below the panel's object; logs when it is missing.
   keel::GameObject* Widget(const std::string& path) const;
+  // Connects the button at path (below the panel's object) to action until the panel closes;
+  // a missing widget or button is logged and gives null.
+  keel::Button* BindButton(const std::string& path, std::function<void()> action);
 
   bool m_HandleAble = false;
   std::unique_ptr<keel::ResLoader> m_ResLoader;
@@ -53,7 +62,14 @@ class UIBase : public keel::UIPanel {
  private:
   void Dispatch(int key, const EventParams& param);
   void Unsubscribe();
+  void UnbindButtons();
   bool subscribed_ = false;
+  struct BoundButton {
+    keel::Button* button;
+    std::shared_ptr<const bool> alive;
+    int listener;
+  };
+  std::vector<BoundButton> bound_;
 };
 
 }  // namespace Oxbeam

@@ -20,6 +20,7 @@
 #include "rewards/GetMoneyUI.h"
 #include "rewards/TimeHalvedUI.h"
 #include "rewards/TimedRewards.h"
+#include "tasks/TaskManager.h"
 
 namespace Oxbeam {
 namespace {
@@ -48,6 +49,7 @@ void UImain::OnInit(std::shared_ptr<UIPanelData> uiData) {
   if ((timeHalfBar_ = Widget("Boosts/TimeHalfjdBg")))
     if (keel::GameObject* fill = Widget("Boosts/TimeHalfjdBg/TimehalfJd"))
       timeHalfFill_ = fill->GetComponent<keel::Image>();
+  FindTaskAndLevelWidgets();
   getMoney_ = Widget("SideOffers/GetMoney");
   getDiamond_ = Widget("SideOffers/GetDiamond");
   timeHalve_ = Widget("SideOffers/TimeHalve");
@@ -93,8 +95,12 @@ void UImain::Connect(const char* path, std::function<void()> action) {
 void UImain::OnOpen(std::shared_ptr<UIPanelData> uiData) {
   UIBase::OnOpen(uiData);
   if (doubleBadge_) doubleBadge_->SetActive(false);
+  BindTaskAndLevel();
+  RefreshTask();
   Refresh2MoneyBtn();
+  RefrshLvinfo();
   RefreshTimeHalf();
+  if (tip_tj) tip_tj->SetActive(GameEntry::Data()->istjBtnshowRedtip());
 }
 
 void UImain::ClearUIComponents() {
@@ -103,6 +109,7 @@ void UImain::ClearUIComponents() {
   timeHalfBar_ = nullptr;
   timeHalfFill_ = nullptr;
   getMoney_ = getDiamond_ = timeHalve_ = nullptr;
+  ClearTaskAndLevelWidgets();
 }
 
 void UImain::Refresh2MoneyBtn() {
@@ -149,8 +156,26 @@ void UImain::DoEvent(EventID eventID, const EventParams& param) {
       }
       RefreshTimeHalf();
       break;
+    case EventID::RefreshMoney:
+    case EventID::RefreshTask:
+      RefreshTask();
+      break;
+    case EventID::CloseTAskUI:
+      if (!GameEntry::Task()->IsChainFinished()) {
+        if (TaskBar) TaskBar->SetActive(true);
+        RefreshTask();
+      }
+      break;
+    case EventID::GetExp:
+      if (!param.empty())
+        if (const int* gained = std::any_cast<int>(&param[0])) AnimateExp(*gained);
+      break;
+    case EventID::lvup:
+      if (tip_tj && GameEntry::Data()->istjBtnshowRedtip()) tip_tj->SetActive(true);
+      break;
     case EventID::openHalfUI:
       isopenHalfUI = true;
+      if (TaskBar) TaskBar->SetActive(false);
       for (keel::GameObject* side : {getMoney_, getDiamond_, timeHalve_}) SlideOut(side, false);
       if (timeHalfBar_) timeHalfBar_->SetActive(false);
       break;
@@ -170,6 +195,10 @@ void UImain::OnCloseHalfUI() {
       timeHalve_->SetActive(true);
       SlideBack(timeHalve_);
     }
+  }
+  if (!GameEntry::Task()->IsChainFinished() && TaskBar) {
+    TaskBar->SetActive(true);
+    RefreshTask();
   }
   if (isBeginTimeHalf && timeHalfBar_) timeHalfBar_->SetActive(true);
 }

@@ -1,14 +1,21 @@
-// The main screen, the common-level panel under every pop-up: so far the launchers of the reward
-// offers (wallet buttons, the double-income button, the side offers that slide in from the right)
-// and its watch over double income and halved times, which it ends when their time is up.
+// The main screen, the common-level panel under every pop-up: the task bar with its claim, go-to
+// and stage reward, the level badge, the launchers of the task, level, ship catalogue, shop,
+// reward calendar and reward offer panels (wallet buttons, the double-income button, the side
+// offers that slide in from the right), and its watch over double income and halved times, which
+// it ends when their time is up.
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "core/UIBase.h"
 #include "core/UIPanelDatas.h"
+#include "data/LvInfoData.h"
+#include "data/TaskData.h"
 
 namespace keel {
+class Animator;
+class Effect;
 class GameObject;
 class Image;
 class Text;
@@ -36,6 +43,11 @@ class UImain : public UIBase {
   // left, also when it ran out while the game was closed.
   void Refresh2MoneyBtn();
   void RefreshTimeHalf();
+  // The task bar: the first claimable task of the stage, else the first open one, else the
+  // stage-complete marker with the stage reward.
+  void RefreshTask();
+  // The level badge: medal, stars and experience bar of the player's level.
+  void RefrshLvinfo();
 
   bool isBegin2money = false;
   bool isBeginTimeHalf = false;
@@ -43,6 +55,11 @@ class UImain : public UIBase {
   bool isAdplace = false;
   float GetMTime = 0, GetDTime = 0, GetTTime = 0;
   bool iswaitMtime = false, iswaitDtime = false, iswaitTtime = false;
+  int StateNum = 1;
+  std::vector<TaskData> taskDatas;
+  TaskData _data;
+  int TaskNum = 0;
+  const LvInfoData* lvinfo = nullptr;
 
  private:
   void Connect(const char* path, std::function<void()> action);
@@ -55,6 +72,15 @@ class UImain : public UIBase {
   void SlideOut(keel::GameObject* button, bool hide);
   void SlideBack(keel::GameObject* button);
   void OnCloseHalfUI();
+  void BindTaskAndLevel();
+  void OpenTasks();
+  void ClaimTask();
+  void GoToTask();
+  void GetStageReward();
+  // Plays the badge's burst and fills the experience bar from before the gain to now.
+  void AnimateExp(int gained);
+  void FindTaskAndLevelWidgets();
+  void ClearTaskAndLevelWidgets();
 
   std::shared_ptr<UImainData> data_;
   keel::GameObject* doubleBadge_ = nullptr;  // Bg
@@ -64,6 +90,22 @@ class UImain : public UIBase {
   keel::GameObject* getMoney_ = nullptr;
   keel::GameObject* getDiamond_ = nullptr;
   keel::GameObject* timeHalve_ = nullptr;
+  keel::GameObject* TaskBar = nullptr;
+  keel::GameObject* ProgressBg = nullptr;
+  keel::Image* Progress_Task = nullptr;
+  keel::Text* Text_Task = nullptr;
+  keel::Text* Text_Des = nullptr;
+  keel::GameObject* Button_Go = nullptr;
+  keel::GameObject* Button_Claim = nullptr;
+  keel::GameObject* TaskJdFinish = nullptr;
+  keel::Animator* Rewardbox = nullptr;
+  keel::GameObject* Button_Task = nullptr;
+  keel::GameObject* tip_task = nullptr;
+  keel::Image* LvJd = nullptr;
+  keel::Image* xunzhang = nullptr;
+  keel::GameObject* Star[3] = {nullptr, nullptr, nullptr};
+  keel::Effect* P1 = nullptr;
+  keel::GameObject* tip_tj = nullptr;
 };
 
 }  // namespace Oxbeam

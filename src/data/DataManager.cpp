@@ -6,12 +6,14 @@
 
 #include "core/EventManager.h"
 #include "core/GameDataManager.h"
+#include "core/UIManager.h"
 #include "core/UserData.h"
 #include "core/Util.h"
 #include "data/TableLoadError.h"
 #include "engine/ComponentRegistry.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
+#include "tasks/LvUI.h"
 
 namespace Oxbeam {
 namespace {
@@ -442,7 +444,12 @@ void DataManager::AddEmpirical(int Value) {
   SetistjBtnshowRedtip(true);
   PlayUpTx = 1;
   EventManager::Instance()->Send(EventID::lvup);
-  // The level panel LvUI opens here at the pop-up level once the panel framework has it.
+  // The level panel celebrates the new level; one already open celebrates again.
+  UIManager* ui = UIManager::Instance();
+  if (LvUI* open = ui->GetUI<LvUI>())
+    open->ShowOpening();
+  else
+    ui->OpenUI<LvUI>(UILevel::PopUI);
 }
 
 KEEL_REGISTER_COMPONENT(DataManager);

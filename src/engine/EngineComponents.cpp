@@ -10,6 +10,7 @@
 #include "engine/Mesh.h"
 #include "engine/NavGraph.h"
 #include "engine/NavMover.h"
+#include "engine/PoseTracks.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -41,6 +42,7 @@ void RegisterEngineComponents() {
   r.Add("Billboard", [] { return std::make_unique<Billboard>(); });
   r.Add("Animator", [] { return std::make_unique<Animator>(); });
   r.Add("Effect", [] { return std::make_unique<Effect>(); });
+  r.Add("PoseTracks", [] { return std::make_unique<PoseTracks>(); });
   // Tap areas and movement.
   r.Add("BoxCollider", [] { return std::make_unique<BoxCollider>(); });
   r.Add("NavGraph", [] { return std::make_unique<NavGraph>(); });

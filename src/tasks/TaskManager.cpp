@@ -1,9 +1,176 @@
-// Registers TaskManager so scene assets can place it on an object.
+// Stage queries, the saved chain keys, task claims and the stage chest's bookkeeping.
 #include "tasks/TaskManager.h"
 
+#include "core/AudioManager.h"
+#include "core/EventManager.h"
+#include "core/GameDataManager.h"
+#include "core/GameEntry.h"
+#include "core/UserData.h"
+#include "data/DataManager.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "guide/CameraManager.h"
+#include "rewards/RewardFlight.h"
 
 namespace Oxbeam {
+namespace {
+
+constexpr const char* kStage = "任务阶段";
+constexpr const char* kAllDone = "玩家的所有任务已经完成了";
+constexpr const char* kAdButtons = "可以显示看广告获取钞票和钻石按钮了";
+constexpr const char* kRatePrompt = "可以显示好评弹窗了";
+constexpr const char* kTaskCountCondition = "任务数量条件";
+
+GameDataManager& Store() {
+  return *GameDataManager::Instance();
+}
+
+}  // namespace
+
+void TaskManager::OnSingletonInit() {
+  allTaskDatas = DataManager::Instance()->GetAllTaskData();
+  curStateID = TaskStateID();
+}
+
+const std::vector<TaskData>& TaskManager::GetStateTaskDatasT(int stage) {
+  curTaskDatas.clear();
+  for (const TaskData& task : allTaskDatas)
+    if (task.StateID == stage) curTaskDatas.push_back(task);
+  return curTaskDatas;
+}
+
+std::optional<TaskData> TaskManager::GetFirstTaskData() {
+  for (const TaskData& task : GetStateTaskDatasT(curStateID))
+    if (!task.IsCompleted()) return task;
+  return std::nullopt;
+}
+
+int TaskManager::TaskStage() const {
+  return Store().GetInt(kStage, 1);
+}
+void TaskManager::SetTaskStage(int stage) {
+  Store().SetInt(kStage, stage);
+}
+bool TaskManager::AllTaskCompleted() const {
+  return Store().GetBool(kAllDone, false);
+}
+void TaskManager::SetAllTaskCompleted(bool value) {
+  Store().SetBool(kAllDone, value);
+}
+bool TaskManager::CanShowAdButtons() const {
+  return Store().GetBool(kAdButtons, false);
+}
+void TaskManager::SetCanShowAdButtons(bool value) {
+  Store().SetBool(kAdButtons, value);
+}
+bool TaskManager::CanShowRatePrompt() const {
+  return Store().GetBool(kRatePrompt, false);
+}
+void TaskManager::SetCanShowRatePrompt(bool value) {
+  Store().SetBool(kRatePrompt, value);
+}
+int TaskManager::TaskStateID() const {
+  return Store().GetInt(UserData::TaskStateID, 1);
+}
+void TaskManager::SetTaskStateID(int stage) {
+  Store().SetInt(UserData::TaskStateID, stage);
+}
+
+int TaskManager::CurrentStage() const {
+  int stage = TaskStage();
+  if (stage >= 1) return stage;
+  keel::Log::Warning("任务阶段<color=red>" + std::to_string(stage) + "</color>无效,按第1阶段处理");
+  return 1;
+}
+
+bool TaskManager::IsChainFinished() const {
+  return AllTaskCompleted() || TaskStage() > MaxState;
+}
+
+bool TaskManager::IsStageComplete(int stage) {
+  if (stage < 1 || stage > MaxState) return false;
+  const std::vector<TaskData>& tasks = GetStateTaskDatasT(stage);
+  if (tasks.empty()) return false;
+  for (const TaskData& task : tasks)
+    if (!task.IsGetReward()) return false;
+  return true;
+}
+
+double TaskManager::StageReward(int stage) {
+  const std::vector<TaskData>& tasks = GetStateTaskDatasT(stage);
+  return tasks.empty() ? 0 : tasks.front().StepReward;
+}
+
+bool TaskManager::ClaimTask(TaskData task) {
+  if (task.IsGetReward() || !task.IsReady2Complete() || task.StateID != CurrentStage() ||
+      IsChainFinished()) {
+    keel::Log::Warning("任务<color=red>" + task.ID + "</color>不能领取奖励");
+    return false;
+  }
+  task.SetIsGetReward(true);
+  DataManager* data = GameEntry::Data();
+  if (task.RewardType == 1) {
+    data->AddMoney(task.Reward);
+    RewardFlight::Money();
+  } else {
+    data->AddDiamond(task.Reward);
+    RewardFlight::Diamonds();
+  }
+  EventManager* bus = GameEntry::Event();
+  bus->Send(EventID::RefreshMoney);
+  if (data->cpAD_cd() == 0) {
+    data->SetFinishTaskNum(data->FinishTaskNum() + 1);
+    bus->Send(EventID::PlayCpAD, {std::string(kTaskCountCondition)});
+  }
+  data->AddEmpirical(task.LevelExp);
+  return true;
+}
+
+void TaskManager::OnStageRewardOpened(int stage, bool fromTaskPanel) {
+  if (stage != 1) return;
+  SetCanShowAdButtons(true);
+  if (fromTaskPanel) SetCanShowRatePrompt(true);
+}
+
+bool TaskManager::CompleteStage(int stage) {
+  if (IsChainFinished() || CurrentStage() != stage || !IsStageComplete(stage)) {
+    keel::Log::Warning("任务阶段<color=red>" + std::to_string(stage) +
+                       "</color>的奖励已经领取过了");
+    return false;
+  }
+  SetTaskStage(stage + 1);
+  if (stage + 1 > MaxState) SetAllTaskCompleted(true);
+  return true;
+}
+
+void TaskManager::GoToTask(const TaskData& task) {
+  if (task.Type < 1 || task.Type > 3) return;
+  const std::string site = task.BuildingID;
+  keel::GameObject* place = keel::Engine::Current().GetScene().Find(site);
+  keel::GameObject* cameraPos = place ? place->Find("CameraPos") : nullptr;
+  if (!cameraPos) {
+    keel::Log::Error("任务" + task.ID + "要前往的建筑<color=red>" + site + "</color>不在场景里");
+    return;
+  }
+  int kind = task.Type;
+  GameEntry::Camera()->Move2Pos(cameraPos->GetTransform().LocalPosition(), 30, [this, kind, site] {
+    GameEntry::Audio()->PlaySound("TX_Sn_showPop");
+    OpenTaskPlace(kind, site);
+  });
+}
+
+void TaskManager::OpenTaskPlace(int kind, const std::string& site) {
+  const BuildingTData* record = GameEntry::Data()->GetBuildingData(site);
+  int level = record ? record->CurrentLv() : 0;
+  // A site not built yet gets its construction panel, whatever the task's kind.
+  const char* panel = site == "金库" && kind == 2 ? "VaultUI"
+                      : kind == 1 || level == 0   ? "BuildUI"
+                                                  : "BuildingUpgradeUI";
+  keel::Log::Info(std::string("任务前往:") + panel + " " + site);
+}
 
 KEEL_REGISTER_COMPONENT(TaskManager);
 

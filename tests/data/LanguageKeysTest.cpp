@@ -61,7 +61,7 @@ TEST_F(LanguageKeys, EveryShownKeyHasEnglishAndChinese) {
   for (const std::string& key : keys) EXPECT_EQ(translated.count(key), 1u) << key;
 }
 
-TEST_F(LanguageKeys, EveryTextKeyOfThePanelLayoutsHasEnglishAndChinese) {
+TEST_F(LanguageKeys, EveryTextKeyOfThePanelAndRowLayoutsHasEnglishAndChinese) {
   Launch();
   std::set<std::string> translated = TranslatedKeys();
   std::map<std::string, std::string> keys;  // key -> the panel naming it
@@ -78,6 +78,11 @@ TEST_F(LanguageKeys, EveryTextKeyOfThePanelLayoutsHasEnglishAndChinese) {
   for (const auto& entry : std::filesystem::directory_iterator(assets.PathOf("UI"))) {
     std::string panel = entry.path().stem().string();
     walk(*assets.Load(keel::AssetKind::Panel, panel), panel);
+  }
+  // List rows carry labels of their own.
+  for (const auto& entry : std::filesystem::directory_iterator(assets.PathOf("Prefabs"))) {
+    std::string prefab = entry.path().stem().string();
+    walk(*assets.Load(keel::AssetKind::Prefab, prefab), prefab);
   }
   EXPECT_GT(keys.size(), 10u);
   for (const auto& [key, panel] : keys)

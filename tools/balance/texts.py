@@ -221,6 +221,20 @@ PANEL_TEXTS += [
     ("离线时长", "Time away"),
 ]
 
+# The task chain, level, reward calendar, shop and rating panels.
+PROGRESSION_TEXTS = [
+    ("阶段", "Stage"), ("前往任务", "To Tasks"), ("经验", "EXP"),
+    ("完成本阶段所有任务领取宝箱", "Finish the stage's tasks to open the chest"),
+    ("喜欢我们的船厂吗？", "Enjoying the shipyard?"),
+    ("给我们打个五星好评吧！", "Give us five stars!"), ("以后再说", "Later"), ("去评分", "Rate now"),
+    ("今天的奖励可以领取啦！", "Today's reward is ready!"), ("明天再来领取", "Come back tomorrow"),
+    ("今日在线时长", "Played today"), ("在线奖励可以领取啦！", "An online reward is ready!"),
+    ("今日奖励已领完", "All claimed for today"), ("阶段任务已完成", "Stage complete!"),
+    ("5分钟收益", "5 minutes of income"), ("10分钟收益", "10 minutes of income"),
+    ("30分钟收益", "30 minutes of income"),
+]
+PANEL_TEXTS += PROGRESSION_TEXTS
+
 # ------------------------------------------------------------------------------------------
 # Key builders used by the table builders
 # ------------------------------------------------------------------------------------------
@@ -403,6 +417,7 @@ _S2T_PAIRS = (
     "对對 从從 会會 记記 录錄 问問 题題 页頁 钮鈕 键鍵 离離 赚賺 币幣 帮幫 门門 体體 阶階 队隊 "
     "闸閘 轨軌 坏壞 临臨 状狀 态態 标標 准準 显顯 示示 亿億 万萬 买買 卖賣 贵貴 钟鐘 铜銅 户戶 来來 里裡 "
     "广廣 继繼 戏戲 扩擴 笔筆"
+    " 吗嗎 宝寶 欢歡 验驗"
 )
 S2T = {}
 for _pair in _S2T_PAIRS.split():

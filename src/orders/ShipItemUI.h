@@ -1,0 +1,50 @@
+// The ship panel: one ship type's picture, level stars, efficiency and income bonuses and ships
+// built, and the next level for diamonds.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/UIBase.h"
+#include "core/UIPanelDatas.h"
+
+namespace keel {
+class Effect;
+class Image;
+class Text;
+}  // namespace keel
+
+namespace Oxbeam {
+
+struct ShipInfoData;
+
+class ShipItemUI : public UIBase {
+ public:
+  static constexpr const char* Name = "ShipItemUI";
+
+  // Opens the panel on the ship type with that ID.
+  static void Open(const std::string& shipID);
+
+  void OnInit(std::shared_ptr<UIPanelData> uiData) override;
+  void OnOpen(std::shared_ptr<UIPanelData> uiData) override;
+  void ClearUIComponents() override;
+
+  // Shows the ship type with that ID (none: the panel closes, logged).
+  void ShowShip(const std::string& shipID);
+  void Refresh();
+  // Buys the next level; without the diamonds, the diamond shortfall.
+  void Up();
+  // Re-prices the offered (not accepted) orders of this type at its new level.
+  void DealShipOrderInfo();
+  void OnCloseClick();
+
+  ShipInfoData* shipdata = nullptr;
+
+ private:
+  std::shared_ptr<ShipItemUIData> data_;
+  keel::GameObject* Bg = nullptr;
+  keel::Effect* LevelUpTx = nullptr;
+  bool closing_ = false;
+};
+
+}  // namespace Oxbeam

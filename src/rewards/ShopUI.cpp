@@ -1,0 +1,107 @@
+// Shop: header figures, pack amounts at the income of the moment, buying packs.
+#include "rewards/ShopUI.h"
+
+#include "core/AudioManager.h"
+#include "core/EventManager.h"
+#include "core/GameEntry.h"
+#include "core/TipsManager.h"
+#include "core/UIManager.h"
+#include "core/UserData.h"
+#include "core/Util.h"
+#include "data/DataManager.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "rewards/RewardFlight.h"
+
+namespace Oxbeam {
+namespace {
+
+template <typename T>
+T* Part(keel::GameObject* object) {
+  return object ? object->GetComponent<T>() : nullptr;
+}
+
+std::string Slots(int free) {
+  std::string text = std::to_string(free);
+  return text += " / 1";
+}
+
+std::string PackPath(const ShopUI::Pack& pack, const char* widget) {
+  std::string path = "Bg/ItemList/Content/";
+  return path.append(pack.card).append("/").append(widget);
+}
+
+}  // namespace
+
+void ShopUI::OpenAtTop() {
+  GameEntry::UI()->OpenUI<ShopUI>(UILevel::PopUI);
+}
+
+void ShopUI::OnInit(std::shared_ptr<UIPanelData> uiData) {
+  UIBase::OnInit(uiData);
+  data_ = BindData<ShopUIData>(uiData);
+  Num_money = Part<keel::Text>(Widget("Bg/Header/GoldBar_StudyUI/Num_money"));
+  Progress_money = Part<keel::Image>(Widget("Bg/Header/GoldBar_StudyUI/ProgressBg/Progress_money"));
+  Text_Diamond = Part<keel::Text>(Widget("Bg/Header/DiamondBar_StudyUI/Text_Diamond"));
+  Text_earn = Part<keel::Text>(Widget("Bg/Header/Earn/Text_earn"));
+  Text_build = Part<keel::Text>(Widget("Bg/Header/Build/Text_build"));
+  Text_study = Part<keel::Text>(Widget("Bg/Header/Study/Text_study"));
+  ItemList = Part<keel::ScrollRect>(Widget("Bg/ItemList"));
+}
+
+void ShopUI::OnOpen(std::shared_ptr<UIPanelData> uiData) {
+  UIBase::OnOpen(uiData);
+  RefreshData();
+  double gains = GameEntry::Data()->MinuteGains();
+  for (const Pack& pack : kPacks)
+    if (keel::Text* amount = Part<keel::Text>(Widget(PackPath(pack, pack.amount))))
+      amount->SetText(Util::Num2String(gains * pack.minutes));
+  BindButton("Bg/CloseBtn", [this] { GameEntry::UI()->CloseUI(this); });
+  for (int i = 0; i < 3; ++i)
+    BindButton(PackPath(kPacks[i], kPacks[i].button), [this, i] { Buy(i); });
+  if (ItemList) ItemList->SetVerticalNormalizedPosition(1);
+}
+
+void ShopUI::RefreshData() {
+  DataManager* data = GameEntry::Data();
+  double money = data->Money(), limit = data->MoneyLimit();
+  if (Num_money) Num_money->SetText(Util::Num2String(money));
+  if (Progress_money)
+    Progress_money->SetFillAmount(limit > 0 ? static_cast<float>(money / limit) : 1);
+  if (Text_Diamond) Text_Diamond->SetText(Util::Num2String(data->Diamond()));
+  if (Text_build) Text_build->SetText(Slots(data->buildingNum()));
+  if (Text_study) Text_study->SetText(Slots(data->StudyingNum()));
+  if (Text_earn) {
+    std::string earn = Util::Num2String(data->MinuteGains() / data->TimeHalfNum());
+    Text_earn->SetText(earn += "/min");
+  }
+}
+
+void ShopUI::Buy(int index) {
+  const Pack& pack = kPacks[index];
+  DataManager* data = GameEntry::Data();
+  if (data->Diamond() < pack.price) {
+    GameEntry::Tips()->ShowTips(UserData::NoDiamond);
+    GameEntry::Audio()->PlaySound("TX_Sn_showPop");
+    return;
+  }
+  data->UseDiamond(pack.price);
+  data->addMoneyUP(data->MinuteGains() * pack.minutes);
+  RewardFlight::Money("GoldBar_StudyUI");
+  GameEntry::Event()->Send(EventID::RefreshMoney);
+}
+
+void ShopUI::DoEvent(EventID eventID, const EventParams& param) {
+  (void)param;
+  if (eventID == EventID::RefreshMoney) RefreshData();
+}
+
+void ShopUI::ClearUIComponents() {
+  Num_money = Text_Diamond = Text_earn = Text_build = Text_study = nullptr;
+  Progress_money = nullptr;
+  ItemList = nullptr;
+}
+
+}  // namespace Oxbeam
