@@ -11,6 +11,7 @@
 #include "rewards/DailyRewardItem.h"
 #include "rewards/OnlineRewardItem.h"
 #include "rewards/RewardManager.h"
+#include "rewards/SDKManager.h"
 
 namespace Oxbeam {
 namespace {
@@ -54,6 +55,7 @@ void UIRewardPanel::OnInit(std::shared_ptr<UIPanelData> uiData) {
 void UIRewardPanel::OnOpen(std::shared_ptr<UIPanelData> uiData) {
   UIBase::OnOpen(uiData);
   cd = 0;
+  adPending_ = false;
   ShowTab(GameEntry::Reward()->HasGetDailyReward);
   if (ShownTab()) GameEntry::Util()->DoScaleWithMask(Mask, ShownTab(), 0.8f);
   DailyItems.clear();
@@ -97,8 +99,15 @@ void UIRewardPanel::ClaimDaily() {
 }
 
 void UIRewardPanel::ClaimDailyDoubled() {
-  // The doubled claim comes with the advertising facade.
-  keel::Log::Warning("双倍领取暂不可用");
+  if (adPending_ || GameEntry::Reward()->HasGetDailyReward) return;
+  adPending_ = true;
+  std::shared_ptr<const bool> alive = AliveToken();
+  GameEntry::SDK()->ShowRewardAds(AdsType::JL_DailyReward, [this, alive](bool watched) {
+    if (!*alive) return;  // the panel closed while the advertisement ran: nothing is granted
+    adPending_ = false;
+    if (watched && CurDailyItem)
+      GameEntry::Reward()->GetDailyReward(CurDailyItem->RewardData, true);
+  });
 }
 
 void UIRewardPanel::ClaimOnline() {

@@ -64,6 +64,7 @@ class UIRewardPanel : public UIBase {
   keel::Image* Progress = nullptr;
   keel::GameObject* btnGetAll = nullptr;
   keel::TweenPtr cdTimer_;
+  bool adPending_ = false;  // a doubled daily claim's advertisement is showing
 };
 
 }  // namespace Oxbeam

@@ -12,7 +12,10 @@
 #include "engine/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "platform/Clock.h"
+#include "platform/Platform.h"
 #include "rewards/RewardFlight.h"
+#include "rewards/SDKManager.h"
 #include "rewards/UIFiveStar.h"
 #include "tasks/TaskManager.h"
 
@@ -28,7 +31,7 @@ void TaskRewardUI::OnInit(std::shared_ptr<UIPanelData> uiData) {
 
 void TaskRewardUI::OnOpen(std::shared_ptr<UIPanelData> uiData) {
   UIBase::OnOpen(uiData);
-  paid_ = closing_ = valid_ = false;
+  paid_ = closing_ = valid_ = adPending_ = false;
   TaskManager* tasks = GameEntry::Task();
   StateNum = tasks->CurrentStage();
   if (tasks->IsChainFinished() || !tasks->IsStageComplete(StateNum)) {
@@ -57,10 +60,19 @@ void TaskRewardUI::GetReward() {
 }
 
 void TaskRewardUI::GetReward2() {
-  if (paid_) return;
+  if (paid_ || adPending_) return;
   GameEntry::Audio()->PlaySound("TX_Sn_button");
-  // The doubled claim comes with the advertising facade.
-  keel::Log::Warning("双倍领取暂不可用");
+  adPending_ = true;
+  std::shared_ptr<const bool> alive = AliveToken();
+  GameEntry::SDK()->ShowRewardAds(AdsType::JL_TaskDoubleReward, [this, alive](bool watched) {
+    // A result for a panel that has gone, or after the chest was paid, grants nothing.
+    if (!*alive) return;
+    adPending_ = false;
+    if (!watched || paid_) return;
+    DataManager* data = GameEntry::Data();
+    data->SetcpAD_time(Clock::AddSeconds(Platform::Now(), 15));
+    Pay(2);
+  });
 }
 
 void TaskRewardUI::Pay(int multiplier) {

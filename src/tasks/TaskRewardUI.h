@@ -45,6 +45,7 @@ class TaskRewardUI : public UIBase {
   bool paid_ = false;
   bool closing_ = false;
   bool valid_ = false;  // opened on a stage whose chest can be paid
+  bool adPending_ = false;
 };
 
 }  // namespace Oxbeam

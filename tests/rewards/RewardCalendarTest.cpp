@@ -7,6 +7,7 @@
 #include "core/GameEntry.h"
 #include "core/UIManager.h"
 #include "data/DataManager.h"
+#include "platform/TestAdService.h"
 #include "rewards/DailyRewardItem.h"
 #include "rewards/OnlineRewardItem.h"
 #include "rewards/RewardManager.h"
@@ -76,6 +77,25 @@ TEST_F(RewardCalendar, OnePaidClaimADayThroughTheWeek) {
   EXPECT_DOUBLE_EQ(
       data_->Diamond(),
       diamonds + reward_->GetDailyRewardData(*data_->GetDailyRewardData("daily_2")).RewardNum);
+}
+
+TEST_F(RewardCalendar, TheDoubledDailyClaimPaysTwiceThenNothingMore) {
+  store_->SetInt("CurDay", 2);  // day 2 pays diamonds
+  OpenRewards();
+  UIRewardPanel* panel = GameEntry::UI()->GetUI<UIRewardPanel>();
+  ASSERT_EQ(panel->CurDailyItem->ID, 2);
+  int num = panel->CurDailyItem->RewardData.RewardNum;
+  double diamonds = data_->Diamond();
+  ads_.outcome = TestAdService::Outcome::Fail;
+  ASSERT_TRUE(Click("UIRewardPanel/DailyPanel/Ready/btnAds"));
+  EXPECT_EQ(data_->Diamond(), diamonds);
+  EXPECT_FALSE(reward_->HasGetDailyReward);
+  ads_.outcome = TestAdService::Outcome::Complete;
+  ASSERT_TRUE(Click("UIRewardPanel/DailyPanel/Ready/btnAds"));
+  EXPECT_EQ(data_->Diamond(), diamonds + 2 * num);
+  EXPECT_EQ(ads_.rewardedShown.back(), "JL_DailyReward");
+  panel->ClaimDaily();  // the plain claim after the doubled one
+  EXPECT_EQ(data_->Diamond(), diamonds + 2 * num);
 }
 
 TEST_F(RewardCalendar, AMissedDayKeepsItsSlot) {

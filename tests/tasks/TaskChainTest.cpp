@@ -9,6 +9,7 @@
 #include "core/UIManager.h"
 #include "core/UImain.h"
 #include "data/DataManager.h"
+#include "platform/TestAdService.h"
 #include "rewards/UIFiveStar.h"
 #include "support/GameFixture.h"
 #include "tasks/LvUI.h"
@@ -172,6 +173,57 @@ TEST_F(TaskChain, ChestPaysItsStageOnceAndOnlyOnClaim) {
   EXPECT_EQ(Panel("TaskRewardUI"), nullptr);
   EXPECT_NE(Panel("UIFiveStar"), nullptr) << "stage 1 from the task panel asks for a rating";
   EXPECT_FALSE(tasks_->CanShowRatePrompt());
+}
+
+TEST_F(TaskChain, DoubledChestPaysTwiceOnceAndHoldsOffInterstitials) {
+  ClaimAll(1);
+  int reward = Task(TaskID::task_1).StepReward;
+  double diamonds = data_->Diamond();
+  OpenPanel<TaskRewardUI>();
+  Frames(1);
+  auto* chest = GameEntry::UI()->GetUI<TaskRewardUI>();
+
+  ads_.outcome = TestAdService::Outcome::Fail;
+  chest->GetReward2();
+  EXPECT_EQ(data_->Diamond(), diamonds) << "an advertisement not watched pays nothing";
+  EXPECT_NE(Panel("TaskRewardUI"), nullptr);
+
+  // A view left open while the plain claim is taken: its late completion pays nothing more.
+  ads_.outcome = TestAdService::Outcome::Hold;
+  chest->GetReward2();
+  chest->GetReward();
+  EXPECT_TRUE(ads_.FinishHeld(true));
+  EXPECT_EQ(data_->Diamond(), diamonds + reward);
+  EXPECT_EQ(tasks_->TaskStage(), 2);
+
+  // Stage 2 doubled by a watched advertisement.
+  Run(0.5);
+  ClaimAll(2);
+  int reward2 = tasks_->GetStateTaskDatasT(2).front().StepReward;
+  diamonds = data_->Diamond();
+  OpenPanel<TaskRewardUI>();
+  Frames(1);
+  ads_.outcome = TestAdService::Outcome::Complete;
+  GameEntry::UI()->GetUI<TaskRewardUI>()->GetReward2();
+  EXPECT_EQ(data_->Diamond(), diamonds + 2 * reward2);
+  EXPECT_NEAR(data_->cpAD_cd(), 15, 0.01);
+  EXPECT_EQ(ads_.rewardedShown.back(), "JL_TaskDoubleReward");
+}
+
+TEST_F(TaskChain, EveryThirdCountedClaimPlaysAnInterstitial) {
+  for (TaskData task : tasks_->GetStateTaskDatasT(1)) MakeReady(task);
+  OpenPanel<UITask>();
+  Frames(1);
+  auto claimFirst = [&] { GameEntry::UI()->GetUI<UITask>()->items.front()->OnClaimClick(); };
+  claimFirst();
+  claimFirst();
+  EXPECT_EQ(ads_.interstitialsShown, 0);
+  claimFirst();
+  EXPECT_EQ(ads_.interstitialsShown, 1);
+  EXPECT_EQ(data_->FinishTaskNum(), 0);
+  claimFirst();  // within the minute's cool-down: not counted
+  EXPECT_EQ(data_->FinishTaskNum(), 0);
+  EXPECT_EQ(GameEntry::UI()->GetUI<UITask>()->completeCount, 4);
 }
 
 TEST_F(TaskChain, MainScreenStageRewardAsksForNoRating) {
