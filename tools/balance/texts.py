@@ -231,7 +231,7 @@ PROGRESSION_TEXTS = [
     ("今日在线时长", "Played today"), ("在线奖励可以领取啦！", "An online reward is ready!"),
     ("今日奖励已领完", "All claimed for today"), ("阶段任务已完成", "Stage complete!"),
     ("5分钟收益", "5 minutes of income"), ("10分钟收益", "10 minutes of income"),
-    ("30分钟收益", "30 minutes of income"),
+    ("30分钟收益", "30 minutes of income"), ("船只", "Ships"),
 ]
 PANEL_TEXTS += PROGRESSION_TEXTS
 
