@@ -43,6 +43,13 @@ bool BuildingManage::SetPanelOpener(SitePanel panel, std::function<void()> open)
   return true;
 }
 
+bool BuildingManage::OpenRegistered(SitePanel panel) {
+  const std::function<void()>& open = Openers()[static_cast<int>(panel)];
+  if (!open) return false;
+  open();
+  return true;
+}
+
 void BuildingManage::Update() {
   keel::Input& input = GetEngine().GetInput();
   if (input.GetPointerDown()) Press(input.Position());

@@ -22,6 +22,9 @@ class BuildingManage : public MonoSingleton<BuildingManage> {
   //   static const bool kOpens = BuildingManage::SetPanelOpener(SitePanel::Build, [] {...});
   // A tap whose panel is not registered moves the camera, logs, and opens nothing.
   static bool SetPanelOpener(SitePanel panel, std::function<void()> open);
+  // Runs the registered opener (no sound); false when the panel has none yet. Jumps from other
+  // panels (a task's go-to) open the site panels this way.
+  static bool OpenRegistered(SitePanel panel);
 
   keel::Vec3 Trans1{};  // pointer position at the press
   keel::Vec3 Trans2{};  // pointer position at the release

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "factory/UIBuildingMange.h"
 #include "orders/ShipItemUI.h"
 
 namespace Oxbeam {
@@ -77,7 +78,8 @@ void ShipItem::openShipItemUI() {
   if (shipInfo->isShow()) Show(GetGameObject(), "New", false);
   GameEntry::Audio()->PlaySound("TX_Sn_button");
   GameEntry::Audio()->PlaySound("TX_Sn_showPop");
-  ShipItemUI::Open(shipInfo->ID);
+  UIBuildingMange::Instance()->ShipNameId = shipInfo->ID;
+  GameEntry::UI()->OpenUI<ShipItemUI>(UILevel::PopUI);
 }
 
 void ShipItem::DoEvent(EventID eventID, const EventParams& param) {

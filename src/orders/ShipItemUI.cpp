@@ -15,6 +15,8 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "factory/UIBuildingMange.h"
+#include "rewards/Shortfall.h"
 
 namespace Oxbeam {
 namespace {
@@ -31,11 +33,6 @@ std::string Percent(int value) {
 
 }  // namespace
 
-void ShipItemUI::Open(const std::string& shipID) {
-  if (ShipItemUI* panel = GameEntry::UI()->OpenUI<ShipItemUI>(UILevel::PopUI))
-    panel->ShowShip(shipID);
-}
-
 void ShipItemUI::OnInit(std::shared_ptr<UIPanelData> uiData) {
   UIBase::OnInit(uiData);
   data_ = BindData<ShipItemUIData>(uiData);
@@ -49,6 +46,7 @@ void ShipItemUI::OnOpen(std::shared_ptr<UIPanelData> uiData) {
   if (Bg) GameEntry::Util()->DoScale(Bg);
   BindButton("Bg/CloseBtn", [this] { OnCloseClick(); });
   BindButton("Bg/LevelBox/UpBtn", [this] { Up(); });
+  ShowShip(UIBuildingMange::Instance()->ShipNameId);
 }
 
 void ShipItemUI::ShowShip(const std::string& shipID) {
@@ -89,8 +87,7 @@ void ShipItemUI::Up() {
   int lv = shipdata->CurrentLv();
   double price = shipdata->DiamondNum[static_cast<std::size_t>(lv)];
   if (data->Diamond() < price) {
-    GameEntry::Tips()->ShowTips(UserData::NoDiamond);
-    GameEntry::Audio()->PlaySound("TX_Sn_showPop");
+    Shortfall::Diamonds();
     return;
   }
   GameEntry::Audio()->PlaySound("TX_Sn_shipLevelUp");

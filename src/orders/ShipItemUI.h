@@ -22,14 +22,12 @@ class ShipItemUI : public UIBase {
  public:
   static constexpr const char* Name = "ShipItemUI";
 
-  // Opens the panel on the ship type with that ID.
-  static void Open(const std::string& shipID);
-
   void OnInit(std::shared_ptr<UIPanelData> uiData) override;
   void OnOpen(std::shared_ptr<UIPanelData> uiData) override;
   void ClearUIComponents() override;
 
-  // Shows the ship type with that ID (none: the panel closes, logged).
+  // Shows the ship type with that ID (the jump target's ShipNameId when the panel opens); none:
+  // the panel closes, logged.
   void ShowShip(const std::string& shipID);
   void Refresh();
   // Buys the next level; without the diamonds, the diamond shortfall.

@@ -13,7 +13,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "factory/UIBuildingMange.h"
+#include "rewards/GetDiamondUI.h"
+#include "rewards/GetMoneyUI.h"
 #include "rewards/RewardFlight.h"
+#include "rewards/Shortfall.h"
 
 namespace Oxbeam {
 namespace {
@@ -28,6 +32,13 @@ std::string Slots(int free) {
   return text += " / 1";
 }
 
+template <typename Offer>
+void OpenOffer() {
+  GameEntry::Audio()->PlaySound("TX_Sn_button");
+  GameEntry::Audio()->PlaySound("TX_Sn_showPop");
+  GameEntry::UI()->OpenUI<Offer>(UILevel::PopUI);
+}
+
 std::string PackPath(const ShopUI::Pack& pack, const char* widget) {
   std::string path = "Bg/ItemList/Content/";
   return path.append(pack.card).append("/").append(widget);
@@ -36,6 +47,7 @@ std::string PackPath(const ShopUI::Pack& pack, const char* widget) {
 }  // namespace
 
 void ShopUI::OpenAtTop() {
+  UIBuildingMange::Instance()->Shopwz = 1;
   GameEntry::UI()->OpenUI<ShopUI>(UILevel::PopUI);
 }
 
@@ -61,7 +73,9 @@ void ShopUI::OnOpen(std::shared_ptr<UIPanelData> uiData) {
   BindButton("Bg/CloseBtn", [this] { GameEntry::UI()->CloseUI(this); });
   for (int i = 0; i < 3; ++i)
     BindButton(PackPath(kPacks[i], kPacks[i].button), [this, i] { Buy(i); });
-  if (ItemList) ItemList->SetVerticalNormalizedPosition(1);
+  BindButton("Bg/Header/GoldBar_StudyUI/Add_money", [] { OpenOffer<GetMoneyUI>(); });
+  BindButton("Bg/Header/DiamondBar_StudyUI/Add_Diamond", [] { OpenOffer<GetDiamondUI>(); });
+  if (ItemList) ItemList->SetVerticalNormalizedPosition(UIBuildingMange::Instance()->Shopwz);
 }
 
 void ShopUI::RefreshData() {
@@ -83,8 +97,7 @@ void ShopUI::Buy(int index) {
   const Pack& pack = kPacks[index];
   DataManager* data = GameEntry::Data();
   if (data->Diamond() < pack.price) {
-    GameEntry::Tips()->ShowTips(UserData::NoDiamond);
-    GameEntry::Audio()->PlaySound("TX_Sn_showPop");
+    Shortfall::Diamonds();
     return;
   }
   data->UseDiamond(pack.price);

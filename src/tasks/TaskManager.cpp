@@ -12,6 +12,8 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "factory/BuildingManage.h"
+#include "factory/UIBuildingMange.h"
 #include "guide/CameraManager.h"
 #include "rewards/RewardFlight.h"
 
@@ -149,6 +151,17 @@ bool TaskManager::CompleteStage(int stage) {
 void TaskManager::GoToTask(const TaskData& task) {
   if (task.Type < 1 || task.Type > 3) return;
   const std::string site = task.BuildingID;
+  UIBuildingMange* jump = UIBuildingMange::Instance();
+  jump->BuildingName = site;
+  // Only an item offered at the site's current level is pointed at; an earlier jump's item is
+  // not left behind.
+  jump->builditem.clear();
+  if (task.Type == 3) {
+    const ShipbuildItemData* item = GameEntry::Data()->GetShipbuildItemData(task.TargetID);
+    const BuildingTData* record = GameEntry::Data()->GetBuildingData(site);
+    if (item && record && record->CurrentLv() == item->Stage) jump->builditem = task.TargetID;
+  }
+  jump->ismoveTo = true;
   keel::GameObject* place = keel::Engine::Current().GetScene().Find(site);
   keel::GameObject* cameraPos = place ? place->Find("CameraPos") : nullptr;
   if (!cameraPos) {
@@ -158,6 +171,7 @@ void TaskManager::GoToTask(const TaskData& task) {
   int kind = task.Type;
   GameEntry::Camera()->Move2Pos(cameraPos->GetTransform().LocalPosition(), 30, [this, kind, site] {
     GameEntry::Audio()->PlaySound("TX_Sn_showPop");
+    if (!(kind == 2 && site == "金库")) UIBuildingMange::Instance()->ismoveTo = true;
     OpenTaskPlace(kind, site);
   });
 }
@@ -166,10 +180,13 @@ void TaskManager::OpenTaskPlace(int kind, const std::string& site) {
   const BuildingTData* record = GameEntry::Data()->GetBuildingData(site);
   int level = record ? record->CurrentLv() : 0;
   // A site not built yet gets its construction panel, whatever the task's kind.
-  const char* panel = site == "金库" && kind == 2 ? "VaultUI"
-                      : kind == 1 || level == 0   ? "BuildUI"
-                                                  : "BuildingUpgradeUI";
-  keel::Log::Info(std::string("任务前往:") + panel + " " + site);
+  SitePanel panel = site == "金库" && kind == 2 ? SitePanel::Vault
+                    : kind == 1 || level == 0   ? SitePanel::Build
+                                                : SitePanel::Upgrade;
+  if (BuildingManage::OpenRegistered(panel)) return;
+  static constexpr const char* kNames[] = {"BuildUI", "BuildingUpgradeUI", "VaultUI"};
+  keel::Log::Info(std::string("任务前往:") + kNames[static_cast<int>(panel)] + " " + site +
+                  ",这个面板还没有");
 }
 
 KEEL_REGISTER_COMPONENT(TaskManager);

@@ -64,8 +64,12 @@ TEST_F(ShipList, RowsShowLocksAndTheNewMarkOnce) {
 TEST_F(ShipList, ALevelBoughtWithExactlyItsPrice) {
   ShipInfoData* ship = data_->GetShipInfoData("木船");
   ASSERT_GE(ship->IncomeValue.size(), 2u);
-  ShipItemUI::Open("木船");
+  OpenPanel<TJUI>();
+  Run(0.5);
+  Row("木船")->openShipItemUI();
   Frames(1);
+  ASSERT_EQ(GameEntry::UI()->GetUI<ShipItemUI>()->shipdata, ship)
+      << "the row's ship, by the jump target";
   EXPECT_EQ(TextOf("ShipItemUI/Bg/Income/txtValue"),
             std::to_string(ship->IncomeValue[0] + 100) + "%");
   int refreshes = 0;
@@ -75,6 +79,7 @@ TEST_F(ShipList, ALevelBoughtWithExactlyItsPrice) {
   GameEntry::UI()->GetUI<ShipItemUI>()->Up();
   EXPECT_EQ(ship->CurrentLv(), 0) << "one diamond short";
   EXPECT_EQ(GameEntry::Tips()->txtMsg->PlainText(), "Not enough diamonds");
+  EXPECT_NE(Panel("GetDiamondUI"), nullptr) << "diamonds are offered for an advertisement";
   SetDiamonds(ship->DiamondNum[0]);
   GameEntry::UI()->GetUI<ShipItemUI>()->Up();
   EXPECT_EQ(ship->CurrentLv(), 1);

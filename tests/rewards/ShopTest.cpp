@@ -57,6 +57,7 @@ TEST_F(Shop, TooFewDiamondsTakeNothing) {
   EXPECT_EQ(data_->Diamond(), 99);
   EXPECT_EQ(data_->Money(), money);
   EXPECT_EQ(GameEntry::Tips()->txtMsg->PlainText(), "Not enough diamonds");
+  EXPECT_NE(Panel("GetDiamondUI"), nullptr);
 }
 
 }  // namespace

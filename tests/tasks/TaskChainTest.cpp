@@ -9,6 +9,7 @@
 #include "core/UIManager.h"
 #include "core/UImain.h"
 #include "data/DataManager.h"
+#include "factory/UIBuildingMange.h"
 #include "platform/TestAdService.h"
 #include "rewards/UIFiveStar.h"
 #include "support/GameFixture.h"
@@ -307,41 +308,56 @@ TEST_F(TaskChain, ChestTapsWhileThePanelSlidesAwayAreIgnored) {
   EXPECT_EQ(tasks_->TaskStage(), 1);
 }
 
-TEST_F(TaskChain, GoToOpensThePanelOfTheSitesState) {
+TEST_F(TaskChain, GoToFillsTheJumpTargetAndOpensThePanelOfTheSitesState) {
   struct Case {
     int type;
     const char* site;
     int level;
     const char* panel;
+    const char* item;  // the item pointed at, if any
   };
   const Case cases[] = {
-      {1, "木材采集区", 0, "BuildUI"},
+      {1, "木材采集区", 0, "BuildUI", ""},
       // An upgrade task for a site not built yet leads to its construction.
-      {2, "木材分拣", 0, "BuildUI"},
-      {2, "木材分拣", 1, "BuildingUpgradeUI"},
-      {2, "金库", 1, "VaultUI"},
-      {3, "船坞", 0, "BuildUI"},
-      {3, "船坞", 2, "BuildingUpgradeUI"},
+      {2, "木材分拣", 0, "BuildUI", ""},
+      {2, "木材分拣", 1, "BuildingUpgradeUI", ""},
+      {2, "金库", 1, "VaultUI", ""},
+      {3, "船坞", 0, "BuildUI", ""},
+      // The item is pointed at only on the level that offers it.
+      {3, "船坞", 1, "BuildingUpgradeUI", "船坞单价1"},
+      {3, "船坞", 2, "BuildingUpgradeUI", ""},
   };
+  UIBuildingMange* jump = UIBuildingMange::Instance();
   for (const Case& c : cases) {
-    TaskData task = Task(TaskID::task_1);
+    TaskData task = Task(TaskID::task_6);  // 船坞单价1, offered at the dock's level 1
     task.Type = c.type;
     task.BuildingID = c.site;
     data_->GetBuildingTData(c.site)->SetCurrentLv(c.level);
+    jump->builditem = "earlier jump";
     keel::Log::Clear();
     tasks_->GoToTask(task);
+    EXPECT_EQ(jump->BuildingName, c.site);
+    EXPECT_EQ(jump->builditem, c.item) << c.type << " " << c.site << " " << c.level;
+    EXPECT_TRUE(jump->ismoveTo);
     Run(3);
-    EXPECT_TRUE(keel::Log::Contains(keel::LogLevel::Info,
-                                    std::string("任务前往:") + c.panel + " " + c.site))
-        << c.type << " " << c.site << " " << c.level;
+    // The panel opens where it exists; until then the go-to says which one it would open.
+    bool opened = Panel(c.panel) != nullptr ||
+                  keel::Log::Contains(keel::LogLevel::Info, std::string("任务前往:") + c.panel +
+                                                                " " + c.site + ",这个面板还没有");
+    EXPECT_TRUE(opened) << c.type << " " << c.site << " " << c.level << " " << c.panel;
+    GameEntry::UI()->CloseAllPopUI();
+    Frames(1);
   }
   // Other kinds go nowhere.
   TaskData other = Task(TaskID::task_1);
   other.Type = 9;
   keel::Log::Clear();
+  jump->BuildingName.clear();
   tasks_->GoToTask(other);
   Run(3);
-  EXPECT_FALSE(keel::Log::Contains(keel::LogLevel::Info, "任务前往"));
+  EXPECT_TRUE(jump->BuildingName.empty());
+  for (const keel::LogLine& line : keel::Log::Lines())
+    EXPECT_EQ(line.text.find("任务前往"), std::string::npos) << line.text;
 }
 
 }  // namespace
