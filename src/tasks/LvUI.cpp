@@ -56,7 +56,7 @@ void LvUI::OnInit(std::shared_ptr<UIPanelData> uiData) {
   ShipIcon = Part<keel::Image>(Widget("Bg/ShipBox/ShipIcon"));
   ShipText = Part<keel::Text>(Widget("Bg/ShipBox/ShipText"));
   ProgressBox = Widget("Bg/ProgressBox");
-  Progress = Part<keel::Image>(Widget("Bg/ProgressBox/Progress"));
+  Progress = Part<keel::Image>(Widget("Bg/ProgressBox/ProgressBg/Progress"));
   ProgressText = Part<keel::Text>(Widget("Bg/ProgressBox/ProgressText"));
 }
 

@@ -41,7 +41,7 @@ void UITask::OnInit(std::shared_ptr<UIPanelData> uiData) {
   txtTipsDiamond = Part<keel::Text>(Widget("Bg/btnBox/Tips/txtDiamond"));
   txtProgress = Part<keel::Text>(Widget("Bg/txtProgress"));
   Progress = Part<keel::Image>(Widget("Bg/ProgressBg/Progress"));
-  txtStage = Part<keel::Text>(Widget("Bg/txtStage"));
+  txtStage = Part<keel::Text>(Widget("Bg/Header/txtStage"));
 }
 
 void UITask::OnOpen(std::shared_ptr<UIPanelData> uiData) {

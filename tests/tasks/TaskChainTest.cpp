@@ -125,6 +125,9 @@ TEST_F(TaskChain, ClaimPaysOnceGivesExperienceAndCelebratesTheLevel) {
   EXPECT_EQ(TextOf("LvUI/Bg/Ribbon/LvText"), "Lv.3");
   EXPECT_TRUE(Widget("LvUI/Bg/Stars/Star3")->ActiveSelf());
   EXPECT_TRUE(Widget("LvUI/Bg/ProgressBox")->ActiveSelf());
+  EXPECT_EQ(FillOf("LvUI/Bg/ProgressBox/ProgressBg/Progress"), 0) << "no experience at level 3 yet";
+  EXPECT_EQ(TextOf("LvUI/Bg/ProgressBox/ProgressText"),
+            "0/" + std::to_string(data_->GetLvInfoData("等级3")->EmpiricalValue));
   EXPECT_EQ(GameEntry::UI()->GetUI<LvUI>()->lv, 3);
   EXPECT_EQ(data_->PlayUpTx, 0);
 }
