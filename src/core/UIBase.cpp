@@ -82,6 +82,22 @@ keel::Button* UIBase::BindButton(const std::string& path, std::function<void()> 
   return button;
 }
 
+bool UIBase::CloseAnimated(const std::function<keel::TweenPtr()>& hide) {
+  if (closing_ || IsClosed()) return false;
+  closing_ = true;
+  m_HandleAble = false;
+  std::shared_ptr<const bool> alive = AliveToken();
+  auto close = [this, alive] {
+    if (*alive && !IsClosed()) GameEntry::UI()->CloseUI(this);
+  };
+  keel::TweenPtr animation = hide ? hide() : nullptr;
+  if (animation)
+    animation->OnComplete(close);
+  else
+    close();
+  return true;
+}
+
 void UIBase::UnbindButtons() {
   for (const BoundButton& b : bound_)
     if (*b.alive) b.button->onClick.RemoveListener(b.listener);

@@ -10,6 +10,8 @@
 
 #include "core/EventManager.h"
 #include "engine/Assets.h"
+#include "engine/GameObject.h"
+#include "engine/Tween.h"
 #include "engine/ui/UIPanel.h"
 
 namespace keel {
@@ -53,6 +55,16 @@ class UIBase : public keel::UIPanel {
   // Connects the button at path (below the panel's object) to action until the panel closes;
   // a missing widget or button is logged and gives null.
   keel::Button* BindButton(const std::string& path, std::function<void()> action);
+  // The component T of the widget at path; null (the missing widget logged) when absent.
+  template <typename T>
+  T* WidgetPart(const std::string& path) const {
+    keel::GameObject* object = Widget(path);
+    return object ? object->GetComponent<T>() : nullptr;
+  }
+  // Closes the panel once the animation that hide starts has ended (at once when it gives
+  // none), and stops taking input; a request while a close is under way is ignored (false).
+  bool CloseAnimated(const std::function<keel::TweenPtr()>& hide);
+  bool IsClosing() const { return closing_; }
 
   bool m_HandleAble = false;
   std::unique_ptr<keel::ResLoader> m_ResLoader;
@@ -64,6 +76,7 @@ class UIBase : public keel::UIPanel {
   void Unsubscribe();
   void UnbindButtons();
   bool subscribed_ = false;
+  bool closing_ = false;
   struct BoundButton {
     keel::Button* button;
     std::shared_ptr<const bool> alive;

@@ -27,11 +27,6 @@
 namespace Oxbeam {
 namespace {
 
-template <typename T>
-T* Part(keel::GameObject* object) {
-  return object ? object->GetComponent<T>() : nullptr;
-}
-
 void Show(keel::GameObject* object, bool shown) {
   if (object) object->SetActive(shown);
 }
@@ -47,19 +42,19 @@ void Sounds(bool button, bool pop) {
 void UImain::FindTaskAndLevelWidgets() {
   TaskBar = Widget("Bottom/TaskBar");
   ProgressBg = Widget("Bottom/TaskBar/ProgressBg");
-  Progress_Task = Part<keel::Image>(Widget("Bottom/TaskBar/ProgressBg/Progress_Task"));
-  Text_Task = Part<keel::Text>(Widget("Bottom/TaskBar/ProgressBg/Text_Task"));
-  Text_Des = Part<keel::Text>(Widget("Bottom/TaskBar/Text_Des"));
+  Progress_Task = WidgetPart<keel::Image>("Bottom/TaskBar/ProgressBg/Progress_Task");
+  Text_Task = WidgetPart<keel::Text>("Bottom/TaskBar/ProgressBg/Text_Task");
+  Text_Des = WidgetPart<keel::Text>("Bottom/TaskBar/Text_Des");
   Button_Go = Widget("Bottom/TaskBar/Button_Go");
   Button_Claim = Widget("Bottom/TaskBar/Button_Claim");
   TaskJdFinish = Widget("Bottom/TaskBar/TaskJdFinish");
-  Rewardbox = Part<keel::Animator>(Widget("Bottom/TaskBar/TaskJdFinish/Rewardbox"));
+  Rewardbox = WidgetPart<keel::Animator>("Bottom/TaskBar/TaskJdFinish/Rewardbox");
   Button_Task = Widget("Bottom/Button_Task");
   tip_task = Widget("Bottom/Button_Task/tip_task");
-  LvJd = Part<keel::Image>(Widget("Level/LvJdBg/LvJd"));
-  xunzhang = Part<keel::Image>(Widget("Level/LvBtn/xunzhang"));
+  LvJd = WidgetPart<keel::Image>("Level/LvJdBg/LvJd");
+  xunzhang = WidgetPart<keel::Image>("Level/LvBtn/xunzhang");
   for (int i = 0; i < 3; ++i) Star[i] = Widget("Level/Star" + std::to_string(i + 1));
-  P1 = Part<keel::Effect>(Widget("Level/P1"));
+  P1 = WidgetPart<keel::Effect>("Level/P1");
   tip_tj = Widget("Right/Button_tj/tip_tj");
 }
 

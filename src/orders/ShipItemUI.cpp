@@ -42,7 +42,6 @@ void ShipItemUI::OnInit(std::shared_ptr<UIPanelData> uiData) {
 
 void ShipItemUI::OnOpen(std::shared_ptr<UIPanelData> uiData) {
   UIBase::OnOpen(uiData);
-  closing_ = false;
   if (Bg) GameEntry::Util()->DoScale(Bg);
   BindButton("Bg/CloseBtn", [this] { OnCloseClick(); });
   BindButton("Bg/LevelBox/UpBtn", [this] { Up(); });
@@ -104,17 +103,7 @@ void ShipItemUI::DealShipOrderInfo() {
 }
 
 void ShipItemUI::OnCloseClick() {
-  if (closing_) return;
-  closing_ = true;
-  std::shared_ptr<const bool> alive = AliveToken();
-  auto close = [this, alive] {
-    if (*alive) GameEntry::UI()->CloseUI(this);
-  };
-  if (!Bg) {
-    close();
-    return;
-  }
-  GameEntry::Util()->DoHide(Bg)->OnComplete(close);
+  CloseAnimated([this] { return Bg ? GameEntry::Util()->DoHide(Bg) : nullptr; });
 }
 
 void ShipItemUI::ClearUIComponents() {

@@ -42,7 +42,6 @@ class ShipItemUI : public UIBase {
   std::shared_ptr<ShipItemUIData> data_;
   keel::GameObject* Bg = nullptr;
   keel::Effect* LevelUpTx = nullptr;
-  bool closing_ = false;
 };
 
 }  // namespace Oxbeam

@@ -21,7 +21,6 @@ void TJUI::OnInit(std::shared_ptr<UIPanelData> uiData) {
 
 void TJUI::OnOpen(std::shared_ptr<UIPanelData> uiData) {
   UIBase::OnOpen(uiData);
-  closing_ = false;
   shipList = &GameEntry::Data()->GetAllShipInfoData();
   if (Bg) GameEntry::Util()->DoScale(Bg);
   if (Content)
@@ -39,17 +38,7 @@ void TJUI::OnOpen(std::shared_ptr<UIPanelData> uiData) {
 }
 
 void TJUI::OnCloseClick() {
-  if (closing_) return;
-  closing_ = true;
-  std::shared_ptr<const bool> alive = AliveToken();
-  auto close = [this, alive] {
-    if (*alive) GameEntry::UI()->CloseUI(this);
-  };
-  if (!Bg) {
-    close();
-    return;
-  }
-  GameEntry::Util()->DoHide(Bg)->OnComplete(close);
+  CloseAnimated([this] { return Bg ? GameEntry::Util()->DoHide(Bg) : nullptr; });
 }
 
 void TJUI::OnClose() {

@@ -29,7 +29,6 @@ class TJUI : public UIBase {
   std::shared_ptr<TJUIData> data_;
   keel::GameObject* Bg = nullptr;
   keel::GameObject* Content = nullptr;
-  bool closing_ = false;
 };
 
 }  // namespace Oxbeam

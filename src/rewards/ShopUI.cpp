@@ -22,11 +22,6 @@
 namespace Oxbeam {
 namespace {
 
-template <typename T>
-T* Part(keel::GameObject* object) {
-  return object ? object->GetComponent<T>() : nullptr;
-}
-
 std::string Slots(int free) {
   std::string text = std::to_string(free);
   return text += " / 1";
@@ -54,13 +49,13 @@ void ShopUI::OpenAtTop() {
 void ShopUI::OnInit(std::shared_ptr<UIPanelData> uiData) {
   UIBase::OnInit(uiData);
   data_ = BindData<ShopUIData>(uiData);
-  Num_money = Part<keel::Text>(Widget("Bg/Header/GoldBar_StudyUI/Num_money"));
-  Progress_money = Part<keel::Image>(Widget("Bg/Header/GoldBar_StudyUI/ProgressBg/Progress_money"));
-  Text_Diamond = Part<keel::Text>(Widget("Bg/Header/DiamondBar_StudyUI/Text_Diamond"));
-  Text_earn = Part<keel::Text>(Widget("Bg/Header/Earn/Text_earn"));
-  Text_build = Part<keel::Text>(Widget("Bg/Header/Build/Text_build"));
-  Text_study = Part<keel::Text>(Widget("Bg/Header/Study/Text_study"));
-  ItemList = Part<keel::ScrollRect>(Widget("Bg/ItemList"));
+  Num_money = WidgetPart<keel::Text>("Bg/Header/GoldBar_StudyUI/Num_money");
+  Progress_money = WidgetPart<keel::Image>("Bg/Header/GoldBar_StudyUI/ProgressBg/Progress_money");
+  Text_Diamond = WidgetPart<keel::Text>("Bg/Header/DiamondBar_StudyUI/Text_Diamond");
+  Text_earn = WidgetPart<keel::Text>("Bg/Header/Earn/Text_earn");
+  Text_build = WidgetPart<keel::Text>("Bg/Header/Build/Text_build");
+  Text_study = WidgetPart<keel::Text>("Bg/Header/Study/Text_study");
+  ItemList = WidgetPart<keel::ScrollRect>("Bg/ItemList");
 }
 
 void ShopUI::OnOpen(std::shared_ptr<UIPanelData> uiData) {
@@ -68,7 +63,7 @@ void ShopUI::OnOpen(std::shared_ptr<UIPanelData> uiData) {
   RefreshData();
   double gains = GameEntry::Data()->MinuteGains();
   for (const Pack& pack : kPacks)
-    if (keel::Text* amount = Part<keel::Text>(Widget(PackPath(pack, pack.amount))))
+    if (keel::Text* amount = WidgetPart<keel::Text>(PackPath(pack, pack.amount)))
       amount->SetText(Util::Num2String(gains * pack.minutes));
   BindButton("Bg/CloseBtn", [this] { GameEntry::UI()->CloseUI(this); });
   for (int i = 0; i < 3; ++i)

@@ -34,16 +34,7 @@ void UIFiveStar::Rate() {
 
 void UIFiveStar::Dismiss() {
   if (!m_HandleAble) return;
-  m_HandleAble = false;
-  std::shared_ptr<const bool> alive = AliveToken();
-  auto close = [this, alive] {
-    if (*alive) GameEntry::UI()->CloseUI(this);
-  };
-  if (!Bg) {
-    close();
-    return;
-  }
-  GameEntry::Util()->DoHideWithMask(Mask, Bg)->OnComplete(close);
+  CloseAnimated([this] { return Bg ? GameEntry::Util()->DoHideWithMask(Mask, Bg) : nullptr; });
 }
 
 void UIFiveStar::ClearUIComponents() {

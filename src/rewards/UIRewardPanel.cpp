@@ -36,19 +36,19 @@ void MarkTab(keel::GameObject* button, bool selected) {
 void UIRewardPanel::OnInit(std::shared_ptr<UIPanelData> uiData) {
   UIBase::OnInit(uiData);
   data_ = BindData<UIRewardPanelData>(uiData);
-  Mask = Part<keel::Image>(Widget("Mask"));
+  Mask = WidgetPart<keel::Image>("Mask");
   DailyPanel = Widget("DailyPanel");
   OnlinePanel = Widget("OnlinePanel");
   Ready = Widget("DailyPanel/Ready");
   HasGet = Widget("DailyPanel/HasGet");
   DailyTips = Widget("DailyPanel/DailyTips");
-  txtCd = Part<keel::Text>(Widget("DailyPanel/HasGet/txtCd"));
+  txtCd = WidgetPart<keel::Text>("DailyPanel/HasGet/txtCd");
   OnlineTips = Widget("OnlinePanel/OnlineTips");
   btnOnlineClaim = Widget("OnlinePanel/btnOnlineClaim");
   btnWait = Widget("OnlinePanel/btnWait");
-  txtOnlineCd = Part<keel::Text>(Widget("OnlinePanel/btnWait/txtOnlineCd"));
-  txtOnlineTimes = Part<keel::Text>(Widget("OnlinePanel/txtOnlineTimes"));
-  Progress = Part<keel::Image>(Widget("OnlinePanel/ProgressBg/Progress"));
+  txtOnlineCd = WidgetPart<keel::Text>("OnlinePanel/btnWait/txtOnlineCd");
+  txtOnlineTimes = WidgetPart<keel::Text>("OnlinePanel/txtOnlineTimes");
+  Progress = WidgetPart<keel::Image>("OnlinePanel/ProgressBg/Progress");
   btnGetAll = Widget("OnlinePanel/btnGetAll");
 }
 
@@ -127,16 +127,9 @@ void UIRewardPanel::ClaimOnline() {
 
 void UIRewardPanel::OnCloseClick() {
   if (!m_HandleAble) return;
-  m_HandleAble = false;
-  std::shared_ptr<const bool> alive = AliveToken();
-  auto close = [this, alive] {
-    if (*alive) GameEntry::UI()->CloseUI(this);
-  };
-  if (!ShownTab()) {
-    close();
-    return;
-  }
-  GameEntry::Util()->DoHideWithMask(Mask, ShownTab())->OnComplete(close);
+  CloseAnimated([this] {
+    return ShownTab() ? GameEntry::Util()->DoHideWithMask(Mask, ShownTab()) : nullptr;
+  });
 }
 
 void UIRewardPanel::Update() {

@@ -33,36 +33,30 @@ int LevelCount() {
   return static_cast<int>(GameEntry::Data()->GetAllLvInfoData().size());
 }
 
-template <typename T>
-T* Part(keel::GameObject* object) {
-  return object ? object->GetComponent<T>() : nullptr;
-}
-
 }  // namespace
 
 void LvUI::OnInit(std::shared_ptr<UIPanelData> uiData) {
   UIBase::OnInit(uiData);
   data_ = BindData<LvUIData>(uiData);
   Bg = Widget("Bg");
-  Medal = Part<keel::Image>(Widget("Bg/MedalBox/Medal"));
-  MedalAnim = Part<keel::Animator>(Widget("Bg/MedalBox"));
-  LevelUpTx = Part<keel::Effect>(Widget("Bg/LevelUpTx"));
+  Medal = WidgetPart<keel::Image>("Bg/MedalBox/Medal");
+  MedalAnim = WidgetPart<keel::Animator>("Bg/MedalBox");
+  LevelUpTx = WidgetPart<keel::Effect>("Bg/LevelUpTx");
   for (int i = 0; i < 3; ++i) Star[i] = Widget("Bg/Stars/Star" + std::to_string(i + 1));
-  Title = Part<keel::Text>(Widget("Bg/Title"));
-  LvText = Part<keel::Text>(Widget("Bg/Ribbon/LvText"));
+  Title = WidgetPart<keel::Text>("Bg/Title");
+  LvText = WidgetPart<keel::Text>("Bg/Ribbon/LvText");
   LeftBtn = Widget("Bg/LeftBtn");
   RightBtn = Widget("Bg/RightBtn");
   ShipBox = Widget("Bg/ShipBox");
-  ShipIcon = Part<keel::Image>(Widget("Bg/ShipBox/ShipIcon"));
-  ShipText = Part<keel::Text>(Widget("Bg/ShipBox/ShipText"));
+  ShipIcon = WidgetPart<keel::Image>("Bg/ShipBox/ShipIcon");
+  ShipText = WidgetPart<keel::Text>("Bg/ShipBox/ShipText");
   ProgressBox = Widget("Bg/ProgressBox");
-  Progress = Part<keel::Image>(Widget("Bg/ProgressBox/ProgressBg/Progress"));
-  ProgressText = Part<keel::Text>(Widget("Bg/ProgressBox/ProgressText"));
+  Progress = WidgetPart<keel::Image>("Bg/ProgressBox/ProgressBg/Progress");
+  ProgressText = WidgetPart<keel::Text>("Bg/ProgressBox/ProgressText");
 }
 
 void LvUI::OnOpen(std::shared_ptr<UIPanelData> uiData) {
   UIBase::OnOpen(uiData);
-  closing_ = false;
   ShowOpening();
   BindButton("Bg/CloseBtn", [this] { OnCloseClick(); });
   BindButton("Bg/UpBtn", [this] { Up(); });
@@ -148,17 +142,7 @@ void LvUI::Up() {
 }
 
 void LvUI::OnCloseClick() {
-  if (closing_) return;
-  closing_ = true;
-  std::shared_ptr<const bool> alive = AliveToken();
-  auto close = [this, alive] {
-    if (*alive) GameEntry::UI()->CloseUI(this);
-  };
-  if (!Bg) {
-    close();
-    return;
-  }
-  GameEntry::Util()->DoHide(Bg)->OnComplete(close);
+  CloseAnimated([this] { return Bg ? GameEntry::Util()->DoHide(Bg) : nullptr; });
 }
 
 void LvUI::OnClose() {

@@ -63,7 +63,6 @@ class LvUI : public UIBase {
   keel::Image* Progress = nullptr;
   keel::Text* ProgressText = nullptr;
   keel::TweenPtr pending_;
-  bool closing_ = false;
 };
 
 }  // namespace Oxbeam

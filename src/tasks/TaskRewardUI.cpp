@@ -31,7 +31,7 @@ void TaskRewardUI::OnInit(std::shared_ptr<UIPanelData> uiData) {
 
 void TaskRewardUI::OnOpen(std::shared_ptr<UIPanelData> uiData) {
   UIBase::OnOpen(uiData);
-  paid_ = closing_ = valid_ = adPending_ = false;
+  paid_ = valid_ = adPending_ = false;
   TaskManager* tasks = GameEntry::Task();
   StateNum = tasks->CurrentStage();
   if (tasks->IsChainFinished() || !tasks->IsStageComplete(StateNum)) {
@@ -88,17 +88,7 @@ void TaskRewardUI::Pay(int multiplier) {
 }
 
 void TaskRewardUI::Close() {
-  if (closing_) return;
-  closing_ = true;
-  std::shared_ptr<const bool> alive = AliveToken();
-  auto close = [this, alive] {
-    if (*alive) GameEntry::UI()->CloseUI(this);
-  };
-  if (!Bg) {
-    close();
-    return;
-  }
-  GameEntry::Util()->DoHideWithMask(Mask, Bg)->OnComplete(close);
+  CloseAnimated([this] { return Bg ? GameEntry::Util()->DoHideWithMask(Mask, Bg) : nullptr; });
 }
 
 void TaskRewardUI::OnClose() {

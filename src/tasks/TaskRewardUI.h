@@ -43,7 +43,6 @@ class TaskRewardUI : public UIBase {
   keel::GameObject* Bg = nullptr;
   keel::Text* txtNum = nullptr;
   bool paid_ = false;
-  bool closing_ = false;
   bool valid_ = false;  // opened on a stage whose chest can be paid
   bool adPending_ = false;
 };

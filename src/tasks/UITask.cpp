@@ -21,14 +21,7 @@
 #include "tasks/TaskRewardUI.h"
 
 namespace Oxbeam {
-namespace {
-
-template <typename T>
-T* Part(keel::GameObject* object) {
-  return object ? object->GetComponent<T>() : nullptr;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void UITask::OnInit(std::shared_ptr<UIPanelData> uiData) {
   UIBase::OnInit(uiData);
@@ -36,22 +29,21 @@ void UITask::OnInit(std::shared_ptr<UIPanelData> uiData) {
   Bg = Widget("Bg");
   Content = Widget("Bg/ScrollView/Content");
   btnBox = Widget("Bg/btnBox");
-  Chest = Part<keel::Animator>(Widget("Bg/btnBox/Chest"));
+  Chest = WidgetPart<keel::Animator>("Bg/btnBox/Chest");
   Tips = Widget("Bg/btnBox/Tips");
-  txtTipsDiamond = Part<keel::Text>(Widget("Bg/btnBox/Tips/txtDiamond"));
-  txtProgress = Part<keel::Text>(Widget("Bg/txtProgress"));
-  Progress = Part<keel::Image>(Widget("Bg/ProgressBg/Progress"));
-  txtStage = Part<keel::Text>(Widget("Bg/Header/txtStage"));
+  txtTipsDiamond = WidgetPart<keel::Text>("Bg/btnBox/Tips/txtDiamond");
+  txtProgress = WidgetPart<keel::Text>("Bg/txtProgress");
+  Progress = WidgetPart<keel::Image>("Bg/ProgressBg/Progress");
+  txtStage = WidgetPart<keel::Text>("Bg/Header/txtStage");
 }
 
 void UITask::OnOpen(std::shared_ptr<UIPanelData> uiData) {
   UIBase::OnOpen(uiData);
-  closing_ = halfOpen_ = false;
+  halfOpen_ = false;
   TaskManager* tasks = GameEntry::Task();
   if (tasks->IsChainFinished()) {
     GameEntry::Tips()->ShowTips("所有任务已完成！");
-    closing_ = true;
-    GameEntry::UI()->CloseUI(this);
+    CloseNow();
     return;
   }
   GameEntry::Event()->Send(EventID::openHalfUI);
@@ -115,12 +107,12 @@ void UITask::RefreshJd() {
 
 void UITask::DoEvent(EventID eventID, const EventParams& param) {
   (void)param;
-  if (eventID == EventID::RefreshTask && !closing_) RefreshUI();
+  if (eventID == EventID::RefreshTask && !IsClosing()) RefreshUI();
 }
 
 void UITask::ShowRewardTips() {
   GameEntry::Audio()->PlaySound("TX_Sn_button");
-  if (closing_) return;  // the chest is on its way out with the panel
+  if (IsClosing()) return;  // the chest is on its way out with the panel
   TaskManager* tasks = GameEntry::Task();
   if (completeCount >= static_cast<int>(taskDatas.size()) && tasks->IsStageComplete(StateNum)) {
     if (Chest) Chest->Play("RewardTask");
@@ -151,22 +143,11 @@ void UITask::OnCloseClick() {
 }
 
 void UITask::Close() {
-  if (closing_) return;
-  closing_ = true;
-  std::shared_ptr<const bool> alive = AliveToken();
-  auto close = [this, alive] {
-    if (*alive) GameEntry::UI()->CloseUI(this);
-  };
-  if (!Bg) {
-    close();
-    return;
-  }
-  GameEntry::Util()->DoMoveUpBack(Bg)->OnComplete(close);
+  CloseAnimated([this] { return Bg ? GameEntry::Util()->DoMoveUpBack(Bg) : nullptr; });
 }
 
 void UITask::CloseNow() {
-  closing_ = true;
-  GameEntry::UI()->CloseUI(this);
+  CloseAnimated(nullptr);
 }
 
 void UITask::OnClose() {

@@ -63,7 +63,6 @@ class UITask : public UIBase {
   keel::Text* txtProgress = nullptr;
   keel::Image* Progress = nullptr;
   keel::Text* txtStage = nullptr;
-  bool closing_ = false;
   bool halfOpen_ = false;  // openHalfUI was sent, CloseHalfUI follows at the close
 };
 
