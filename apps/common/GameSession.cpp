@@ -17,6 +17,12 @@ GameSession::~GameSession() {
 
 bool GameSession::Launch() {
   if (engine_) return true;
+  // One save, one game: a second game on the same folder would overwrite the first's progress.
+  if (std::string why; !ClaimSaveFolder(&why)) {
+    keel::Log::Error("the save folder " + options_.dataDir.string() + " cannot be used: " + why +
+                     "; close the other game first");
+    return false;
+  }
   Platform::SetClock(&clock_);
   Platform::SetDevice(&device_);
   keel::EngineOptions engineOptions;

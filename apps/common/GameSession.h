@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "SaveFolderLock.h"
 #include "engine/Engine.h"
 
 namespace Oxbeam {
@@ -24,8 +25,12 @@ class GameSession {
   ~GameSession();
 
   // Starts a new instance of the game on the same save; false (with the error logged) if the
-  // scene or a design table cannot be loaded.
+  // save folder is in use by another game, or the scene or a design table cannot be loaded.
+  // The session holds the folder from its first launch on until it is destroyed.
   bool Launch();
+  // Takes the save folder for this session (Launch does it too); false with the reason when
+  // another game holds it.
+  bool ClaimSaveFolder(std::string* why) { return lock_.Acquire(options_.dataDir, why); }
   // Ends the app: store flushed, scene destroyed.
   void Quit();
   bool Running() const { return engine_ != nullptr; }
@@ -38,6 +43,7 @@ class GameSession {
   SessionOptions options_;
   Clock& clock_;
   DeviceInfo& device_;
+  SaveFolderLock lock_;
   std::unique_ptr<keel::Engine> engine_;
   int launches_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <unistd.h>
 
+#include <CLI/CLI.hpp>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "CommandLine.h"
 #include "DesktopApp.h"
 #include "GameSession.h"
 #include "ScriptEngine.h"
@@ -30,13 +32,6 @@
 #include "platform/RealClock.h"
 
 namespace {
-
-int Usage(const std::string& problem) {
-  std::cerr << "oxbeam: " << problem << "\n"
-            << "usage: oxbeam [--data-dir DIR] [--assets DIR] [--seed N] "
-               "[--clock \"YYYY-MM-DD HH:MM:SS\"] [--script FILE|-] [--fps N] [--size WxH]\n";
-  return 2;
-}
 
 // The user's save folder: $XDG_DATA_HOME/oxbeam, else ~/.local/share/oxbeam.
 std::filesystem::path UserDataDir() {
@@ -113,45 +108,59 @@ void ReportFrames(const Oxbeam::desktop::DesktopApp& app) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  Oxbeam::SessionOptions options;
-  options.assets = OXBEAM_DEFAULT_ASSETS;
-  std::optional<std::string> script, clockText;
-  double fps = 60;
+  Oxbeam::CommandLine line;
+  line.session.assets = OXBEAM_DEFAULT_ASSETS;
   int width = 540, height = 960;
-  for (int i = 1; i < argc; ++i) {
-    std::string arg = argv[i];
-    if (i + 1 >= argc) return Usage("missing value for " + arg);
-    std::string v = argv[++i];
-    if (arg == "--data-dir")
-      options.dataDir = v;
-    else if (arg == "--assets")
-      options.assets = v;
-    else if (arg == "--seed")
-      options.seed = std::strtoull(v.c_str(), nullptr, 10);
-    else if (arg == "--clock")
-      clockText = v;
-    else if (arg == "--script")
-      script = v;
-    else if (arg == "--fps")
-      fps = std::atof(v.c_str());
-    else if (arg == "--size") {
-      if (std::sscanf(v.c_str(), "%dx%d", &width, &height) != 2 || width < 64 || height < 64 ||
-          width > 8192 || height > 8192)
-        return Usage("--size takes WIDTHxHEIGHT, each 64 to 8192");
-    } else
-      return Usage("unknown option " + arg);
+  CLI::App cli{
+      "oxbeam: the game in a window, or a command script (as oxbeam-sim runs it) drawn "
+      "frame by frame",
+      "oxbeam"};
+  line.AddTo(cli);
+  cli.get_option("--clock")->needs(cli.get_option("--script"));
+  cli.add_option_function<std::string>(
+         "--size",
+         [&](const std::string& text) { std::sscanf(text.c_str(), "%dx%d", &width, &height); },
+         "window size in pixels, each side 64 to 8192 (default 540x960)")
+      ->type_name("WIDTHxHEIGHT")
+      ->check([](const std::string& text) {
+        int w = 0, h = 0;
+        char end = 0;
+        bool ok = std::sscanf(text.c_str(), "%dx%d%c", &w, &h, &end) == 2 && w >= 64 && h >= 64 &&
+                  w <= 8192 && h <= 8192;
+        return ok ? std::string() : "takes WIDTHxHEIGHT, each 64 to 8192: " + text;
+      });
+  if (std::optional<int> status = Oxbeam::CommandLine::Parse(cli, argc, argv)) return *status;
+  Oxbeam::SessionOptions& options = line.session;
+  const std::optional<std::string>& script = line.script;
+  std::ifstream scriptFile;
+  if (script && *script != "-") {
+    scriptFile.open(*script);
+    if (!scriptFile) {
+      std::cerr << "oxbeam: cannot read script " << *script << "\n";
+      return 2;
+    }
   }
-  if (!(fps > 0 && fps <= 1000)) return Usage("--fps must be between 0 and 1000");
   // A script runs on a fake wall clock, like the headless runner; play runs on the real one.
   Oxbeam::FakeClock fakeClock;
   Oxbeam::RealClock realClock;
-  if (clockText) {
-    if (!script) return Usage("--clock needs --script");
-    auto t = Oxbeam::Clock::Parse(*clockText);
-    if (!t) return Usage("--clock takes local time as \"YYYY-MM-DD HH:MM:SS\"");
-    fakeClock.Set(*t);
-  }
+  if (line.clock) fakeClock.Set(*Oxbeam::Clock::Parse(*line.clock));
   if (options.dataDir.empty()) options.dataDir = UserDataDir();
+
+  Oxbeam::desktop::SdlDeviceInfo device;
+  Oxbeam::Clock& clock = script ? static_cast<Oxbeam::Clock&>(fakeClock) : realClock;
+  Oxbeam::GameSession session(options, clock, device);
+  // One game per save folder, checked before anything else touches the folder (its log).
+  if (std::string why; !session.ClaimSaveFolder(&why)) {
+    std::string message = "The save folder " + options.dataDir.string() +
+                          " cannot be used: " + why + ". Close the other game first.";
+    std::cerr << "oxbeam: " << message << "\n";
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Oxbeam Shipyard", message.c_str(), nullptr);
+    return 1;
+  }
+  // The log also goes to the save folder (the last five runs), for a player who starts the
+  // game from a menu and has no terminal.
+  if (std::string why; !keel::Log::OpenFile(options.dataDir / "oxbeam.log", 5, &why))
+    std::cerr << "oxbeam: " << why << "\n";
 
   Oxbeam::desktop::DesktopApp app;
   std::string error;
@@ -159,7 +168,6 @@ int main(int argc, char** argv) {
     std::cerr << "oxbeam: " << error << "\n";
     return 3;
   }
-  Oxbeam::desktop::SdlDeviceInfo device;
   device.Query();
   Oxbeam::desktop::SdlAudioOutput audio(options.assets / "Audio");
   audio.Open();
@@ -169,14 +177,12 @@ int main(int argc, char** argv) {
   Oxbeam::LocalAdService ads(options.dataDir);
   Oxbeam::Platform::SetAdService(&ads);
 
-  Oxbeam::Clock& clock = script ? static_cast<Oxbeam::Clock&>(fakeClock) : realClock;
-  Oxbeam::GameSession session(options, clock, device);
   app.Attach(&session, &audio);
   if (!session.Launch()) return 1;
 
   int failures = 0;
   if (script) {
-    Oxbeam::ScriptEngine engine(session, &fakeClock, 1.0 / fps);
+    Oxbeam::ScriptEngine engine(session, &fakeClock, 1.0 / line.fps);
     engine.SetFrameRunner([&](double seconds) {
       app.Frame(seconds);
       fakeClock.Advance(seconds);
@@ -190,13 +196,7 @@ int main(int argc, char** argv) {
       if (session.Running()) DescribeFrame(*session.GetEngine(), answer);
       return answer;
     });
-    if (*script == "-") {
-      failures = engine.Run(std::cin, std::cout);
-    } else {
-      std::ifstream in(*script);
-      if (!in) return Usage("cannot read script " + *script);
-      failures = engine.Run(in, std::cout);
-    }
+    failures = engine.Run(*script == "-" ? std::cin : scriptFile, std::cout);
   } else {
     auto last = std::chrono::steady_clock::now();
     while (!app.QuitRequested()) {

@@ -1,29 +1,21 @@
 // oxbeam-sim: the real game, headless, driven by a command script on a fake wall clock.
 #include <unistd.h>
 
+#include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <optional>
 #include <string>
 
+#include "CommandLine.h"
 #include "GameSession.h"
 #include "ScriptEngine.h"
 #include "engine/Log.h"
 #include "platform/FakeClock.h"
-#include "platform/LocalAdService.h"
-#include "platform/Platform.h"
 #include "platform/TestDeviceInfo.h"
 
 namespace {
-
-int Usage(const std::string& problem) {
-  std::cerr << "oxbeam-sim: " << problem << "\n"
-            << "usage: oxbeam-sim [--data-dir DIR] [--assets DIR] [--seed N] "
-               "[--clock \"YYYY-MM-DD HH:MM:SS\"] [--script FILE|-] [--fps N]\n";
-  return 2;
-}
 
 std::filesystem::path FreshDataDir() {
   std::filesystem::path base = std::filesystem::temp_directory_path();
@@ -39,60 +31,36 @@ std::filesystem::path FreshDataDir() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  Oxbeam::SessionOptions options;
-  options.assets = OXBEAM_DEFAULT_ASSETS;
-  std::string script = "-";
-  std::optional<std::string> clockText;
-  double fps = 60;
-  for (int i = 1; i < argc; ++i) {
-    std::string arg = argv[i];
-    auto value = [&]() -> std::optional<std::string> {
-      if (i + 1 >= argc) return std::nullopt;
-      return std::string(argv[++i]);
-    };
-    std::optional<std::string> v = value();
-    if (!v) return Usage("missing value for " + arg);
-    if (arg == "--data-dir")
-      options.dataDir = *v;
-    else if (arg == "--assets")
-      options.assets = *v;
-    else if (arg == "--seed")
-      options.seed = std::strtoull(v->c_str(), nullptr, 10);
-    else if (arg == "--clock")
-      clockText = *v;
-    else if (arg == "--script")
-      script = *v;
-    else if (arg == "--fps")
-      fps = std::atof(v->c_str());
-    else
-      return Usage("unknown option " + arg);
-  }
-  if (!(fps > 0 && fps <= 1000)) return Usage("--fps must be between 0 and 1000");
+  Oxbeam::CommandLine line;
+  line.session.assets = OXBEAM_DEFAULT_ASSETS;
+  line.script = "-";
+  CLI::App app{
+      "oxbeam-sim: the game headless. Reads one command a line (run, clock, background, "
+      "foreground, quit, launch, store, log, click, ui, tap, ads, network) and answers each "
+      "with one JSON line.",
+      "oxbeam-sim"};
+  line.AddTo(app);
+  if (std::optional<int> status = Oxbeam::CommandLine::Parse(app, argc, argv)) return *status;
+
   Oxbeam::FakeClock clock;
-  if (clockText) {
-    auto t = Oxbeam::Clock::Parse(*clockText);
-    if (!t) return Usage("--clock takes local time as \"YYYY-MM-DD HH:MM:SS\"");
-    clock.Set(*t);
+  if (line.clock) clock.Set(*Oxbeam::Clock::Parse(*line.clock));
+  if (line.session.dataDir.empty()) {
+    line.session.dataDir = FreshDataDir();
+    keel::Log::Info("save folder: " + line.session.dataDir.string());
   }
-  if (options.dataDir.empty()) {
-    options.dataDir = FreshDataDir();
-    keel::Log::Info("save folder: " + options.dataDir.string());
+  std::ifstream file;
+  if (*line.script != "-") {
+    file.open(*line.script);
+    if (!file) {
+      std::cerr << "oxbeam-sim: cannot read script " << *line.script << "\n";
+      return 2;
+    }
   }
   Oxbeam::TestDeviceInfo device;
-  // The advertisements players see, with the analytics file next to the save.
-  Oxbeam::LocalAdService ads(options.dataDir);
-  Oxbeam::Platform::SetAdService(&ads);
-  Oxbeam::GameSession session(options, clock, device);
+  Oxbeam::GameSession session(line.session, clock, device);
   if (!session.Launch()) return 1;
-  Oxbeam::ScriptEngine engine(session, &clock, 1.0 / fps);
-  if (script == "-") {
-    engine.Run(std::cin, std::cout);
-  } else {
-    std::ifstream in(script);
-    if (!in) return Usage("cannot read script " + script);
-    engine.Run(in, std::cout);
-  }
+  Oxbeam::ScriptEngine engine(session, &clock, 1.0 / line.fps);
+  engine.Run(*line.script == "-" ? std::cin : file, std::cout);
   session.Quit();
-  Oxbeam::Platform::SetAdService(nullptr);
   return 0;
 }

@@ -52,6 +52,7 @@ void GameDataManager::DeleteKey(StoreKey key) {
 
 void GameDataManager::DeleteAll() {
   GetStore().DeleteAll();
+  GetStore().RemoveBackup();
 }
 
 KEEL_REGISTER_COMPONENT(GameDataManager);

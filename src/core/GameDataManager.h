@@ -97,6 +97,8 @@ class GameDataManager : public MonoSingleton<GameDataManager> {
 
   bool HasKey(StoreKey key) const;
   void DeleteKey(StoreKey key);
+  // Removes every key and the save's rolling backup: starting over on purpose (the developer
+  // panel's clear, the ad facade's ClearUserData) must not come back from the backup.
   void DeleteAll();
 
   // The double text form, shared with everything that shows or parses saved doubles. Only

@@ -2,7 +2,10 @@
 #include "data/DataManager.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 
 #include "core/EventManager.h"
 #include "core/GameDataManager.h"
@@ -24,6 +27,13 @@ GameDataManager& Store() {
 
 // The rows of "JsonData/<table>.json". Anything wrong throws TableLoadError naming the file and
 // the place: the line and column of a syntax error, or the row whose fields do not fit.
+// FNV-1a over the text of every table loaded, in load order: the content version a save
+// records.
+std::uint64_t gContentHash = 14695981039346656037ull;
+void HashText(const std::string& text) {
+  for (unsigned char c : text) gContentHash = (gContentHash ^ c) * 1099511628211ull;
+}
+
 template <typename T>
 std::vector<T> LoadTable(const std::string& table) {
   const std::string file = "JsonData/" + table + ".json";
@@ -34,6 +44,8 @@ std::vector<T> LoadTable(const std::string& table) {
   if (!std::filesystem::exists(util->GetStreamingAssetsPath(file)))
     throw fail("the file is missing");
   std::string text = util->ReadFromStreamAssets(file);
+  HashText(file);
+  HashText(text);
   keel::Json json;
   try {
     json = keel::Json::parse(text);
@@ -85,6 +97,7 @@ std::vector<T*> Where(std::vector<T>& table, Test test) {
 }  // namespace
 
 void DataManager::OnSingletonInit() {
+  gContentHash = 14695981039346656037ull;
   InitBuildingTData();
   InitDailyRewardData();
   InitLvInfoData();
@@ -96,6 +109,70 @@ void DataManager::OnSingletonInit() {
   InitShipStaffData();
   InitShipbuildItemData();
   InitTaskData();
+  char version[17];
+  std::snprintf(version, sizeof version, "%016llx", static_cast<unsigned long long>(gContentHash));
+  contentVersion_ = version;
+  BringSaveIntoRange();
+}
+
+namespace {
+// A saved number the current tables do not allow is brought into range, with a log line.
+void Clamp(const std::string& what, int value, int lo, int hi,
+           const std::function<void(int)>& set) {
+  if (value >= lo && value <= hi) return;
+  int fixed = std::clamp(value, lo, hi);
+  keel::Log::Warning("存档修正:" + what + "为" + std::to_string(value) + ",超出" +
+                     std::to_string(lo) + "到" + std::to_string(hi) + ",改为" +
+                     std::to_string(fixed));
+  set(fixed);
+}
+}  // namespace
+
+void DataManager::BringSaveIntoRange() {
+  GameDataManager& store = Store();
+  std::string written = store.GetString(kContentVersionKey, "");
+  if (written != contentVersion_) {
+    if (!written.empty())
+      keel::Log::Info("存档由另一版内容写成(" + written + "),现为" + contentVersion_);
+    store.SetString(kContentVersionKey, contentVersion_);
+  }
+  // Only saved values are looked at: a key that was never written reads its default.
+  auto saved = [&](const std::string& key) { return store.HasKey(key); };
+  for (BuildingTData& site : BuildingTDatas)
+    if (store.HasKey(site.Key(BuildingTData::Saved::Lv)))
+      Clamp(site.ID + "lv", site.CurrentLv(), 0, site.MaxLv(),
+            [&](int v) { site.SetCurrentLv(v); });
+  for (ShipInfoData& ship : ShipInfoDatas)
+    if (saved(ship.ID + "lv"))
+      Clamp(ship.ID + "lv", ship.CurrentLv(), 0, static_cast<int>(ship.DiamondNum.size()),
+            [&](int v) { ship.SetCurrentLv(v); });
+  for (ShipbuildItemData& item : ShipbuildItemDatas)
+    if (saved(item.ID + "lv"))
+      Clamp(item.ID + "lv", item.CurrentLv(), 0, item.maxlv(),
+            [&](int v) { item.SetCurrentLv(v); });
+  for (ShipStaffData& staff : ShipStaffDatas)
+    if (saved(staff.ID + "lv"))
+      Clamp(staff.ID + "lv", staff.CurrentLv(), 0, staff.MaxLV(),
+            [&](int v) { staff.SetCurrentLv(v); });
+  // The dock's ship cannot have more parts placed than it has.
+  if (BuildingTData* dock = GetBuildingData(ToString(BuildingTID::船坞));
+      dock && store.HasKey(dock->Key(BuildingTData::Saved::ShipPartNum)))
+    for (ShipInfoData& ship : ShipInfoDatas)
+      if (ship.ID == dock->ShipID())
+        Clamp(dock->ID + "船已打造的零件数量", dock->ShipPartNum(), 0, ship.PartNum(),
+              [&](int v) { dock->SetShipPartNum(v); });
+  // A stage past the last one means the chain is done: the stage after the last, and the flag.
+  int lastStage = 0;
+  for (const TaskData& task : TaskDatas) lastStage = std::max(lastStage, task.StateID);
+  if (lastStage > 0 && saved(kTaskStageKey))
+    Clamp(kTaskStageKey, store.GetInt(kTaskStageKey, 1), 1, lastStage + 1,
+          [&](int v) { store.SetInt(kTaskStageKey, v); });
+  if (lastStage > 0 && store.GetInt(kTaskStageKey, 1) > lastStage &&
+      !store.GetBool(kAllTasksDoneKey, false)) {
+    keel::Log::Warning(std::string("存档修正:任务阶段已过最后一阶段,") + kAllTasksDoneKey +
+                       "改为true");
+    store.SetBool(kAllTasksDoneKey, true);
+  }
 }
 
 void DataManager::InitBuildingTData() {

@@ -26,8 +26,17 @@ namespace Oxbeam {
 class DataManager : public MonoSingleton<DataManager> {
  public:
   // Loads every table, in a fixed order; a table that cannot be read throws TableLoadError and
-  // no later table is loaded.
+  // no later table is loaded. Then brings a save written with older tables into range.
   void OnSingletonInit() override;
+
+  // A save written with other tables (levels above today's maximum, a task stage past the
+  // last, more dock parts than its ship has) is brought into range, one warning per fix; the
+  // save records the content version (a hash of the tables) it is written with.
+  void BringSaveIntoRange();
+  const std::string& ContentVersion() const { return contentVersion_; }
+  static constexpr const char* kContentVersionKey = "ContentVersion";
+  static constexpr const char* kTaskStageKey = "任务阶段";
+  static constexpr const char* kAllTasksDoneKey = "玩家的所有任务已经完成了";
 
   // Each replaces its table with the rows of "JsonData/<table>.json".
   void InitBuildingTData();
@@ -248,6 +257,7 @@ class DataManager : public MonoSingleton<DataManager> {
   std::vector<ShipStaffData> ShipStaffDatas;
   std::vector<ShipbuildItemData> ShipbuildItemDatas;
   std::vector<TaskData> TaskDatas;
+  std::string contentVersion_;
 };
 
 }  // namespace Oxbeam

@@ -73,6 +73,10 @@ void Engine::Tick(double realSeconds) {
   scene_->RunLateUpdate();
   scene_->FlushDestroyed();
   store_.Flush();
+  if (time_.realtimeSinceStartup >= nextBackup_) {
+    nextBackup_ = time_.realtimeSinceStartup + Store::kBackupSeconds;
+    store_.BackupIfDue();
+  }
 }
 
 void Engine::SetPaused(bool paused) {

@@ -56,7 +56,7 @@ class Engine {
   bool LoadScene(const std::string& name);
 
   // One frame: starts, fixed steps at 0.02 s, Update, routines, tweens, LateUpdate, destroys,
-  // then the store flush.
+  // then the store flush (and every few minutes of play the save's backup).
   void Tick(double realSeconds);
   // The app went to the background (true) or came back (false); going away flushes the store.
   void SetPaused(bool paused);
@@ -88,6 +88,7 @@ class Engine {
   Vec2 screenSize_{540, 960};
   bool running_ = true;
   bool paused_ = false;
+  double nextBackup_ = Store::kBackupSeconds;  // of play (unscaled time)
   bool announcedResume_ = false;
 };
 

@@ -5,12 +5,17 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
 
 namespace keel {
 namespace {
 
 struct LogState {
   std::deque<LogLine> lines;
+  std::ofstream file;
   std::size_t capacity = 4096;
   std::size_t serial = 0;
   bool echo = true;
@@ -28,12 +33,56 @@ LogState& State() {
   return state;
 }
 
+// One line with the local time to the millisecond; flushed, so a crash keeps it.
+void WriteToFile(std::ofstream& file, LogLevel level, std::string_view text) {
+  auto now = std::chrono::system_clock::now();
+  std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  auto ms =
+      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  char stamp[40];
+  std::size_t n = std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &local);
+  std::snprintf(stamp + n, sizeof stamp - n, ".%03d", static_cast<int>(ms));
+  file << stamp << " [" << Log::LevelName(level) << "] " << text << '\n' << std::flush;
+}
+
+// "oxbeam.log" for run 0, "oxbeam.<run>.log" for the runs before.
+std::filesystem::path RunFile(const std::filesystem::path& file, int run) {
+  if (run == 0) return file;
+  std::filesystem::path older = file;
+  older.replace_filename(file.stem().string() + "." + std::to_string(run) +
+                         file.extension().string());
+  return older;
+}
 }  // namespace
+
+bool Log::OpenFile(const std::filesystem::path& file, int keep, std::string* error) {
+  LogState& s = State();
+  s.file.close();
+  std::error_code ec;
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+  for (int run = std::max(keep, 1) - 1; run > 0; --run) {
+    std::filesystem::path from = RunFile(file, run - 1);
+    if (std::filesystem::exists(from, ec)) std::filesystem::rename(from, RunFile(file, run), ec);
+  }
+  s.file.open(file, std::ios::out | std::ios::trunc);
+  if (!s.file) {
+    if (error) *error = "cannot write " + file.string();
+    return false;
+  }
+  return true;
+}
+
+void Log::CloseFile() {
+  State().file.close();
+}
 
 void Log::Write(LogLevel level, std::string_view text) {
   LogState& s = State();
   s.lines.push_back({level, std::string(text), ++s.serial});
   while (s.lines.size() > s.capacity) s.lines.pop_front();
+  if (s.file.is_open()) WriteToFile(s.file, level, text);
   if (!s.echo) return;
   switch (level) {
     case LogLevel::Info:

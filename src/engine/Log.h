@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,11 @@ class Log {
 
   // Standard-error output can be silenced (the ring buffer always records).
   static void SetEcho(bool echo);
+  // Also writes every line, with its time, to a file (the desktop keeps its log in the save
+  // folder). Earlier runs' files move up: "oxbeam.log" becomes "oxbeam.1.log" and so on, and
+  // `keep` runs are kept in all.
+  static bool OpenFile(const std::filesystem::path& file, int keep, std::string* error);
+  static void CloseFile();
   static void SetCapacity(std::size_t lines);
   static const char* LevelName(LogLevel level);
 };

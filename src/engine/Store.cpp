@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <limits>
 #include <string_view>
 #include <system_error>
@@ -190,7 +191,7 @@ bool Store::Load(std::string* error) {
   return true;
 }
 
-void Store::MoveAside(const std::filesystem::path& file, const std::string& reason) {
+std::filesystem::path Store::MoveAside(const std::filesystem::path& file) {
   auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
                    std::chrono::system_clock::now().time_since_epoch())
                    .count();
@@ -206,29 +207,136 @@ void Store::MoveAside(const std::filesystem::path& file, const std::string& reas
     std::error_code ignored;
     if (std::filesystem::exists(side, ignored)) std::filesystem::rename(side, sideAside, ignored);
   }
-  movedAside_ = aside;
-  Log::Error("save " + file.string() + " is damaged (" + reason + "); moved aside to " +
-             aside.string() + (ec ? " failed: " + ec.message() : "") + "; starting a fresh save");
+  if (ec) {
+    // It cannot be moved: it goes, so that the game does not stop on it at every launch.
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+    return {};
+  }
+  return aside;
+}
+
+namespace {
+// A save file (or its backup) that is a sound database with the save's table.
+bool CheckDatabase(const std::filesystem::path& file, std::string* problem) {
+  sqlite3* db = nullptr;
+  bool ok = false;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    *problem = db ? sqlite3_errmsg(db) : "cannot open";
+  } else if (HasSaveSchema(db, problem)) {
+    sqlite3_stmt* check = nullptr;
+    std::string verdict = "no answer";
+    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr) == SQLITE_OK &&
+        sqlite3_step(check) == SQLITE_ROW && sqlite3_column_text(check, 0))
+      verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+    sqlite3_finalize(check);
+    ok = verdict == "ok";
+    if (!ok) *problem = "integrity check: " + verdict;
+  }
+  sqlite3_close(db);
+  return ok;
+}
+
+// Smaller than one database page: a save cut short (a page is at least 512 bytes).
+bool IsTruncated(const std::filesystem::path& file, std::string* problem) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) return false;
+  std::uintmax_t size = std::filesystem::file_size(file, ec);
+  if (ec || size >= 512) return false;
+  *problem = "cut short to " + std::to_string(size) + " bytes";
+  return true;
+}
+
+std::string FileTime(const std::filesystem::path& file) {
+  std::error_code ec;
+  auto written = std::filesystem::last_write_time(file, ec);
+  if (ec) return "an unknown time";
+  auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
+      std::chrono::file_clock::to_sys(written).time_since_epoch());
+  std::time_t t = static_cast<std::time_t>(seconds.count());
+  std::tm local{};
+  localtime_r(&t, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+  return text;
+}
+}  // namespace
+
+std::filesystem::path Store::BackupPath() const {
+  std::filesystem::path backup = file_;
+  backup += ".backup";
+  return backup;
+}
+
+bool Store::RestoreBackup(std::string* why) {
+  std::filesystem::path backup = BackupPath();
+  std::error_code ec;
+  if (!std::filesystem::exists(backup, ec)) {
+    *why = "there is no backup";
+    return false;
+  }
+  std::string problem;
+  if (!CheckDatabase(backup, &problem)) {
+    *why = "the backup is no good either (" + problem + ")";
+    return false;
+  }
+  std::filesystem::copy_file(backup, file_, std::filesystem::copy_options::overwrite_existing, ec);
+  if (ec) {
+    *why = "the backup cannot be copied: " + ec.message();
+    return false;
+  }
+  *why = "the backup of " + FileTime(backup) + " is restored";
+  return true;
 }
 
 bool Store::Open(const std::filesystem::path& file) {
   Close();
   movedAside_.reset();
+  restored_ = false;
   ForgetValues();
+  file_ = file;
   if (file.empty()) return true;
   std::error_code ec;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
   std::string error;
-  if (OpenFile(file, &error)) return true;
+  bool truncated = IsTruncated(file, &error);
+  if (!truncated && OpenFile(file, &error)) {
+    backupDue_ = !std::filesystem::exists(BackupPath(), ec);
+    return true;
+  }
   Close();
   ForgetValues();
-  if (!damaged_) {
+  if (!truncated && !damaged_) {
     Log::Error("cannot open save " + file.string() + ": " + error +
                "; it is left untouched and this run's progress is kept in memory only");
     return false;
   }
-  MoveAside(file, error);
-  if (OpenFile(file, &error)) return true;
+  // A damaged save is set aside (never deleted while it can be kept) and the last good backup
+  // takes its place; only without one does the game start afresh.
+  std::filesystem::path aside = MoveAside(file);
+  if (!aside.empty()) movedAside_ = aside;
+  std::string how;
+  restored_ = RestoreBackup(&how);
+  std::string report = "save " + file.string() + " is damaged (" + error + "); " +
+                       (aside.empty() ? "it could not be moved aside and was removed"
+                                      : "moved aside to " + aside.string()) +
+                       "; " + how;
+  if (restored_ && OpenFile(file, &error)) {
+    Log::Error(report);
+    return true;
+  }
+  if (restored_) {
+    Close();
+    ForgetValues();
+    std::filesystem::remove(file, ec);
+    restored_ = false;
+    report += ", but it does not open (" + error + ")";
+  }
+  Log::Error(report + "; starting a fresh save");
+  if (OpenFile(file, &error)) {
+    backupDue_ = true;
+    return true;
+  }
   Log::Error("cannot create save " + file.string() + ": " + error +
              "; progress is kept in memory only");
   Close();
@@ -236,9 +344,53 @@ bool Store::Open(const std::filesystem::path& file) {
   return false;
 }
 
+bool Store::Backup() {
+  if (!db_ || file_.empty()) return false;
+  if (!Flush()) return false;  // the backup holds what the save holds
+  std::filesystem::path fresh = BackupPath();
+  fresh += "-new";
+  std::error_code ec;
+  std::filesystem::remove(fresh, ec);
+  sqlite3* copy = nullptr;
+  std::string problem;
+  if (sqlite3_open_v2(fresh.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
+      SQLITE_OK) {
+    sqlite3_backup* backup = sqlite3_backup_init(copy, "main", db_, "main");
+    int rc = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(copy);
+    sqlite3_backup_finish(backup);
+    if (rc != SQLITE_DONE) problem = sqlite3_errmsg(copy);
+  } else {
+    problem = copy ? sqlite3_errmsg(copy) : "cannot create it";
+  }
+  sqlite3_close(copy);
+  // Only a copy that passes the checks replaces the last good one.
+  if (problem.empty()) CheckDatabase(fresh, &problem);
+  if (problem.empty()) std::filesystem::rename(fresh, BackupPath(), ec);
+  if (!problem.empty() || ec) {
+    std::filesystem::remove(fresh, ec);
+    Log::Error("save backup failed (" + (problem.empty() ? ec.message() : problem) +
+               "); the previous backup is kept");
+    return false;
+  }
+  backupDue_ = false;
+  return true;
+}
+
+bool Store::BackupIfDue() {
+  return backupDue_ && Backup();
+}
+
+void Store::RemoveBackup() {
+  if (file_.empty()) return;
+  std::error_code ec;
+  std::filesystem::remove(BackupPath(), ec);
+  backupDue_ = true;
+}
+
 void Store::Close() {
   if (!db_) return;
   Flush();
+  BackupIfDue();
   Checkpoint();
   sqlite3_finalize(upsert_);
   sqlite3_finalize(remove_);
@@ -381,6 +533,7 @@ bool Store::Flush() {
     failedFlushes_ = 0;
   }
   ClearDirty();
+  backupDue_ = true;
   return true;
 }
 

@@ -47,14 +47,30 @@ class Store {
   Store& operator=(const Store&) = delete;
   ~Store();
 
-  // Opens (or creates) the save file. A file that cannot be opened or fails its integrity check
-  // is moved aside (reported at error level) and a fresh save is started. Without a file the
-  // store lives in memory only.
+  // Opens (or creates) the save file. A damaged save (no database, a failed integrity check, a
+  // wrong schema, cut short below one page) is moved aside and its last good backup restored;
+  // without one a fresh save is started; both are reported at error level. A save that is
+  // busy or cannot be read is left alone and the store lives in memory only, as it does
+  // without a file.
   bool Open(const std::filesystem::path& file);
+  // Writes what is left, backs up if anything changed since the last backup, and closes.
   void Close();
   bool IsOpen() const { return db_ != nullptr; }
-  // Where a damaged save was moved to on the last Open, if it was.
+  // Where a damaged save was moved to on the last Open, if it was; and whether its backup took
+  // its place.
   const std::optional<std::filesystem::path>& MovedAside() const { return movedAside_; }
+  bool RestoredFromBackup() const { return restored_; }
+
+  // The rolling backup "<save>.backup": a copy made with SQLite's online backup, checked with
+  // the integrity check before it replaces the previous one. Backup makes one now;
+  // BackupIfDue only when something was written since the last one (the engine calls it every
+  // kBackupSeconds of play and the store on close).
+  bool Backup();
+  bool BackupIfDue();
+  // Starting over on purpose: the backup goes too, so the old progress cannot come back.
+  void RemoveBackup();
+  std::filesystem::path BackupPath() const;
+  static constexpr double kBackupSeconds = 300;
   // Tells stores apart even when one is made where another was freed.
   std::uint64_t Serial() const { return serial_; }
 
@@ -165,7 +181,9 @@ class Store {
   void ForgetValues();
   bool OpenFile(const std::filesystem::path& file, std::string* error);
   bool Load(std::string* error);
-  void MoveAside(const std::filesystem::path& file, const std::string& reason);
+  // The damaged file's new name (empty when it had to be removed instead).
+  static std::filesystem::path MoveAside(const std::filesystem::path& file);
+  bool RestoreBackup(std::string* why);
   bool WriteDirty(std::string* problem);
 
   sqlite3* db_ = nullptr;
@@ -179,6 +197,9 @@ class Store {
   bool damaged_ = false;   // the last open failed because the file is no good database
   int failedFlushes_ = 0;  // flushes failed in a row
   std::uint64_t serial_;
+  bool backupDue_ = false;  // written since the last backup (or none exists)
+  bool restored_ = false;
+  std::filesystem::path file_;
   std::optional<std::filesystem::path> movedAside_;
 };
 

@@ -84,3 +84,27 @@ TEST_F(ScriptAnswers, StoredValueIsOnDiskBeforeTheAnswer) {
 
 }  // namespace
 }  // namespace Oxbeam
+
+namespace Oxbeam {
+namespace {
+
+// One save, one game: a second game on the same folder refuses to start, with a clear message,
+// until the first has ended.
+TEST_F(ScriptAnswers, SecondGameOnTheSameSaveFolderRefusesToStart) {
+  Launch();
+  GameSession second({OXBEAM_DEFAULT_ASSETS, temp_.Path(), 7}, clock_, device_);
+  keel::Log::Clear();
+  EXPECT_FALSE(second.Launch());
+  EXPECT_FALSE(second.Running());
+  bool told = false;
+  for (const keel::LogLine& line : keel::Log::Lines())
+    told |= line.level == keel::LogLevel::Error &&
+            line.text.find("is in use by another game") != std::string::npos;
+  EXPECT_TRUE(told);
+  EXPECT_TRUE(session_->Running());
+  session_.reset();
+  EXPECT_TRUE(second.Launch());
+}
+
+}  // namespace
+}  // namespace Oxbeam

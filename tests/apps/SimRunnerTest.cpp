@@ -65,6 +65,42 @@ TEST(SimRunner, AnswersEveryCommandLineAndOnlyThose) {
   EXPECT_NE(std::find(keys.begin(), keys.end(), "OfflineDate"), keys.end());
 }
 
+// The command line: help and version answer and exit 0; an unknown option or a bad value is
+// named in the error and exits 2, before any game starts.
+TEST(SimRunner, CommandLineHelpVersionAndNamedErrors) {
+  testing::TempDir temp;
+  struct Case {
+    const char* args;
+    int status;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"--help", 0, "Usage: oxbeam-sim"},
+      {"--version", 0, OXBEAM_VERSION},
+      {"--bogus", 2, "--bogus"},
+      {"--data-dir", 2, "--data-dir"},
+      {"--fps 0", 2, "--fps"},
+      {"--fps abc", 2, "--fps"},
+      {"--seed -1", 2, "--seed"},
+      {"--seed 99999999999999999999", 2, "--seed"},
+      {"--clock \"2026-13-01 00:00:00\"", 2, "--clock"},
+      {"--script", 2, "--script"},
+      {"stray", 2, "stray"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    std::filesystem::path out = temp.Path() / "out.txt";
+    std::string command =
+        std::string(OXBEAM_SIM_BINARY) + " " + c.args + " > " + out.string() + " 2>&1 < /dev/null";
+    int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), c.status);
+    std::ifstream in(out);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find(c.says), std::string::npos) << text;
+  }
+}
+
 TEST(SimRunner, QuitClockLaunchIsAPlayerComingBack) {
   testing::TempDir temp;
   auto answers = RunSim(temp,

@@ -1,0 +1,29 @@
+// The command line both front-ends share (CLI11): the save folder, the assets, the seed, a fake
+// clock, a script and the frame rate, each checked, with --help and --version.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "GameSession.h"
+
+namespace CLI {
+class App;
+}
+
+namespace Oxbeam {
+
+struct CommandLine {
+  SessionOptions session;
+  std::optional<std::string> script;  // FILE, or "-" for standard input
+  std::optional<std::string> clock;   // "YYYY-MM-DD HH:MM:SS"
+  double fps = 60;
+
+  // Adds the shared options to app.
+  void AddTo(CLI::App& app);
+  // Parses argv into app; nothing when the program goes on, else its exit status: 0 after
+  // --help or --version, 2 after an error (which names the option or value at fault).
+  static std::optional<int> Parse(CLI::App& app, int argc, char** argv);
+};
+
+}  // namespace Oxbeam
