@@ -210,8 +210,9 @@ def to_rows(rect, height):
     return int(max(0, x0)), int(max(0, height - y1)), int(x1), int(height - y0)
 
 
-def check_panel(name, shot, rows, failures):
-    """Texts of the open panels show glyph pixels; horizontal fills are filled part way."""
+def check_panel(name, shot, rows, failures, tolerance=40):
+    """Texts of the open panels show glyph pixels (within tolerance of the text's colour);
+    horizontal fills are filled part way."""
     width, height = len(rows[0]), len(rows)
     checked = 0
     for t in shot.get("texts", []):
@@ -223,7 +224,7 @@ def check_panel(name, shot, rows, failures):
             continue
         colour = [round(255 * c) for c in t["color"]]
         area = [rows[y][x] for y in range(y0, y1) for x in range(x0, x1)]
-        ink = sum(1 for px in area if all(abs(a - b) <= 40 for a, b in zip(px, colour)))
+        ink = sum(1 for px in area if all(abs(a - b) <= tolerance for a, b in zip(px, colour)))
         if ink < max(20, 0.002 * len(area)) or ink > 0.7 * len(area):
             failures.append(f"{name}: text {t['text']!r} on {t['object']} shows {ink} of "
                             f"{len(area)} pixels in its colour; no glyphs drawn there")
@@ -332,9 +333,16 @@ def main():
         "click UImain/Boosts/Button_DoubleM\n", "run 0.6\n", "click DoubleRewardUI/Bg/Button_AD\n",
         "run 1\n", f"screenshot {args.work}/ad_running.png\n", "run 4.5\n",
         "click AdScreen/CloseBtn\n", "run 0.6\n", f"screenshot {args.work}/ad_after.png\n"])
+    # The task panel and the level panel over the yard: their texts and bars must be drawn.
+    panels = "".join([
+        "store set 解锁所有建筑的点击区域 bool true\n", "store set 木材采集区lv int 1\n",
+        "store set 玩家经验值 int 60\n", "quit\n", "launch\n", "run 3.5\n",
+        "click UImain/Bottom/Button_Task\n", "run 1\n", f"screenshot {args.work}/panel_tasks.png\n",
+        "click UITask/Bg/CloseBtn\n", "run 0.6\n", "click UImain/Level/LvBtn\n", "run 0.8\n",
+        f"screenshot {args.work}/panel_level.png\n"])
     failures = []
     built_look_required = {}
-    for label, script in (("new", new_game), ("wood", wood), ("ads", ads)):
+    for label, script in (("new", new_game), ("wood", wood), ("ads", ads), ("panels", panels)):
         rc, answers, frame_line, stderr = run_client(args, os.path.join(args.work, label), script,
                                                      label)
         if rc != 0 and "no display" in stderr:
@@ -364,6 +372,16 @@ def main():
             check_ad(file, shot, rows, failures)
             print(f"{file}: {width}x{height}, panels {shot.get('panels')}")
             continue
+        if file.startswith("panel_"):
+            # A pop-up covers most of the yard: only its own texts and bars are checked, and
+            # its small antialiased figures get a wider colour tolerance.
+            top = shot.get("panels", [""])[-1]
+            own = dict(shot, texts=[t for t in shot.get("texts", []) if t.get("panel") == top],
+                       fills=[f for f in shot.get("fills", []) if f.get("panel") == top])
+            checked = check_panel(file, own, rows, failures, tolerance=90)
+            print(f"{file}: {width}x{height}, panels {shot.get('panels')}: {checked} texts and "
+                  "fills")
+            continue
         if "LoadingUI" in shot.get("panels", []):
             # The loading panel covers the whole window; the scene is checked after it.
             checked = check_panel(file, shot, rows, failures)
@@ -384,7 +402,7 @@ def main():
         check_ad_covers(shots["ad_after.png"], read_png(os.path.join(args.work, "ad_after.png"))[2],
                         read_png(os.path.join(args.work, "ad_running.png"))[2], failures)
     for expected in ("new_start.png", "new_play.png", "wood_chain.png", "ad_running.png",
-                     "ad_after.png"):
+                     "ad_after.png", "panel_tasks.png", "panel_level.png"):
         if expected not in shots:
             failures.append(f"no screenshot {expected}")
     if "LoadingUI" not in shots.get("new_start.png", {}).get("panels", []):
