@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "factory/UIBuildingMange.h"
+#include "orders/OrderRecord.h"
 #include "rewards/Shortfall.h"
 
 namespace Oxbeam {
@@ -99,7 +100,14 @@ void ShipItemUI::Up() {
 }
 
 void ShipItemUI::DealShipOrderInfo() {
-  // Offered orders of this type are priced again once the order records exist.
+  if (!shipdata) return;
+  for (int slot = 0; slot < OrderRecord::kSlots; ++slot) {
+    // A slot the order panel never filled, or a damaged record, is left as it is.
+    std::optional<OrderRecord> order = OrderRecord::Load(slot);
+    if (!order || order->accepted || order->shipID != shipdata->ID) continue;
+    order->Price(*shipdata, GetEngine().GetRandom());
+    order->Save(slot);
+  }
 }
 
 void ShipItemUI::OnCloseClick() {

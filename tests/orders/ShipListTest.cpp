@@ -2,9 +2,11 @@
 // bonuses a level shows, and buying levels with diamonds.
 #include <gtest/gtest.h>
 
+#include "core/GameDataManager.h"
 #include "core/GameEntry.h"
 #include "core/TipsManager.h"
 #include "data/DataManager.h"
+#include "orders/OrderRecord.h"
 #include "orders/ShipItem.h"
 #include "orders/ShipItemUI.h"
 #include "orders/TJUI.h"
@@ -100,6 +102,68 @@ TEST_F(ShipList, ALevelBoughtWithExactlyItsPrice) {
   EXPECT_FALSE(Widget("ShipItemUI/Bg/LevelBox")->ActiveSelf());
   EXPECT_TRUE(Widget("ShipItemUI/Bg/Stars/Star3")->ActiveSelf());
   GameEntry::Event()->UnRegister(EventID::RefreshShipInfo, this);
+}
+
+TEST(OrderReward, TheRuleTruncatesInSinglePrecision) {
+  // Dock income 10.7 taken whole as 10, level 0, three ships, factors 1.5 and 0.25, level
+  // factor 1.2.
+  EXPECT_EQ(OrderRecord::BaseReward(1.2f, 1.5f, 10, 0, 3), 54);
+  EXPECT_EQ(OrderRecord::ExtraReward(0.25f, 54), 13);
+  EXPECT_EQ(OrderRecord::BaseReward(1.2f, 1.5f, 10, 1, 3), 108) << "each level pays once more";
+}
+
+TEST(OrderReward, RecordsReadBackAndShortOnesAreRefused) {
+  std::optional<OrderRecord> r = OrderRecord::Parse("木船#木船#Img_tj_ship0#400#40#false#1");
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->Text(), "木船#木船#Img_tj_ship0#400#40#false#1");
+  EXPECT_FALSE(OrderRecord::Parse(""));
+  EXPECT_FALSE(OrderRecord::Parse("木船#木船#Img_tj_ship0#400"));
+  EXPECT_FALSE(OrderRecord::Parse("木船#木船#Img_tj_ship0#many#40#false#1"));
+}
+
+TEST_F(ShipList, ALevelRepricesOnlyTheOfferedOrdersOfItsType) {
+  ShipInfoData* wood = data_->GetShipInfoData("木船");
+  const std::string offered = "木船#木船#Img_tj_ship0#1#1#false#3";
+  const std::string accepted = "木船#木船#Img_tj_ship0#2#2#true#2";
+  const std::string other = "游艇#游艇#Img_tj_ship1#3#3#false#1";
+  GameDataManager* store = GameEntry::GameData();
+  store->SetString(OrderRecord::Key(0), offered);
+  store->SetString(OrderRecord::Key(1), accepted);
+  store->SetString(OrderRecord::Key(2), other);
+  data_->GetBuildingTData(BuildingTID::船坞)->SetCurrentLv(1);
+  int income = static_cast<int>(data_->GetBuildingTData(BuildingTID::船坞)->Income());
+  ASSERT_GT(income, 0);
+  OpenPanel<TJUI>();
+  Run(0.5);
+  Row("木船")->openShipItemUI();
+  Frames(1);
+  SetDiamonds(wood->DiamondNum[0]);
+  GameEntry::UI()->GetUI<ShipItemUI>()->Up();
+  ASSERT_EQ(wood->CurrentLv(), 1);
+
+  std::optional<OrderRecord> repriced = OrderRecord::Load(0);
+  ASSERT_TRUE(repriced);
+  EXPECT_EQ(repriced->shipCount, 3);
+  EXPECT_FALSE(repriced->accepted);
+  int low =
+      OrderRecord::BaseReward(wood->ShipIncomeyUpValue(), wood->BaseIncomeNum[0], income, 1, 3);
+  int high =
+      OrderRecord::BaseReward(wood->ShipIncomeyUpValue(), wood->BaseIncomeNum[1], income, 1, 3);
+  EXPECT_GE(repriced->baseReward, low);
+  EXPECT_LE(repriced->baseReward, high);
+  EXPECT_LE(repriced->extraReward,
+            OrderRecord::ExtraReward(wood->ExtraIncomeNum[1], repriced->baseReward));
+  EXPECT_EQ(store->GetString(OrderRecord::Key(1)), accepted) << "an accepted order keeps its pay";
+  EXPECT_EQ(store->GetString(OrderRecord::Key(2)), other) << "other types are untouched";
+
+  // Slots the order panel never filled, or broken ones, are skipped without harm.
+  store->DeleteKey(OrderRecord::Key(0));
+  store->SetString(OrderRecord::Key(1), "木船#木船");
+  SetDiamonds(wood->DiamondNum[1]);
+  GameEntry::UI()->GetUI<ShipItemUI>()->Up();
+  EXPECT_EQ(wood->CurrentLv(), 2);
+  EXPECT_FALSE(store->HasKey(OrderRecord::Key(0)));
+  EXPECT_EQ(store->GetString(OrderRecord::Key(1)), "木船#木船");
 }
 
 }  // namespace
