@@ -67,6 +67,7 @@ ScriptEngine::ScriptEngine(GameSession& session, FakeClock* clock, double frameS
       {"ui", member(&ScriptEngine::UICommand)},
       {"tap", member(&ScriptEngine::UICommand)},
       {"find", member(&ScriptEngine::FindCommand)},
+      {"camera", member(&ScriptEngine::CameraCommand)},
   };
   AddAdCommands(*this);
 }
@@ -446,6 +447,34 @@ keel::Json ScriptEngine::FindCommand(const Args& args) {
   keel::Json answer;
   if (!Arity(args, 2, 2, "find NAME", &answer) || !RequireRunning(&answer)) return answer;
   return FindObject(*session_.GetEngine(), args[1]);
+}
+
+// Points the main camera at an object from the camera's own height and angle, as a player's
+// drag would (the pan bounds do not apply), optionally with a view size.
+keel::Json ScriptEngine::CameraCommand(const Args& args) {
+  keel::Json answer;
+  if (!Arity(args, 2, 3, "camera NAME [VIEWSIZE]", &answer) || !RequireRunning(&answer))
+    return answer;
+  keel::Engine& engine = *session_.GetEngine();
+  keel::GameObject* object = engine.GetScene().FindIncludingInactive(args[1]);
+  if (!object) return Fail("no scene object " + args[1]);
+  keel::Camera* camera = keel::Camera::Main(engine.GetScene());
+  if (!camera) return Fail("the scene has no main camera");
+  double size = camera->orthographicSize;
+  if (args.size() == 3) {
+    std::optional<double> given = ToNumber(args[2]);
+    if (!given || *given < 1 || *given > 500)
+      return Fail("usage: camera NAME [VIEWSIZE] (1 to 500)");
+    size = *given;
+  }
+  keel::Transform& t = camera->GetTransform();
+  keel::Vec3 forward = t.Forward(), target = object->GetTransform().Position();
+  float height = t.Position().y - target.y;
+  if (forward.y > -0.05f) return Fail("the main camera does not look down");
+  t.SetPosition(target - forward * (height / -forward.y));
+  camera->orthographicSize = static_cast<float>(size);
+  keel::Vec3 p = t.Position();
+  return {{"ok", true}, {"position", {p.x, p.y, p.z}}, {"viewSize", camera->orthographicSize}};
 }
 
 keel::Json ScriptEngine::FindObject(keel::Engine& engine, const std::string& name) {

@@ -102,8 +102,10 @@ Motion MotionOf(const std::string& state) {
   std::string s = state;
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
   auto has = [&](const char* word) { return s.find(word) != std::string::npos; };
+  if (has("idle") || has("idel")) return Motion::None;  // standing, also with a load
   if (has("fall")) return Motion::Fall;
-  if (has("cuting")) return Motion::Shake;  // a tree being cut trembles
+  if (has("getwood") || has("woodback")) return Motion::Swing;  // a vehicle's loader arm
+  if (has("cuting")) return Motion::Shake;                      // a tree being cut trembles
   if (has("cut") || has("dig") || has("swing") || has("work")) return Motion::Swing;
   if (has("smelt")) return Motion::Pulse;
   if (has("press")) return Motion::Press;

@@ -3,6 +3,8 @@
 // the records, which live for the whole run, are looked up once.
 #include "factory/BuildingBase.h"
 
+#include <algorithm>
+
 #include "core/AudioManager.h"
 #include "core/EventManager.h"
 #include "core/GameDataManager.h"
@@ -132,7 +134,8 @@ void BuildingBase::Markers() {
       FaceCamera(uping);
     }
     if (up) up->SetActive(false);
-    double remain = upgrading ? B->RemainUpgradeTime() : B->RemainTime();
+    // A job past its time (it ends below, this frame) shows 0 left, however long ago it ended.
+    double remain = std::max(0.0, upgrading ? B->RemainUpgradeTime() : B->RemainTime());
     float total = B->UpTime();
     if (jd) jd->SetFillAmount(total > 0 ? static_cast<float>(remain / total) : 0.0f);
     if (RemainTime) RemainTime->SetText(Util::Time2String(remain));

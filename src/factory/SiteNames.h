@@ -25,6 +25,9 @@ struct Sites {
                                                            WoodTransport, ShipMake};
 };
 
+// Sets a guide flag; one already set is left alone (the save is not written again for it).
+void MarkFlag(const char* key);
+
 struct GuideFlags {
   // Every site's tap area is unlocked (true once the tutorial has ended).
   static constexpr const char* AllTapAreasUnlocked = UserData::AllTapAreasUnlocked;

@@ -1,14 +1,15 @@
-// The wood collection area: the site watcher and the crew's entry points.
+// The wood collection area: workers cut trees, vehicles take the logs to the conveyor.
 #pragma once
 
-#include "factory/BuildingBase.h"
+#include "factory/CollectArea.h"
 
 namespace Oxbeam {
 
-class WoodCollect : public BuildingBase {
+class WoodCollect : public CollectArea {
  public:
-  // The tutorial crew (the wood chain cascade calls it); the workers come with the agents.
-  void GuideCreate() {}
+  WoodCollect() : CollectArea(kWoodCollect) {}
+  // The full crew (at start once the player has bought a first upgrade item).
+  void BeginWood() { BeginCrew(); }
 };
 
 }  // namespace Oxbeam

@@ -204,6 +204,23 @@ def check_sites(name, shot, rows, looks, failures, require_lv1=()):
     return seen
 
 
+# The colours of the wood area's agents in their templates: the workers' shirts and the
+# vehicles' cabs (the hats are too close to the gold of the pay effects to tell apart).
+AGENT_COLOURS = {"worker shirt": "#EF6C00", "vehicle cab": "#E53935"}
+
+
+def check_agents(name, rows, failures):
+    """Workers and vehicles at work show their colours: each in a fair number of pixels."""
+    counts = {}
+    for what, colour in AGENT_COLOURS.items():
+        c = hex_colour(colour)
+        counts[what] = sum(1 for row in rows[::2] for px in row[::2] if lit_match(px, c))
+        if counts[what] < 15:
+            failures.append(f"{name}: hardly any {what} pixels ({counts[what]}); the agents "
+                            f"are not drawn")
+    return counts
+
+
 def to_rows(rect, height):
     """A bottom-left-origin pixel rectangle as image columns and rows (top-down)."""
     x0, y0, x1, y1 = rect
@@ -340,9 +357,16 @@ def main():
         "click UImain/Bottom/Button_Task\n", "run 1\n", f"screenshot {args.work}/panel_tasks.png\n",
         "click UITask/Bg/CloseBtn\n", "run 0.6\n", "click UImain/Level/LvBtn\n", "run 0.8\n",
         f"screenshot {args.work}/panel_level.png\n"])
+    # The wood area at work: four workers and three vehicles, a few cycles in, seen close up.
+    agents = "".join([f"store set {site}lv int 1\n" for site in WOOD_CHAIN] + [
+        "store set 解锁所有建筑的点击区域 bool true\n", "store set 引导玩家完成任务 bool true\n",
+        "store set 木材采集区员工人数 int 4\n", "store set 木材采集区车辆数量 int 3\n", "quit\n",
+        "launch\n", "run 40\n", "camera 木材采集区 14\n", "run 0.2\n",
+        f"screenshot {args.work}/wood_agents.png\n", "find 木材采集区\n"])
     failures = []
     built_look_required = {}
-    for label, script in (("new", new_game), ("wood", wood), ("ads", ads), ("panels", panels)):
+    for label, script in (("new", new_game), ("wood", wood), ("ads", ads), ("panels", panels),
+                          ("agents", agents)):
         rc, answers, frame_line, stderr = run_client(args, os.path.join(args.work, label), script,
                                                      label)
         if rc != 0 and "no display" in stderr:
@@ -368,6 +392,10 @@ def main():
                             f"{shot['width']}x{shot['height']}")
             continue
         check_not_blank(file, rows, failures)
+        if file == "wood_agents.png":
+            counts = check_agents(file, rows, failures)
+            print(f"{file}: {width}x{height}, agent pixels {counts}")
+            continue
         if file.startswith("ad_"):
             check_ad(file, shot, rows, failures)
             print(f"{file}: {width}x{height}, panels {shot.get('panels')}")
@@ -402,7 +430,7 @@ def main():
         check_ad_covers(shots["ad_after.png"], read_png(os.path.join(args.work, "ad_after.png"))[2],
                         read_png(os.path.join(args.work, "ad_running.png"))[2], failures)
     for expected in ("new_start.png", "new_play.png", "wood_chain.png", "ad_running.png",
-                     "ad_after.png", "panel_tasks.png", "panel_level.png"):
+                     "ad_after.png", "panel_tasks.png", "panel_level.png", "wood_agents.png"):
         if expected not in shots:
             failures.append(f"no screenshot {expected}")
     if "LoadingUI" not in shots.get("new_start.png", {}).get("panels", []):

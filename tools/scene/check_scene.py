@@ -49,6 +49,19 @@ CAMERA_HEIGHT = 75.0
 CAMERA_VIEW = 30.0
 PAN_MIN, PAN_MAX = (-120, -100), (100, 120)   # camera world X and Z
 
+# The local rotations the game gives an agent on arrival: a worker at its work point (per
+# area), a vehicle at a parking point and at a queue point.
+WORK_ROTATION = {"木材采集区": (-42.0, 90.0, 90.0), "钢铁采集区": (306.0, 90.0, 90.0)}
+PARK_ROTATION = (0.0, 90.0, 90.0)
+QUEUE_ROTATION = (0.0, -90.0, 90.0)
+AREA_AGENTS = {
+    # area: worker pool, work point prefix, work objects, parking, loading, queue, unloading
+    "木材采集区": ("木材采集员工", "树", "Tree", "木材采集汽车生成点", "木材采集点", "木材厂候车点",
+              "木材上传送带点"),
+    "钢铁采集区": ("铁矿采集员工", "矿点", "Mine", "钢铁采集汽车生成点", "钢铁采集点", "钢铁厂候车点",
+              "碎矿上传送带点"),
+}
+
 
 def reachable_counts(tables_dir):
     """Highest worker, vehicle and forklift counts the design tables allow, per site.
@@ -242,8 +255,9 @@ class Obj:
 
 
 class Checker:
-    def __init__(self, scene, counts=None):
+    def __init__(self, scene, counts=None, prefabs=None):
         self.counts = counts or {}
+        self.prefabs = prefabs or {}
         self.problems = []
         if not isinstance(scene, dict) or not isinstance(scene.get("roots"), list):
             self.problems.append('the file is not {"name": ..., "roots": [...]}')
@@ -724,7 +738,57 @@ class Checker:
         self.check_pieces()
         self.check_cranes()
         self.check_camera()
+        self.check_agent_facing()
         return self.problems
+
+    # -- agents at rest ------------------------------------------------------------------------
+
+    def agent_pose(self, parent, rest, prefab):
+        """World facing and up of an agent's model at a fixed local rotation under parent."""
+        model = next((c for c in prefab.get("children", []) if c["name"] == "Model"), None)
+        m = sm.euler(*(model.get("rotation", (0, 0, 0)) if model else (0, 0, 0)))
+        full = sm.mat_mul(parent.world()[0], sm.mat_mul(sm.euler(*rest), m))
+        return sm.mat_vec(full, [0, 0, 1]), sm.mat_vec(full, [0, 1, 0])
+
+    def check_facing(self, label, parent, rest, prefab, at, towards):
+        facing, up = self.agent_pose(parent, rest, prefab)
+        want = [towards[0] - at[0], 0.0, towards[2] - at[2]]
+        length = math.hypot(want[0], want[2])
+        if up[1] < 0.9:
+            self.fail(f"{label}: the agent does not stand upright (its up is {fmt(up)})")
+        elif length > 1e-6 and (facing[0] * want[0] + facing[2] * want[2]) / length < 0.7:
+            self.fail(f"{label}: the agent faces {fmt(facing)}, away from {fmt(towards)}")
+
+    def check_agent_facing(self):
+        """At the fixed rotations the game gives them, workers face their tree or rock, parked
+        vehicles face the way their row moves up, queued ones the way to the conveyor."""
+        truck = self.prefabs.get("采集车")
+        for sid, (pool, work, holder, park, load, queue, unload) in AREA_AGENTS.items():
+            site = self.roots.get(sid)
+            if site is None:
+                continue
+            staff, car = site.child("Staff"), site.child("Car")
+            man = self.prefabs.get(pool)
+            things = site.child(holder)
+            if man and staff and things:
+                for n, thing in enumerate(things.children):
+                    p = self.point(f"{work}{n}")
+                    if p is not None:
+                        self.check_facing(f"{sid}: a worker at {work}{n}", staff,
+                                          WORK_ROTATION[sid], man, p.world_pos(),
+                                          thing.world_pos())
+            if not (truck and car):
+                continue
+            for prefix, rest, first in ((park, PARK_ROTATION, load),
+                                        (queue, QUEUE_ROTATION, unload)):
+                ahead = self.point(first)
+                for n in range(MAX_VEHICLES):
+                    p = self.point(f"{prefix}{n}")
+                    if p is None or ahead is None:
+                        break
+                    self.check_facing(f"{sid}: a vehicle at {prefix}{n}", car, rest, truck,
+                                      p.world_pos(), ahead.world_pos())
+                    ahead = p
 
 
 # ---- geometry ---------------------------------------------------------------------------------
@@ -818,13 +882,26 @@ def tables_beside(scene_path):
     return os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(scene_path))), "JsonData")
 
 
-def check_file(path, counts=None):
+def prefabs_beside(scene_path):
+    """The agent templates in the Prefabs folder next to the scene's folder, by pool name."""
+    folder = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(scene_path))), "Prefabs")
+    out = {}
+    for name in ("采集车", *(agents[0] for agents in AREA_AGENTS.values())):
+        try:
+            with open(os.path.join(folder, name + ".json"), encoding="utf-8") as f:
+                out[name] = json.load(f)
+        except (OSError, ValueError):
+            pass
+    return out
+
+
+def check_file(path, counts=None, prefabs=None):
     try:
         with open(path, encoding="utf-8") as f:
             scene = json.load(f)
     except (OSError, ValueError) as err:
         return [f"cannot read {path}: {err}"]
-    return Checker(scene, counts).run()
+    return Checker(scene, counts, prefabs if prefabs is not None else prefabs_beside(path)).run()
 
 
 def main(argv):

@@ -382,10 +382,11 @@ def wood_or_steel_area(scene, g, wood):
     site, lv1 = make_site(scene, sid)
     col = SITE_COLORS[sid]
     cx = site.position[0]
-    # Built look: a work shed with a storage yard in front of it.
+    # Built look: a low work shed on the field side, the storage yard beside it; the vehicles
+    # park and load on the road side, where the shed does not hide them from the camera.
     lv1.mesh("box", (11, 0.2, 6), "#A1887F" if wood else "#90A4AE", (0, 0.1, 0))
-    lv1.mesh("box", (5, 3.2, 4), "#8D6E63" if wood else "#607D8B", (-2.5, 1.7, 0.5))
-    lv1.mesh("box", (5.6, 0.4, 4.6), "#5D4037" if wood else "#37474F", (-2.5, 3.4, 0.5))
+    lv1.mesh("box", (5, 2.4, 3.4), "#8D6E63" if wood else "#607D8B", (-2.5, 1.3, -1.1))
+    lv1.mesh("box", (5.6, 0.4, 4.0), "#5D4037" if wood else "#37474F", (-2.5, 2.6, -1.1))
     lv1.mesh("box", (0.3, 1.0, 5.6), col, (5.3, 0.6, 0))
     # Work points: trees or ore lumps on the field south of the shed.
     cols = (46, 52, 58, 64) if wood else (-18, -12, -6, 0)
@@ -415,12 +416,16 @@ def wood_or_steel_area(scene, g, wood):
             effect(rock, "TX_Dig", "#BCAAA4", (0, 0.8, 0))
             work_points.append((f"矿点{i}", (x + 1.3, 0, z)))
     # Storage yard slots (shown while the count is above the slot index).
-    slots(site, "WoodPlace" if wood else "IronPlace", AREA_STORAGE, (1.0, 0.35, -1.8),
+    slots(site, "WoodPlace" if wood else "IronPlace", AREA_STORAGE, (1.0, 0.35, -0.6),
           (1.0, 0, 0), 4, "cylinder" if wood else "sphere",
           (0.5, 0.9, 0.5) if wood else (0.8, 0.6, 0.8), "#A0522D" if wood else "#7E7B85",
           (0, 0.55, 0.0) if wood else (0, 0.5, 0))
-    for name in ("Staff", "Car", "CarryCar"):
-        site.child(name)
+    # Agent parents. The steel side is the wood side's mirror (ore work points east of their
+    # rocks, parking and queue rows running the other way), so its workers and vehicles stand
+    # under a parent turned half a turn: the agents' fixed rotations face the work on both.
+    for name in ("Staff", "Car"):
+        site.child(name, rotation=(0, 0, 0) if wood else (0, 180, 0))
+    site.child("CarryCar")
     makers = site.child("PartMakerList")
     for k in range(3):
         m = makers.child(f"Maker{k}", position=(-4.5 + 1.6 * k, 0, 2.4), active=False)
@@ -452,13 +457,16 @@ def wood_or_steel_area(scene, g, wood):
     for n in range(MAX_WORKERS):
         pts.append((f"{prefix}采集区存放点{n}", ((46.5 + n) if wood else (-13.5 + n), 0, -21.0)))
         pts.append((f"{prefix}采集区人生成点{n}", ((57.5 + n) if wood else (-24.5 - n), 0, -21.0)))
+    # Parked vehicles face their loading point and move up towards it; queued ones face the
+    # conveyor: the parking row runs away from the loading point the other way from the queue.
     for n in range(MAX_VEHICLES):
-        pts.append((f"{prefix}采集汽车生成点{n}", ((59 + 3 * n) if wood else (-17 - 3 * n), 0, -12.8)))
+        pts.append((f"{prefix}采集汽车生成点{n}",
+                    ((cx - 2.6 - 2.6 * n) if wood else (cx + 2.6 + 2.6 * n), 0, -12.8)))
         pts.append((f"{prefix}厂候车点{n}", ((45 + 3 * n) if wood else (6 - 3 * n), 0, -8.3)))
     pts.append((f"{prefix}采集点", (cx, 0, -12.8)))
     pts.append(("木材上传送带点" if wood else "碎矿上传送带点", (42.0 if wood else 9.0, 0, -8.3)))
     if not wood:
-        pts.append(("钢材转折点", (2.0, 0, -12.5)))
+        pts.append(("钢材转折点", (4.0, 0, -14.5)))
     return pts
 
 

@@ -97,3 +97,20 @@ def dist(a, b):
 
 def dist_xz(a, b):
     return math.hypot(a[0] - b[0], a[2] - b[2])
+
+
+def euler_of(m):
+    """Euler angles (degrees, the Z-X-Y convention above) of a rotation matrix."""
+    sx = max(-1.0, min(1.0, -m[1][2]))
+    ex = math.asin(sx)
+    if abs(sx) < 0.99999:
+        ey = math.atan2(m[0][2], m[2][2])
+        ez = math.atan2(m[1][0], m[1][1])
+    else:
+        ey = math.atan2(-m[2][0], m[0][0])
+        ez = 0.0
+    return tuple(math.degrees(a) for a in (ex, ey, ez))
+
+
+def transpose(m):
+    return [[m[j][i] for j in range(3)] for i in range(3)]

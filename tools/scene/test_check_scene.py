@@ -86,6 +86,13 @@ def raise_crane_rail_box(scene):
     box["center"] = [box["center"][0], 5.5, box["center"][2]]
 
 
+def unturn_steel_agents(scene):
+    area = find(scene, "钢铁采集区")
+    for child in area["children"]:
+        if child["name"] in ("Staff", "Car"):
+            child.pop("rotation", None)
+
+
 def move_trolley(scene):
     nudge(scene, "Trolley", 0, 1.0)      # the first trolley is the wood crane's
 
@@ -130,6 +137,8 @@ CASES = [
      .__setitem__(0, 30.0), "the tap areas of 木材分拣 and 钢铁分拣 overlap"),
     ("a tall tap box in front of a site", raise_crane_rail_box,
      "of 钢铁流水线2's ground opens 木材龙门架"),
+    ("the steel agents' parents not turned", unturn_steel_agents,
+     "钢铁采集区: a worker at 矿点0: the agent faces"),
     ("an unknown component", lambda s: find(s, "GameEntry")["components"].append({"type": "Gizmo"}),
      "unknown component type 'Gizmo'"),
 ]
@@ -163,8 +172,9 @@ def main(argv):
     path = argv[0] if argv else cs.DEFAULT_SCENE
     with open(path, encoding="utf-8") as f:
         scene = json.load(f)
+    prefabs = cs.prefabs_beside(path)
     clean = cs.Checker(copy.deepcopy(scene),
-                       cs.reachable_counts(cs.tables_beside(path))).run()
+                       cs.reachable_counts(cs.tables_beside(path)), prefabs).run()
     if clean:
         print("FAIL the committed scene is reported broken:", clean[:5])
         return 1
@@ -172,7 +182,7 @@ def main(argv):
     for label, damage, words, *counts in CASES:
         broken = copy.deepcopy(scene)
         damage(broken)
-        report = cs.Checker(broken, counts[0] if counts else None).run()
+        report = cs.Checker(broken, counts[0] if counts else None, prefabs).run()
         if not any(words in p for p in report):
             print(f"FAIL {label}: expected a report containing {words!r}, got {report[:4]}")
             failures += 1
