@@ -128,6 +128,14 @@ void CollectArea::Facts(keel::Json& out) const {
   out["unloadingTaken"] = isplace;
 }
 
+CollectArea* CollectArea::Of(keel::GameObject* b, const char* who) {
+  CollectArea* area = b ? b->GetComponent<CollectArea>() : nullptr;
+  if (!area)
+    keel::Log::Error(std::string(who) + ": " + (b ? b->Name() : std::string("none")) +
+                     " is not a collection area");
+  return area;
+}
+
 void CollectArea::SetStorage(int count) {
   WoodNum = count;
   if (!WoodPlace) return;
@@ -158,13 +166,19 @@ void CollectArea::ShowPartMakers() {
     PartMakerList->GetChild(i)->SetActive(true);
 }
 
-void CollectArea::BeginCrew() {
-  if (!building) return;
+// A crew starts once per game start: a second start (a repeated BeginIron) is refused.
+bool CollectArea::StartingCrew() {
+  if (!building) return false;
   if (crewStarted_) {
     keel::Log::Warning(traits_.siteID + std::string(": the crew works already"));
-    return;
+    return false;
   }
   crewStarted_ = true;
+  return true;
+}
+
+void CollectArea::BeginCrew() {
+  if (!StartingCrew()) return;
   for (int k = 0; k < woodworkerNUm; ++k)
     StartWorker(traits_.workerPool, k, traits_.workerSpawn + std::to_string(k));
   int vehicles = Vehicles();
@@ -174,12 +188,7 @@ void CollectArea::BeginCrew() {
 }
 
 void CollectArea::GuideCreate() {
-  if (!building) return;
-  if (crewStarted_) {
-    keel::Log::Warning(traits_.siteID + std::string(": the crew works already"));
-    return;
-  }
-  crewStarted_ = true;
+  if (!StartingCrew()) return;
   // The tutorial's steps find these agents by their names.
   if (keel::GameObject* worker =
           StartWorker(CollectShared::TutorialWorkerPool, 2, traits_.workerSpawn + std::string("0")))

@@ -32,6 +32,8 @@ class CollectArea : public BuildingBase {
   // The tutorial crew (wood): one worker on tree 2 and the vehicles, under the names the
   // tutorial's steps look for.
   void GuideCreate();
+  // The collection area an agent is given (its object), or null with an error naming who asked.
+  static CollectArea* Of(keel::GameObject* b, const char* who);
   // One more worker / vehicle after an upgrade raised the count.
   void AddStaff();
   void AddCar();
@@ -76,6 +78,7 @@ class CollectArea : public BuildingBase {
   keel::GameObject* StartWorker(const char* pool, int workPoint, const std::string& spawn);
   keel::GameObject* StartVehicle(const char* pool, int parking);
   void ShowPartMakers();
+  bool StartingCrew();
   keel::Routine WorkSound();
   int Clamped(int wanted, int places, const char* what);
 

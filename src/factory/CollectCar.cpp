@@ -71,12 +71,8 @@ std::string CollectCar::StateName() const {
 void CollectCar::BeginInit(int i, const std::string& Beginpoint, keel::GameObject* CarList,
                            keel::GameObject* b) {
   Building = b;
-  area_ = b ? b->GetComponent<CollectArea>() : nullptr;
-  if (!area_) {
-    keel::Log::Error("CollectCar: " + (b ? b->Name() : std::string("none")) +
-                     " is not a collection area");
-    return;
-  }
+  area_ = CollectArea::Of(b, "CollectCar");
+  if (!area_) return;
   GetGameObject()->SetParent(CarList, true);
   GetTransform().SetLocalEulerAngles(kParkedRotation);
   PointManager* points = GameEntry::Point();

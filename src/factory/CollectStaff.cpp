@@ -73,12 +73,8 @@ void CollectStaff::Show(keel::GameObject* o, bool shown) {
 void CollectStaff::Init(int i, const std::string& Beginpoint, keel::GameObject* StaffList,
                         keel::GameObject* b) {
   Building = b;
-  area_ = b ? b->GetComponent<CollectArea>() : nullptr;
-  if (!area_) {
-    keel::Log::Error("CollectStaff: " + (b ? b->Name() : std::string("none")) +
-                     " is not a collection area");
-    return;
-  }
+  area_ = CollectArea::Of(b, "CollectStaff");
+  if (!area_) return;
   GetGameObject()->SetParent(StaffList, true);
   if (PointNode* spawn = GameEntry::Point()->FindNode(Beginpoint))
     GetTransform().SetPosition(spawn->Position());

@@ -860,22 +860,7 @@ def ray_enters_local_box(p, d, size):
 
 def ray_hits_box(origin, direction, tf, size):
     inv = sm.inverse(tf)
-    p = sm.apply(inv, origin)
-    d = sm.apply_dir(inv, direction)
-    t0, t1 = 0.0, math.inf
-    for axis in range(3):
-        lo, hi = -size[axis] / 2, size[axis] / 2
-        if abs(d[axis]) < 1e-12:
-            if p[axis] < lo or p[axis] > hi:
-                return False
-            continue
-        u0, u1 = (lo - p[axis]) / d[axis], (hi - p[axis]) / d[axis]
-        if u0 > u1:
-            u0, u1 = u1, u0
-        t0, t1 = max(t0, u0), min(t1, u1)
-        if t0 > t1:
-            return False
-    return True
+    return ray_enters_local_box(sm.apply(inv, origin), sm.apply_dir(inv, direction), size) is not None
 
 
 def tables_beside(scene_path):

@@ -11,7 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from gen_scene import Node, dumps, vec  # noqa: E402
+from gen_scene import Node, dumps, pop_up, vec  # noqa: E402
 import scene_math as sm  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
@@ -38,21 +38,6 @@ def model_rotation(rest):
     fixed = sm.euler(*rest)
     m = sm.mat_mul(sm.transpose(fixed), FACING_AT_REST)
     return sm.euler_of(m), sm.euler_of(sm.transpose(m))
-
-
-def head_tips(parent, height):
-    """The floating pop-up over an agent: a progress bar and the pay text (units are pixels)."""
-    h = parent.child("HeadTips", position=(0, height, 0), scale=(0.05, 0.05, 0.05))
-    h.add("HeadTips", imgProgress="ProgressBar/imgProgress", txtMsg="Pay/txtMsg")
-    bar = h.child("ProgressBar", active=False)
-    bar.add("Image", sprite="Img_progress_bg", size=[80, 12], color="#202020CC",
-            fillMethod="None", fillAmount=1)
-    bar.child("imgProgress").add("Image", sprite="Img_progress_fill", size=[76, 8],
-                                 color="#FFD54FFF", fillMethod="Horizontal", fillAmount=0)
-    pay = h.child("Pay", active=False)
-    pay.add("CanvasGroup", alpha=1)
-    pay.child("txtMsg", position=(0, -15, 0)).add("Text", text="", fontSize=30, color="#FFE066")
-    return h
 
 
 def effect(parent, name, color, position, active=True, loop=False, duration=1.0):
@@ -105,7 +90,7 @@ def worker(name, kind, shirt):
         cart.child("Ore").mesh("sphere", (0.55, 0.3, 0.55), "#7E7B85", (0, 0.7, 0))
     effect(model, "GetCash", "#FFD700", (0, 2.1, 0))
     effect(model, "RestTx", "#B3E5FC", (0.35, 2.3, 0), active=False, loop=True, duration=1.5)
-    head_tips(model, 2.7)
+    pop_up(model, (0, 2.7, 0), bar=(80, 12), billboard=False)  # it faces the camera itself
     return root
 
 

@@ -259,19 +259,28 @@ def marker_up(site, height):
     return m
 
 
-def head_tips(parent, name, position):
-    """A floating marker with a progress bar and a pay pop-up (scaled so one unit is a pixel)."""
-    tip = parent.child(name, position=position)
-    h = tip.child("HeadTips", scale=(0.05, 0.05, 0.05))
-    h.add("Billboard").add("HeadTips", imgProgress="ProgressBar/imgProgress", txtMsg="Pay/txtMsg")
-    bar = h.child("ProgressBar", active=False)
-    bar.add("Image", sprite="Img_progress_bg", size=[90, 14], color="#202020CC",
-            fillMethod="None", fillAmount=1)
-    bar.child("imgProgress").add("Image", sprite="Img_progress_fill", size=[86, 10],
-                                 color="#FFD54FFF", fillMethod="Horizontal", fillAmount=0)
+def pop_up(parent, position=(0, 0, 0), bar=(90, 14), billboard=True):
+    """The HeadTips pop-up: a progress bar and the pay text (scaled so one unit is a pixel)."""
+    h = parent.child("HeadTips", position=position, scale=(0.05, 0.05, 0.05))
+    if billboard:
+        h.add("Billboard")
+    h.add("HeadTips", imgProgress="ProgressBar/imgProgress", txtMsg="Pay/txtMsg")
+    frame = h.child("ProgressBar", active=False)
+    frame.add("Image", sprite="Img_progress_bg", size=list(bar), color="#202020CC",
+              fillMethod="None", fillAmount=1)
+    frame.child("imgProgress").add("Image", sprite="Img_progress_fill",
+                                   size=[bar[0] - 4, bar[1] - 4], color="#FFD54FFF",
+                                   fillMethod="Horizontal", fillAmount=0)
     pay = h.child("Pay", active=False)
     pay.add("CanvasGroup", alpha=1)
     pay.child("txtMsg", position=(0, -15, 0)).add("Text", text="", fontSize=30, color="#FFE066")
+    return h
+
+
+def head_tips(parent, name, position):
+    """A site's floating marker: the pop-up on a holder object."""
+    tip = parent.child(name, position=position)
+    pop_up(tip)
     return tip
 
 
