@@ -247,7 +247,8 @@ void CollectCar::ReturnStep() {
 // log of a game is the tutorial's.
 void CollectCar::PutPieceOnConveyor() {
   const CollectTraits& t = Area().Traits();
-  keel::GameObject* conveyor = GetScene().FindIncludingInactive("传送带");
+  if (!conveyor_) conveyor_ = GetScene().FindIncludingInactive("传送带");
+  keel::GameObject* conveyor = conveyor_;
   if (t.wood) {
     auto* piece = GameEntry::Pool()->CreateObj<Woodmove>(t.piecePool, conveyor);
     if (!piece) return;

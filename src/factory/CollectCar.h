@@ -83,6 +83,7 @@ class CollectCar : public AIComponent {
   PointNode* unloading_ = nullptr;
   PointNode* turning_ = nullptr;
   PointNode* target_ = nullptr;  // parking or queue point of the current state
+  keel::GameObject* conveyor_ = nullptr;
   bool holdsUnloading_ = false;  // this vehicle has taken the unloading point
   std::string woodListPath_, ironListPath_, woodPath_, ironPath_;
 };
