@@ -1,4 +1,5 @@
 // Number and time formats shown everywhere in the interface.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -52,6 +53,10 @@ std::string Util::Num2String(double num) {
 }
 
 std::string Util::Time2String(double second) {
+  // A time that is over (or not a number) shows as 0s; one beyond any save's reach is capped,
+  // so no conversion to an integer can overflow.
+  if (!(second > 0)) second = 0;
+  second = std::min(second, 9.0e15);
   char text[64];
   if (second >= 3600) {
     long long s = static_cast<long long>(second);

@@ -13,6 +13,7 @@
 #include "core/UserData.h"
 #include "core/Util.h"
 #include "data/TableLoadError.h"
+#include "data/TableRows.h"
 #include "engine/ComponentRegistry.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
@@ -25,8 +26,6 @@ GameDataManager& Store() {
   return *GameDataManager::Instance();
 }
 
-// The rows of "JsonData/<table>.json". Anything wrong throws TableLoadError naming the file and
-// the place: the line and column of a syntax error, or the row whose fields do not fit.
 // FNV-1a over the text of every table loaded, in load order: the content version a save
 // records.
 std::uint64_t gContentHash = 14695981039346656037ull;
@@ -34,41 +33,17 @@ void HashText(const std::string& text) {
   for (unsigned char c : text) gContentHash = (gContentHash ^ c) * 1099511628211ull;
 }
 
+// The rows of "JsonData/<table>.json"; a missing or broken table throws TableLoadError.
 template <typename T>
 std::vector<T> LoadTable(const std::string& table) {
   const std::string file = "JsonData/" + table + ".json";
-  auto fail = [&](const std::string& what) -> TableLoadError {
-    return TableLoadError("配置表加载失败 " + file + ": " + what);
-  };
   Util* util = Util::Instance();
   if (!std::filesystem::exists(util->GetStreamingAssetsPath(file)))
-    throw fail("the file is missing");
+    throw TableLoadError("配置表加载失败 " + file + ": the file is missing");
   std::string text = util->ReadFromStreamAssets(file);
   HashText(file);
   HashText(text);
-  keel::Json json;
-  try {
-    json = keel::Json::parse(text);
-  } catch (const keel::Json::exception& e) {
-    // The reader's message gives the line and column (or the number too large for a double).
-    throw fail(e.what());
-  }
-  if (!json.is_array()) throw fail("expected one JSON array of rows");
-  std::vector<T> rows;
-  rows.reserve(json.size());
-  for (std::size_t i = 0; i < json.size(); ++i) {
-    try {
-      rows.push_back(json[i].get<T>());
-    } catch (const keel::Json::exception& e) {
-      std::string id;
-      if (json[i].is_object() && json[i].contains("ID") && json[i]["ID"].is_string())
-        id = " (ID " + json[i]["ID"].get<std::string>() + ")";
-      bool inField = dynamic_cast<const keel::JsonFieldError*>(&e) != nullptr;
-      throw fail("row " + std::to_string(i + 1) + id + (inField ? ", field " : ": ") +
-                 keel::JsonFieldError::Reason(e));
-    }
-  }
-  return rows;
+  return ParseTableRows<T>(file, text);
 }
 
 // Remaining seconds of an end time: positive, or 0 once it has passed.

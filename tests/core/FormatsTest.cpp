@@ -1,6 +1,7 @@
 // Number and time formats, with the cut-not-round rule and the edges of each range.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "core/Util.h"
@@ -34,6 +35,9 @@ TEST(Formats, EveryFormatWithItsExamplesAndEdges) {
       {"Time 3725", [] { return Util::Time2String(3725); }, "01h02m05s"},
       {"Time 125", [] { return Util::Time2String(125); }, "02m05s"},
       {"Time 7.9", [] { return Util::Time2String(7.9); }, "7s"},
+      {"Time long over", [] { return Util::Time2String(-3.97e9); }, "0s"},
+      {"Time not a number", [] { return Util::Time2String(std::nan("")); }, "0s"},
+      {"Time beyond reach", [] { return Util::Time2String(1e300); }, "2500000000000h00m00s"},
       {"Time 3599.9", [] { return Util::Time2String(3599.9); }, "59m59s"},
       {"Time 0", [] { return Util::Time2String(0); }, "0s"},
       {"Time 60", [] { return Util::Time2String(60); }, "01m00s"},

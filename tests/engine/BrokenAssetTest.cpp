@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/UISystem.h"
 #include "support/TempDir.h"
 
@@ -111,6 +112,20 @@ TEST_F(BrokenAsset, SceneIsRefusedNamingFileAndObject) {
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("Scenes/Probe.json"), std::string::npos) << errors[0];
   EXPECT_NE(errors[0].find("Site/CameraPos"), std::string::npos) << errors[0];
+}
+
+TEST_F(BrokenAsset, AtlasWithANumberNoFloatHoldsIsRefused) {
+  Write("Atlases/Probe.json", R"({"sprites": {"a": {"shape": "circle"},
+      "b": {"layers": [{"rect": [0, 0, 1e39, 1]}]}}})");
+  Assets assets(temp_.Path());
+  EXPECT_EQ(SpriteAtlas::Load(assets, "Probe"), nullptr);
+  std::vector<std::string> errors = Errors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("Atlases/Probe.json"), std::string::npos) << errors[0];
+  Write("Atlases/Good.json", R"({"sprites": {"a": {"shape": "circle", "radius": 3}}})");
+  auto good = SpriteAtlas::Load(assets, "Good");
+  ASSERT_NE(good, nullptr);
+  EXPECT_EQ(good->GetSprite("a")->shape, "circle");
 }
 
 }  // namespace

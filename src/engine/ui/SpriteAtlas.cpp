@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/Assets.h"
+#include "engine/Log.h"
 
 namespace keel {
 namespace {
@@ -41,6 +42,19 @@ SpriteLayer ParseLayer(const Json& j) {
 std::unique_ptr<SpriteAtlas> SpriteAtlas::Load(Assets& assets, const std::string& name) {
   const Json* json = assets.Load(AssetKind::Atlas, name);
   if (!json || !json->is_object()) return nullptr;
+  try {
+    return Parse(*json, name);
+  } catch (const Json::exception& e) {
+    // A number that fits no float, say: the atlas is refused whole, its sprites draw as none.
+    Log::Error("atlas " + Assets::RelativePath(AssetKind::Atlas, name) +
+               " cannot be read: " + JsonFieldError::Reason(e) + "; it has no sprites");
+    return nullptr;
+  }
+}
+
+std::unique_ptr<SpriteAtlas> SpriteAtlas::Parse(const Json& atlasJson, const std::string& name) {
+  const Json* json = &atlasJson;
+  if (!json->is_object()) return nullptr;
   auto atlas = std::make_unique<SpriteAtlas>();
   atlas->name_ = name;
   auto it = json->find("sprites");

@@ -56,6 +56,8 @@ class SpriteAtlas {
  public:
   // Nothing (with the asset facility's error log) when the asset is missing or broken.
   static std::unique_ptr<SpriteAtlas> Load(Assets& assets, const std::string& name);
+  // The atlas an asset's JSON describes; throws a JSON error for a number that fits no float.
+  static std::unique_ptr<SpriteAtlas> Parse(const Json& json, const std::string& name);
   const std::string& Name() const { return name_; }
   const Sprite* GetSprite(const std::string& sprite) const;
   std::size_t Count() const { return sprites_.size(); }

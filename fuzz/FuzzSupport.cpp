@@ -1,0 +1,67 @@
+// The shared fuzz scaffolding.
+#include "FuzzSupport.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
+namespace Oxbeam::fuzz {
+
+void Quiet() {
+  keel::Log::SetEcho(false);
+  keel::Log::SetCapacity(64);
+}
+
+std::string ProgramName(const char* argv0, std::string_view prefix) {
+  std::string name = std::filesystem::path(argv0).filename().string();
+  if (name.rfind(prefix, 0) == 0) name.erase(0, prefix.size());
+  return name;
+}
+
+std::filesystem::path Scratch(const std::string& name) {
+  std::error_code ec;
+  std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec)
+                                   ? std::filesystem::path("/dev/shm")
+                                   : std::filesystem::temp_directory_path();
+  std::filesystem::path dir = base / ("oxbeam-fuzz-" + std::to_string(::getpid())) / name;
+  std::filesystem::create_directories(dir, ec);
+  return dir;
+}
+
+std::string_view Text(const std::uint8_t* data, std::size_t size) {
+  return {reinterpret_cast<const char*>(data), size};
+}
+
+RunningGame::RunningGame() {
+  session_ = std::make_unique<GameSession>(
+      SessionOptions{OXBEAM_DEFAULT_ASSETS, Scratch("game"), 1}, clock_, device_);
+  Frames(200);  // past the loading panel
+}
+
+RunningGame::~RunningGame() = default;
+
+void RunningGame::Frames(int count) {
+  for (int i = 0; i < count; ++i) {
+    if (!session_->Running() && !session_->Launch()) return;
+    session_->GetEngine()->Tick(1.0 / 60);
+    clock_.Advance(1.0 / 60);
+  }
+}
+
+RunningGame& Game() {
+  // Kept to the end of the process (a game torn down among the other statics at exit would
+  // outlive the log it writes to); only its scratch folder is removed then.
+  static RunningGame* game = [] {
+    std::atexit([] {
+      std::error_code ec;
+      std::filesystem::remove_all(Scratch("game").parent_path(), ec);
+    });
+    return new RunningGame();
+  }();
+  return *game;
+}
+
+}  // namespace Oxbeam::fuzz
