@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchDir.h"
 #include "GameSession.h"
 #include "core/GameEntry.h"
 #include "core/PoolManager.h"
@@ -70,13 +71,7 @@ class SyntheticWorker : public keel::Component {
   long lastCycle_ = -1;
 };
 
-std::filesystem::path BenchDir(const char* tag) {
-  auto dir = std::filesystem::temp_directory_path() /
-             ("oxbeam-bench-" + std::string(tag) + "-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
-}
+using Oxbeam::bench::BenchDir;
 
 // The game with its loading passed and 222 synthetic workers spread over the twelve sites.
 struct SyntheticFactory {

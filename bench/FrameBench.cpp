@@ -1,11 +1,11 @@
 // The cost of one game frame on the real scene, and of starting the game.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
-#include <unistd.h>
-
+#include "BenchDir.h"
 #include "GameSession.h"
 #include "engine/Log.h"
 #include "platform/FakeClock.h"
@@ -13,13 +13,7 @@
 
 namespace {
 
-std::filesystem::path BenchDir(const char* tag) {
-  auto dir = std::filesystem::temp_directory_path() /
-             ("oxbeam-bench-" + std::string(tag) + "-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
-}
+using Oxbeam::bench::BenchDir;
 
 void GameFrame(benchmark::State& state) {
   keel::Log::SetEcho(false);

@@ -108,31 +108,25 @@ inline void RequireJsonObject(const Json& j) {
 }  // namespace keel
 
 #define KEEL_JSON_TO_FIELD(field) j[#field] = o.field;
-#define KEEL_JSON_FROM_FIELD(field) keel::ReadJsonField(j, #field, o.field, d.field);
-#define KEEL_JSON_FROM_NULLABLE_FIELD(field) keel::ReadJsonField(j, #field, o.field, d.field, true);
+#define KEEL_JSON_FROM_FIELD(field) keel::ReadJsonField(j, #field, o.field, d.field, nullable);
 
-// Maps a struct's fields by name in both directions; a field missing from the JSON keeps the
-// value a default-constructed struct has, a field that does not convert names itself.
-#define KEEL_JSON_FIELDS(Type, ...)                                              \
+// Both directions of a mapping; nullable: whether a null keeps the field's default.
+#define KEEL_JSON_MAPPING(Type, nullableFields, ...)                             \
   inline void to_json(nlohmann::json& j, const Type& o) {                        \
     NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(KEEL_JSON_TO_FIELD, __VA_ARGS__))   \
   }                                                                              \
   inline void from_json(const nlohmann::json& j, Type& o) {                      \
     keel::RequireJsonObject(j);                                                  \
     const Type d{};                                                              \
+    [[maybe_unused]] const bool nullable = nullableFields;                       \
     NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(KEEL_JSON_FROM_FIELD, __VA_ARGS__)) \
   }
 
+// Maps a struct's fields by name in both directions; a field missing from the JSON keeps the
+// value a default-constructed struct has, a field that does not convert names itself.
+#define KEEL_JSON_FIELDS(Type, ...) KEEL_JSON_MAPPING(Type, false, __VA_ARGS__)
 // The same for tables exported with null for blank cells: a null keeps the default.
-#define KEEL_JSON_NULLABLE_FIELDS(Type, ...)                                              \
-  inline void to_json(nlohmann::json& j, const Type& o) {                                 \
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(KEEL_JSON_TO_FIELD, __VA_ARGS__))            \
-  }                                                                                       \
-  inline void from_json(const nlohmann::json& j, Type& o) {                               \
-    keel::RequireJsonObject(j);                                                           \
-    const Type d{};                                                                       \
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(KEEL_JSON_FROM_NULLABLE_FIELD, __VA_ARGS__)) \
-  }
+#define KEEL_JSON_NULLABLE_FIELDS(Type, ...) KEEL_JSON_MAPPING(Type, true, __VA_ARGS__)
 
 namespace keel {
 

@@ -11,7 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/UISystem.h"
-#include "support/TempDir.h"
+#include "support/QuietLogTest.h"
 
 namespace keel {
 namespace {
@@ -23,13 +23,8 @@ class ProbePanel : public UIPanel {
   static constexpr const char* Name = "ProbePanel";
 };
 
-class BrokenAsset : public ::testing::Test {
+class BrokenAsset : public Oxbeam::testing::QuietLogTest {
  protected:
-  void SetUp() override {
-    Log::SetEcho(false);
-    Log::Clear();
-  }
-  void TearDown() override { Log::SetEcho(true); }
   void Write(const std::string& relative, const std::string& text) {
     std::filesystem::path file = temp_.Path() / relative;
     std::filesystem::create_directories(file.parent_path());

@@ -7,21 +7,13 @@
 
 #include "engine/Log.h"
 #include "engine/Store.h"
-#include "support/TempDir.h"
+#include "support/QuietLogTest.h"
 
 namespace keel {
 namespace {
 
-using Oxbeam::testing::TempDir;
-
-class StoreBackup : public ::testing::Test {
+class StoreBackup : public Oxbeam::testing::SaveFileTest {
  protected:
-  void SetUp() override {
-    Log::SetEcho(false);
-    Log::Clear();
-  }
-  void TearDown() override { Log::SetEcho(true); }
-  std::filesystem::path File() const { return temp_.Path() / "save.db"; }
   std::filesystem::path Backup() const { return temp_.Path() / "save.db.backup"; }
   // A save holding lv = level, closed cleanly (so backed up).
   void Save(int level) {
@@ -35,7 +27,6 @@ class StoreBackup : public ::testing::Test {
       if (line.level == LogLevel::Error) last = line.text;
     return last;
   }
-  TempDir temp_;
 };
 
 void Overwrite(const std::filesystem::path& file, std::size_t at, const std::string& bytes) {

@@ -7,21 +7,13 @@
 
 #include "engine/Log.h"
 #include "engine/Store.h"
-#include "support/TempDir.h"
+#include "support/QuietLogTest.h"
 
 namespace keel {
 namespace {
 
-using Oxbeam::testing::TempDir;
-
-class StoreDamage : public ::testing::Test {
+class StoreDamage : public Oxbeam::testing::SaveFileTest {
  protected:
-  void SetUp() override {
-    Log::SetEcho(false);
-    Log::Clear();
-  }
-  void TearDown() override { Log::SetEcho(true); }
-  std::filesystem::path File() const { return temp_.Path() / "save.db"; }
   // Runs SQL on the save file through a connection of its own.
   void Sql(const std::string& sql) {
     sqlite3* db = nullptr;
@@ -37,7 +29,6 @@ class StoreDamage : public ::testing::Test {
     for (const LogLine& line : Log::Lines()) n += line.level == LogLevel::Error;
     return n;
   }
-  TempDir temp_;
 };
 
 TEST_F(StoreDamage, RowsWithoutKeyOrValueOrOutOfRangeAreSkippedOnce) {

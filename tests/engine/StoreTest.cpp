@@ -8,23 +8,12 @@
 
 #include "engine/Log.h"
 #include "engine/Store.h"
-#include "support/TempDir.h"
+#include "support/QuietLogTest.h"
 
 namespace keel {
 namespace {
 
-using Oxbeam::testing::TempDir;
-
-class StoreTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Log::SetEcho(false);
-    Log::Clear();
-  }
-  void TearDown() override { Log::SetEcho(true); }
-  std::filesystem::path File() const { return temp_.Path() / "save.db"; }
-  TempDir temp_;
-};
+class StoreTest : public Oxbeam::testing::SaveFileTest {};
 
 TEST_F(StoreTest, KindsAreKeptApartAndReadsNeverCreateKeys) {
   Store store;
