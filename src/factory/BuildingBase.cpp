@@ -111,8 +111,8 @@ void BuildingBase::Update() {
   if (B->Upgradeing() && B->RemainUpgradeTime() <= 0) FinishUpgrade();
 }
 
-void BuildingBase::FaceCamera(keel::GameObject* marker) const {
-  if (keel::Camera* camera = keel::Camera::Main(GetScene())) {
+void BuildingBase::FaceCamera(keel::GameObject* marker) {
+  if (keel::Camera* camera = keel::Camera::Main(*marker->GetScene())) {
     const keel::Transform& ct = camera->GetTransform();
     marker->GetTransform().SetRotation(keel::Quaternion::LookRotation(ct.Forward(), ct.Up()));
   }
@@ -173,14 +173,13 @@ bool BuildingBase::DealRelyData(const std::string& text) {
   return GameEntry::Data()->GetOneReserchItem(id).Studyed();
 }
 
-int BuildingBase::TaskTarget() const {
+int BuildingBase::TaskTarget(const std::string& siteID) {
   int stage = GameEntry::GameData()->GetInt(GuideFlags::TaskStage, 1);
-  return GameEntry::Data()->GetTaskBuildingIetmData(ID(), stage).NeedCount;
+  return GameEntry::Data()->GetTaskBuildingIetmData(siteID, stage).NeedCount;
 }
 
-void BuildingBase::TipIfTaskDone(int target) const {
-  if (target == B->CurrentLv() &&
-      GameEntry::GameData()->GetBool(GuideFlags::AllTapAreasUnlocked, false))
+void BuildingBase::TipIfTaskDone(int target, int level) {
+  if (target == level && GameEntry::GameData()->GetBool(GuideFlags::AllTapAreasUnlocked, false))
     GameEntry::Tips()->ShowTips("完成任务");
 }
 
@@ -224,7 +223,7 @@ void BuildingBase::FinishBuilding() {
   }
   DataManager* data = GameEntry::Data();
   EventManager* bus = GameEntry::Event();
-  int target = TaskTarget();
+  int target = TaskTarget(ID());
   BuildingTData* woodArea = data->GetBuildingTData(Sites::WoodCollect);
   if (woodArea && woodArea->CurrentLv() == 0) WoodChainCascade();
   const std::string& id = ID();
@@ -240,7 +239,7 @@ void BuildingBase::FinishBuilding() {
   for (EventID e : {EventID::BuildFinish, EventID::RefreshMoney, EventID::RefreshBuildingUI,
                     EventID::RefreshTask, EventID::RefreshStudyUI})
     bus->Send(e);
-  TipIfTaskDone(target);
+  TipIfTaskDone(target, B->CurrentLv());
 }
 
 void BuildingBase::FinishUpgrade() {
@@ -250,7 +249,7 @@ void BuildingBase::FinishUpgrade() {
   }
   DataManager* data = GameEntry::Data();
   EventManager* bus = GameEntry::Event();
-  int target = TaskTarget();
+  int target = TaskTarget(ID());
   B->SetUpgradeing(false);
   data->SetbuildingNum(1);
   B->SetCurrentLv(B->CurrentLv() + 1);
@@ -262,7 +261,7 @@ void BuildingBase::FinishUpgrade() {
   for (EventID e : {EventID::BuildingUpFinish, EventID::RefreshMoney,
                     EventID::RefreshBuildingItemUI, EventID::RefreshTask})
     bus->Send(e);
-  TipIfTaskDone(target);
+  TipIfTaskDone(target, B->CurrentLv());
 }
 
 KEEL_REGISTER_COMPONENT(BuildingBase);

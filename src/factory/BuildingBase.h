@@ -52,6 +52,13 @@ class BuildingBase : public ComponentEx {
   // True for "null"; otherwise whether the research item after the "*" is studied.
   static bool DealRelyData(const std::string& text);
 
+  // What the vault's watcher shares with the sites': a marker turned to face the main camera,
+  // the NeedCount of the first unfinished task of the current stage that targets the site (0
+  // for none), and the "完成任务" tip when a new level meets it after the tutorial.
+  static void FaceCamera(keel::GameObject* marker);
+  static int TaskTarget(const std::string& siteID);
+  static void TipIfTaskDone(int target, int level);
+
   // Every tap box of the site on or off; and whether the site can be tapped now.
   void SetTapArea(bool enabled);
   bool TapAreaEnabled() const;
@@ -75,11 +82,8 @@ class BuildingBase : public ComponentEx {
   void Markers();
   void LooksAndTapAreas();
   bool CanUpgrade() const;
-  void FaceCamera(keel::GameObject* marker) const;
   void WoodChainCascade();
   void SteelChainCascade();
-  int TaskTarget() const;
-  void TipIfTaskDone(int target) const;
   void PlayUpTx();
 
   std::string upingPath_ = "uping", upPath_ = "up", jdPath_ = "uping/jd",

@@ -1,11 +1,32 @@
-// The site component of the steel gantry crane: the site watcher for now; its own work builds on
-// it.
+// The steel gantry crane: plates into its stock, steel parts onto the ship.
 #pragma once
 
-#include "factory/BuildingBase.h"
+#include "factory/GantryCrane.h"
+#include "factory/SiteNames.h"
 
 namespace Oxbeam {
 
-class IronTransport : public BuildingBase {};
+inline constexpr CraneTraits kIronCrane{
+    .siteID = Sites::IronTransport,
+    .areaID = Sites::IronCollect,
+    .material = PartMaterial::Iron,
+    .materialName = "iron",
+    .otherMaterial = "wood",
+    .makingLog = "铁",
+    .trolleyInWorld = false,
+    .trolleyStart = {10.8f, -0.34f, 0.3f},
+    .trolleyHomeX = 10.8f,
+    .trolleyOutX = -2.8f,
+    .hookDown = -37.42f,
+    .hookUp = -25.0f,
+    .armTurn = {0, 0, -90},
+    .hookRest = {16.8f, -29.18f, 0},
+    .forkliftParking = "铁板铲车停车点",
+};
+
+class IronTransport : public GantryCrane {
+ public:
+  IronTransport() : GantryCrane(kIronCrane) {}
+};
 
 }  // namespace Oxbeam

@@ -38,6 +38,12 @@ struct GuideFlags {
   static constexpr const char* CarAtUnloading = "采集车达到卸货区";
   static constexpr const char* FirstLog = "引导木头生成";
   static constexpr const char* LogEnteredSorting = "引导木头进入了分拣场";
+  static constexpr const char* LogLeftSorting = "引导木头出了分拣场";
+  static constexpr const char* FirstHalfLog = "引导一半木头生成";
+  static constexpr const char* FirstPlank = "引导木板生成";
+  static constexpr const char* PlankStored = "引导木板达到存放区";
+  static constexpr const char* ForkliftAtCrane = "引导铲车达到龙门架";
+  static constexpr const char* ShipBuilt = "引导造船完成";
   // The current stage of the task chain (an int, from 1).
   static constexpr const char* TaskStage = "任务阶段";
 };

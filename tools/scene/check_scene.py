@@ -30,7 +30,7 @@ TUTORIAL_TREE = 2          # the tutorial worker starts on tree 2
 SITES = ["木材采集区", "钢铁采集区", "木材分拣", "钢铁分拣", "木材流水线1", "木材流水线2",
          "钢铁流水线1", "钢铁流水线2", "木材龙门架", "钢材龙门架", "船坞", "金库"]
 SERVICE_OBJECTS = {"建造弹窗事件控制": "BuildingManage", "跳转事件管理": "UIBuildingMange",
-                   "测试船只零件": None, "GameEntry": "GameEntry"}
+                   "测试船只零件": "ShipPartsCheck", "GameEntry": "GameEntry"}
 SITE_COMPONENTS = {"木材采集区": "WoodCollect", "钢铁采集区": "IronCollect",
                    "木材分拣": "WoodSort", "钢铁分拣": "IronSort", "木材流水线1": "WoodLine1",
                    "木材流水线2": "WoodLine2", "钢铁流水线1": "IronLine1",
@@ -40,7 +40,8 @@ ENGINE_TYPES = {"Mesh", "BoxCollider", "Camera", "UICamera", "TouchCamera", "Nav
                 "Animator", "Effect", "Billboard", "Image", "Text", "CanvasGroup"}
 GAME_TYPES = set(SITE_COMPONENTS.values()) | {
     "GameEntry", "CameraManager", "PointManager", "PointNode", "HeadTips", "BuildingManage",
-    "UIBuildingMange", "TipsManager", "TimeItemManger", "GudeStep1"}
+    "UIBuildingMange", "TipsManager", "TimeItemManger", "GudeStep1", "MakePart",
+    "ShipPartsCheck"}
 # Component fields that name sounds rather than objects.
 SOUND_FIELDS = {"sound", "putpart"}
 
@@ -169,6 +170,41 @@ for _n, _ore, _oz, _sz, _ingot, _iy, _iz, _plate in (
         (f"plate on steel line {_n}", None, f"钢铁流水线{_n}",
          [[_plate, _z(_plate, 33.7)]]),
     ]
+
+# Where each ride ends: the machine or store of its site that takes the piece (a path under the
+# site object); the ride must end over that object's footprint.
+PIECE_TARGETS = {"log to wood sorting": None, "ore to steel sorting": None}
+for _n in (1, 2):
+    PIECE_TARGETS.update({
+        f"log to wood line {_n}": "Saw", f"stored log on wood line {_n}": "Saw",
+        f"cut log on wood line {_n}": "Lv1/Press", f"plank on wood line {_n}": "PlankPlace",
+        f"ore on steel line {_n}": "SmeltIron", f"ingot on steel line {_n}": "PressIron",
+        f"plate on steel line {_n}": "PlatePlace"})
+# A piece's origin rides this far above the top of the belt under it: it rests on the belt
+# (where two belts meet, it may graze the end of the one it leaves).
+REST_GAP = (-0.05, 0.3)
+TARGET_MARGIN = 0.6
+
+# Animation states the game plays, with the clip lengths it times its work by (None: any).
+ANIMATION_STATES = [
+    ("木材流水线1", "Saw", {"Cut": 1.466, "Back": None}),
+    ("木材流水线2", "Saw", {"Cut": 1.466, "Back": None}),
+    ("钢铁流水线1", "SmeltIron", {"Smelt": 5.367}),
+    ("钢铁流水线2", "SmeltIron", {"Smelt": 5.367}),
+    ("钢铁流水线1", "PressIron", {"Press": 1.367, "Back": None}),
+    ("钢铁流水线2", "PressIron", {"Press": 1.367, "Back": None}),
+]
+HOOK_STATES = {"idle": None, "Down": None, "Back": None}
+MAKING_STATES = {"Build": None, "Idle": None}
+FORKLIFT_LOAD = 4             # items a forklift puts onto the trolley in one go
+TROLLEY_HALF = 1.1            # half the trolley's length along its rail
+# The hook sets parts from above the ship's keel line, within the shortest hull (the tutorial
+# boat runs from 7.0 behind to 7.2 ahead of the dock's ShipList) and above the highest deck.
+HOOK_OVER_KEEL = 1.0
+HOOK_HULL_Z = (-7.0, 7.2)
+DECK_TOP = 3.85
+GATE_OPEN = 65.0
+LAUNCH_HALF_WIDTH = 3.92      # half the widest hull plus room on either side
 
 # Cranes: trolley placement (world for wood, local for steel), its out position, hook and arm.
 CRANES = {
@@ -566,12 +602,34 @@ class Checker:
         return out
 
     def on_belt(self, p, belts):
+        return self.rest_gap(p, belts) is not None
+
+    def rest_gap(self, p, belts):
+        """Height of p above the top of the belt under it (the nearest one), or None."""
+        best = None
         for _, inv, size in belts:
             q = sm.apply(inv, p)
-            if (abs(q[0]) <= size[0] / 2 and abs(q[2]) <= size[2] / 2
-                    and -size[1] / 2 <= q[1] <= size[1] / 2 + 1.6):
-                return True
-        return False
+            if abs(q[0]) <= size[0] / 2 and abs(q[2]) <= size[2] / 2:
+                gap = q[1] - size[1] / 2
+                if -size[1] <= gap <= 1.6 and (best is None or abs(gap) < abs(best)):
+                    best = gap
+        return best
+
+    def footprint(self, obj):
+        """World ground rectangle (x0, x1, z0, z1) of every mesh under obj, or None."""
+        xs, zs = [], []
+        for o in obj.walk():
+            for m in o.comps("Mesh"):
+                half = [v / 2 for v in m.get("size", (0, 0, 0))]
+                off = m.get("offset", (0, 0, 0))
+                for dx in (-1, 1):
+                    for dz in (-1, 1):
+                        for dy in (-1, 1):
+                            w = sm.apply(o.world(), [off[0] + dx * half[0], off[1] + dy * half[1],
+                                                     off[2] + dz * half[2]])
+                            xs.append(w[0])
+                            zs.append(w[2])
+        return (min(xs), max(xs), min(zs), max(zs)) if xs else None
 
     def check_pieces(self):
         belts = self.belts()
@@ -579,16 +637,38 @@ class Checker:
             self.fail("the conveyor has no belts")
             return
         for label, start_point, sid, legs in PIECE_PATHS:
-            off = None
+            off = lifted = None
             for leg in legs:
                 for a, b in zip(leg, leg[1:]):
+                    # A move straight up or down is a lift between two belts, not a ride.
+                    if sm.dist_xz(a, b) < 1e-6:
+                        continue
                     steps = max(2, int(sm.dist(a, b) / 0.25))
                     for k in range(steps + 1):
                         p = [a[i] + (b[i] - a[i]) * k / steps for i in range(3)]
-                        if not self.on_belt(p, belts):
+                        gap = self.rest_gap(p, belts)
+                        if gap is None:
                             off = off or p
+                        elif not REST_GAP[0] - 1e-6 <= gap <= REST_GAP[1] + 1e-6:
+                            lifted = lifted or (p, gap)
             if off:
                 self.fail(f"{label}: the piece leaves the belts at {fmt(off)}")
+            if lifted:
+                how = "sinks into" if lifted[1] < REST_GAP[0] else "floats over"
+                self.fail(f"{label}: the piece {how} the belt at {fmt(lifted[0])} "
+                          f"({lifted[1]:+.2f} from its top)")
+            target = PIECE_TARGETS.get(label)
+            site = self.roots.get(sid)
+            goal = site.resolve(target, self.roots) if target and site else None
+            if target and goal is None:
+                self.fail(f"{label}: {sid} has no {target} to take the piece")
+            elif goal is not None:
+                box = self.footprint(goal)
+                end = legs[-1][-1]
+                m = TARGET_MARGIN
+                if box is None or not (box[0] - m <= end[0] <= box[1] + m
+                                       and box[2] - m <= end[2] <= box[3] + m):
+                    self.fail(f"{label}: the ride ends at {fmt(end)}, not at {sid}/{target}")
             boxes = self.site_boxes(sid)
             end = legs[-1][-1]
             if boxes and not any(point_in_box_xz(end, *box) for box in boxes):
@@ -687,6 +767,132 @@ class Checker:
             if abs(abs(axis[1]) - 1.0) > 0.01:
                 self.fail(f"{g} must turn about the vertical (its parent's Z axis is not upright)")
 
+    def check_crane_work(self):
+        """Trolley slots for a forklift's load, a rail under the whole trolley ride, the hook
+        setting parts from above the ship's keel, and a making machine for each crane."""
+        ships = self.roots.get("船坞")
+        ships = ships.child("ShipList") if ships else None
+        for sid, cfg in CRANES.items():
+            site = self.roots.get(sid)
+            comp = site.comp(SITE_COMPONENTS[sid]) if site else None
+            if comp is None:
+                continue
+            slots = site.resolve(comp.get("woodList", comp.get("IronList", "")), self.roots)
+            if slots is None or len(slots.children) < FORKLIFT_LOAD:
+                self.fail(f"{sid}: the trolley needs at least {FORKLIFT_LOAD} item slots")
+            trolley = site.resolve(comp.get("obj", ""), self.roots)
+            if trolley is not None and trolley.parent is not None:
+                self.check_rail(sid, cfg, trolley)
+            hook = site.resolve(comp.get("Crane", ""), self.roots)
+            arm = site.resolve(comp.get("RotatePart", ""), self.roots)
+            if hook is not None and arm is not None and ships is not None:
+                tf = arm.world()
+                chain, node = [], hook.parent
+                while node is not None and node is not arm:
+                    chain.append(node)
+                    node = node.parent
+                for n in reversed(chain):
+                    tf = sm.compose(tf, n.local())
+                at = sm.apply(tf, [cfg["hook_rest"][0], cfg["hook_up"], cfg["hook_rest"][2]])
+                rel = sm.apply(sm.inverse(ships.world()), at)
+                # ShipList is turned (-90, 0, 0): its local -Y is the ship's forward, +Z up.
+                across, along, up = rel[0], -rel[1], rel[2]
+                if abs(across) > HOOK_OVER_KEEL or not HOOK_HULL_Z[0] <= along <= HOOK_HULL_Z[1]:
+                    self.fail(f"{sid}: the hook sets parts at {fmt(at)}, not over the ship's "
+                              "keel line within the shortest hull")
+                if up < DECK_TOP:
+                    self.fail(f"{sid}: the hook sets parts below the highest deck")
+            makers = [o for o in site.walk() if o.comp("MakePart")]
+            want = 1 if cfg["turn"] > 0 else 2
+            if not any(m.comp("MakePart").get("i") == want for m in makers):
+                self.fail(f"{sid}: no MakePart machine with i = {want} at the making place")
+            place = site.resolve(comp.get("shipPartObj", ""), self.roots)
+            for m in makers:
+                if place is not None and sm.dist_xz(m.world_pos(), place.world_pos()) > 4.0:
+                    self.fail(f"{sid}: the MakePart machine stands away from the making place")
+
+    def check_rail(self, sid, cfg, trolley):
+        rail = trolley.parent
+        if cfg["out_axis"] == "world":
+            home = trolley.world_pos()
+            out = (cfg["out_x"], home[1], home[2])
+        else:
+            pos = list(trolley.position)
+            home = sm.apply(rail.world(), pos)
+            pos[0] = cfg["out_x"]
+            out = sm.apply(rail.world(), pos)
+        inv = sm.inverse(rail.world())
+        a, b = sm.apply(inv, home)[0], sm.apply(inv, out)[0]
+        lo, hi = min(a, b) - TROLLEY_HALF, max(a, b) + TROLLEY_HALF
+        spans = []
+        for m in rail.comps("Mesh"):
+            half, off = m.get("size", (0, 0, 0))[0] / 2, m.get("offset", (0, 0, 0))[0]
+            spans.append((off - half, off + half))
+        if not any(s0 <= lo + 1e-6 and hi - 1e-6 <= s1 for s0, s1 in spans):
+            self.fail(f"{sid}: the rail does not run under the trolley's whole ride "
+                      f"({lo:.2f} to {hi:.2f} along it)")
+
+    def check_launch(self):
+        """ShipList empty at start, and the gates swinging outwards, clear of the launch."""
+        dock = self.roots.get("船坞")
+        ships = dock.child("ShipList") if dock else None
+        if ships is None:
+            return
+        if ships.children:
+            self.fail("ShipList must be empty at start: the dock puts the ship there")
+        keel = ships.world_pos()
+        inward = sm.apply_dir(ships.world(), [0, -1, 0])  # the launch direction
+        for name, angle in (("Gate1", GATE_OPEN), ("Gate2", -GATE_OPEN)):
+            gate = next((o for o in dock.walk() if o.name == name), None)
+            if gate is None or gate.parent is None:
+                continue
+            hinge = gate.parent.world_pos()
+            opened = sm.compose(gate.parent.world(), gate.local(rotation=(0, 0, angle)))
+            for m in gate.comps("Mesh"):
+                size, off = m.get("size", (0, 0, 0)), m.get("offset", (0, 0, 0))
+                for dx in (-1, 1):
+                    for dz in (-1, 1):
+                        corner = sm.apply(opened, [off[0] + dx * size[0] / 2, off[1],
+                                                   off[2] + dz * size[2] / 2])
+                        ahead = sum((corner[i] - hinge[i]) * inward[i] for i in (0, 2))
+                        if ahead < -0.3:
+                            self.fail(f"{name} swings inwards, into the dock")
+                            return
+                        side = [corner[0] - keel[0], 0, corner[2] - keel[2]]
+                        lateral = abs(side[0] * inward[2] - side[2] * inward[0])
+                        if ahead > 0.3 and lateral < LAUNCH_HALF_WIDTH:
+                            self.fail(f"{name} opened stands in the launch "
+                                      f"({lateral:.2f} from the keel line)")
+                            return
+
+    def check_animations(self):
+        wanted = list(ANIMATION_STATES)
+        for sid, cfg in CRANES.items():
+            site = self.roots.get(sid)
+            comp = site.comp(SITE_COMPONENTS[sid]) if site else None
+            if comp is not None:
+                wanted.append((sid, comp.get("CraneAnim", comp.get("Crane", "")), HOOK_STATES))
+                for o in site.walk():
+                    mp = o.comp("MakePart")
+                    if mp:
+                        for key in ("anim", "animT"):
+                            wanted.append((sid, o.path().split("/", 1)[1] + "/" + mp.get(key, ""),
+                                           MAKING_STATES))
+        for sid, path, states in wanted:
+            site = self.roots.get(sid)
+            obj = site.resolve(path, self.roots) if site else None
+            anim = obj.comp("Animator") if obj else None
+            if anim is None:
+                self.fail(f"{sid}/{path}: no animator")
+                continue
+            clips = anim.get("states", {})
+            for state, length in states.items():
+                if state not in clips:
+                    self.fail(f"{sid}/{path}: no animation state {state}")
+                elif length is not None and abs(clips[state] - length) > 1e-3:
+                    self.fail(f"{sid}/{path}: state {state} lasts {clips[state]}, "
+                              f"the work is timed by {length}")
+
     # -- cameras -----------------------------------------------------------------------------
 
     def check_camera(self):
@@ -737,6 +943,9 @@ class Checker:
         self.check_navigation()
         self.check_pieces()
         self.check_cranes()
+        self.check_crane_work()
+        self.check_launch()
+        self.check_animations()
         self.check_camera()
         self.check_agent_facing()
         return self.problems

@@ -329,10 +329,10 @@ SITE_RECTS["金库"] = (VAULT_FOCUS[0] - 6, VAULT_FOCUS[0] + 6, VAULT_FOCUS[2] -
 # camera's 60-degree view. Sites not listed get one box over their rectangle.
 TAP_BOXES = {
     # Tower with its arm mount; rail, trolley and stock pile; the making place.
-    "木材龙门架": [(-7.2, -3.8, 0.0, 10.2, -1.2, 2.2), (-3.8, 14.6, 0.0, 1.6, -1.5, 1.4),
-               (-7.3, -3.7, 0.0, 1.7, 8.2, 11.8)],
-    "钢材龙门架": [(-7.7, -4.3, 0.0, 10.2, 42.3, 45.7), (-4.3, 12.1, 0.0, 1.6, 42.2, 47.2),
-               (-7.8, -4.2, 0.0, 1.7, 32.7, 36.3)],
+    "木材龙门架": [(-7.7, -4.3, 0.0, 10.2, 14.05, 17.45), (-3.8, 14.6, 0.0, 1.6, -1.5, 1.4),
+               (-7.8, -4.2, 0.0, 1.7, 1.45, 5.05)],
+    "钢材龙门架": [(-7.7, -4.3, 0.0, 10.2, 26.05, 29.45), (-4.3, 12.1, 0.0, 1.6, 42.2, 47.2),
+               (-7.8, -4.2, 0.0, 1.7, 38.45, 42.05)],
     # Quay walls and gates; ships stand low in the basin.
     "船坞": [(-30.2, -8.3, 0.0, 5.0, -6.2, 49.5)],
 }
@@ -588,12 +588,17 @@ def steel_line(scene, n):
 # Crane geometry: a slewing jib on a tower beside the dock. The jib's frame is turned so that
 # the arm's Z rotation slews it about the vertical; the hook hangs in an upright frame at the
 # jib's end and moves along that frame's local Y.
+# The towers stand on the dock's east quay; at arm rotation 0 the jibs reach west over the keel
+# line, the wood crane's hook 6 units south of the ship's middle and the steel crane's 6 north,
+# where every ship type has hull under them.
+SHIP_MIDDLE = (-18.5, 1.2, 21.75)     # world position of the dock's ShipList
+HOOK_OFFSET = 6.0
 CRANES = {
-    "木材龙门架": dict(tower=(-5.5, 0.0, 0.5), jib=9.5, hook_rest=(0.0, -1.33, 0.0),
+    "木材龙门架": dict(tower=(-6.0, 0.0, SHIP_MIDDLE[2] - HOOK_OFFSET), jib=12.5, hook_rest=(0.0, -1.33, 0.0),
                     hook_up=-1.33, hook_down=-7.39, turn=90.0, hook_scale=1.0, top=9.0,
                     trolley_parent=None, trolley_world=(-1.3, 1.0, 0.0), trolley_out_x=13.1,
                     material="wood"),
-    "钢材龙门架": dict(tower=(-6.0, 0.0, 44.0), jib=9.5, hook_rest=(16.8, -29.18, 0.0),
+    "钢材龙门架": dict(tower=(-6.0, 0.0, SHIP_MIDDLE[2] + HOOK_OFFSET), jib=12.5, hook_rest=(16.8, -29.18, 0.0),
                     hook_up=-25.0, hook_down=-37.42, turn=-90.0, hook_scale=0.5, top=9.0,
                     trolley_parent=dict(position=(7.8, 1.34, 46.1), rotation=(0, 180, 0)),
                     trolley_local=(10.8, -0.34, 0.3), trolley_out_x=-2.8, material="iron"),
@@ -611,7 +616,9 @@ def crane_site(scene, sid):
     tower = site.child("Tower", world=(tx, 0, tz), rotation=(0, 180, 0))
     tower.mesh("box", (3.0, 0.6, 3.0), "#424242", (0, 0.3, 0))
     tower.mesh("box", (1.2, cfg["top"], 1.2), col, (0, cfg["top"] / 2, 0))
-    mount = tower.child("ArmMount", position=(0, cfg["top"], 0), rotation=(-90, 0, 0))
+    # Pitched so that the arm's positive turn slews the wood jib south and the steel jib north
+    # (the steel crane's turn is negative): each making place lies on its crane's own side.
+    mount = tower.child("ArmMount", position=(0, cfg["top"], 0), rotation=(90, 0, 0))
     arm = mount.child("RotatePart")
     arm.mesh("box", (cfg["jib"] + 2.0, 0.7, 0.7), col, (cfg["jib"] / 2 - 1.0, 0, 0.4))
     arm.mesh("box", (1.4, 1.4, 1.4), "#FFFFFF", (-1.6, 0, 0.4))
@@ -620,10 +627,10 @@ def crane_site(scene, sid):
     s = cfg["hook_scale"]
     end_world = sm.apply(arm.world(), [cfg["jib"], 0, 0])
     want = (end_world[0], HOOK_UP_HEIGHT, end_world[2])
-    frame_rot = sm.compose(arm.world(), sm.trs(rotation=(90, 0, 0), scale=(s, s, s)))
+    frame_rot = sm.compose(arm.world(), sm.trs(rotation=(-90, 0, 0), scale=(s, s, s)))
     offset = sm.apply_dir(frame_rot, hook_local_up)
     frame_world = [w - o for w, o in zip(want, offset)]
-    frame = Node("HookFrame", arm, rotation=(90, 0, 0), scale=(s, s, s), world=frame_world)
+    frame = Node("HookFrame", arm, rotation=(-90, 0, 0), scale=(s, s, s), world=frame_world)
     hook = frame.child("Crane", position=cfg["hook_rest"])
     hs = 1.0 / s
     hook.mesh("box", (0.12 * hs, 2.5 * hs, 0.12 * hs), "#212121", (0, 1.25 * hs, 0))
@@ -642,6 +649,23 @@ def crane_site(scene, sid):
     place.child("shipPartObj", position=(0, 1.0, 0), active=False).mesh(
         "box", (2.0, 1.0, 1.2), "#D7CCC8" if wood else "#B0BEC5")
     effect(place, "MakePart", "#FFAB40", (0, 1.2, 0))
+    # The machine beside the pad works while its crane makes a part: a stamping head and a
+    # welding torch, each with the states "Idle" and "Build".
+    machine = place.child("MakeMachine", position=(2.3, 0, 0))
+    machine.add("MakePart", woodobj="Stamp/Wood", Ironobj="Stamp/Iron", anim="Stamp",
+                animT="Torch", v=[0, 90 if wood else -90, 0], i=1 if wood else 2)
+    machine.mesh("box", (1.2, 0.4, 1.6), "#616161", (0, 0.2, 0))
+    machine.mesh("box", (0.3, 2.6, 0.3), "#424242", (0, 1.5, -0.6))
+    stamp = machine.child("Stamp", position=(0, 2.2, 0))
+    stamp.add("Animator", states={"Idle": 1.0, "Build": 0.8}, default="Idle")
+    stamp.mesh("box", (0.9, 0.5, 0.9), col, (0, 0, 0))
+    stamp.child("Wood", position=(0, -0.45, 0), active=wood).mesh(
+        "box", (0.7, 0.12, 0.7), "#E6C28B")
+    stamp.child("Iron", position=(0, -0.45, 0), active=not wood).mesh(
+        "box", (0.7, 0.12, 0.7), "#B0BEC5")
+    torch = machine.child("Torch", position=(0, 1.2, 0.55))
+    torch.add("Animator", states={"Idle": 1.0, "Build": 0.5}, default="Idle")
+    torch.mesh("cylinder", (0.16, 0.7, 0.16), "#FF7043", (0, 0, 0))
     effect(place, "GetCash2", "#FFD700", (0, 2.5, 0))
     head_tips(place, "Tip2", (0, 4.0, 0))
     mt = place.child("MaterialNumtip", position=(0, 5.5, 0), scale=(0.05, 0.05, 0.05),
@@ -774,10 +798,11 @@ def conveyor(scene):
     for n, px in ((1, 39.9), (2, 47.6)):
         belt(conv, f"Belt_WoodLine{n}", (px, 0.87, 3.8), (px, 0.87, 29.0))
     belt(conv, "Belt_IronLine1_Ore", (10.74, 1.37, 4.73), (10.74, 1.37, 15.61))
-    belt(conv, "Belt_IronLine1_Ingot", (10.13, 0.27, 21.92), (10.13, 0.27, 27.59), drop=0.2)
+    # Ingots are lifted from the smelter's outlet onto the belt, then ride it to the press.
+    belt(conv, "Belt_IronLine1_Ingot", (10.13, 0.79, 21.92), (10.13, 0.79, 27.59))
     belt(conv, "Belt_IronLine1_Plate", (10.14, 0.854, 27.66), (10.14, 0.854, 33.7))
     belt(conv, "Belt_IronLine2_Ore", (2.82, 1.37, 4.69), (2.82, 1.37, 15.79))
-    belt(conv, "Belt_IronLine2_Ingot", (2.11, 0.2, 22.16), (2.11, 0.2, 27.7), drop=0.2)
+    belt(conv, "Belt_IronLine2_Ingot", (2.11, 0.92, 22.16), (2.11, 0.92, 27.7))
     belt(conv, "Belt_IronLine2_Plate", (2.05, 0.86, 27.66), (2.05, 0.86, 33.7))
     legs = conv.child("Supports")
     for x, z, top in ((37.0, -6.78, 1.3), (34.5, -6.73, 2.4), (31.8, -6.7, 3.5),
@@ -852,7 +877,7 @@ def build():
     scene.append(Node("建造弹窗事件控制", None).add("BuildingManage"))
     scene.append(Node("跳转事件管理", None).add("UIBuildingMange"))
     scene.append(Node("TimeItemManger", None).add("TimeItemManger"))
-    scene.append(Node("测试船只零件", None, position=(-60.0, 0.0, 120.0)))
+    scene.append(Node("测试船只零件", None, position=(-60.0, 0.0, 120.0)).add("ShipPartsCheck"))
 
     outer = Graph(0, "外围")
     roads(outer)

@@ -93,6 +93,48 @@ def unturn_steel_agents(scene):
             child.pop("rotation", None)
 
 
+def under(scene, root, name):
+    """The first object called name below the root object root."""
+    def walk(o):
+        for c in o.get("children", []):
+            if c["name"] == name:
+                return c
+            hit = walk(c)
+            if hit:
+                return hit
+        return None
+    return walk(find(scene, root))
+
+
+def shrink_trolley_slots(scene):
+    slots = under(scene, "木材龙门架", "woodList")
+    slots["children"] = slots["children"][:3]
+
+
+def shorten_rail(scene):
+    for mesh in comp_all(under(scene, "钢材龙门架", "Rail"), "Mesh"):
+        mesh["size"][0] = 6.0
+
+
+def comp_all(obj, ctype):
+    return [c for c in obj.get("components", []) if c["type"] == ctype]
+
+
+def lengthen_gate(scene):
+    mesh = comp_all(find(scene, "Gate1"), "Mesh")[0]
+    mesh["size"][0] = 16.0
+    mesh["offset"][0] = 8.0
+
+
+def ship_in_dock(scene):
+    find(scene, "ShipList").setdefault("children", []).append({"name": "木船"})
+
+
+def drop_steel_machine(scene):
+    place = under(scene, "钢材龙门架", "MakePlace")
+    place["children"] = [c for c in place["children"] if c["name"] != "MakeMachine"]
+
+
 def move_trolley(scene):
     nudge(scene, "Trolley", 0, 1.0)      # the first trolley is the wood crane's
 
@@ -129,6 +171,27 @@ CASES = [
     ("too few storage slots", set_field("钢铁采集区", "IronCollect", "IronUpNum", 40),
      "fewer storage slots than IronUpNum"),
     ("ship frame upright", turn_ship_frame, "ShipList's local Y must be level"),
+    ("a belt lowered under its pieces", lambda s: nudge(s, "Belt_WoodLine1", 1, -0.5),
+     "plank on wood line 1: the piece floats over the belt"),
+    ("a belt raised through its pieces", lambda s: nudge(s, "Belt_IronLine2_Plate", 1, 0.3),
+     "plate on steel line 2: the piece sinks into the belt"),
+    ("a saw moved off its logs' stop", lambda s: nudge(s, "Saw", 2, 3.0),
+     "log to wood line 1: the ride ends at (39.90, 0.87, 15.39), not at 木材流水线1/Saw"),
+    ("too few trolley slots", shrink_trolley_slots, "木材龙门架: the trolley needs at least 4"),
+    ("a rail shorter than the trolley's ride", shorten_rail,
+     "钢材龙门架: the rail does not run under the trolley's whole ride"),
+    ("a hook beside the ship", lambda s: nudge(s, "HookFrame", 0, 3.0),
+     "木材龙门架: the hook sets parts at"),
+    ("a gate hinged the wrong way", lambda s: find(s, "GateHinge2").update(rotation=[-90, 0, 0]),
+     "Gate2 swings inwards"),
+    ("a gate too long to clear the launch", lengthen_gate, "Gate1 opened stands in the launch"),
+    ("a ship left in the dock", ship_in_dock, "ShipList must be empty at start"),
+    ("a saw clip of another length", lambda s: comp(find(s, "Saw"), "Animator")["states"]
+     .update(Cut=1.0), "state Cut lasts 1.0, the work is timed by 1.466"),
+    ("a hook without its lowering state", lambda s: comp(find(s, "Crane"), "Animator")["states"]
+     .pop("Down"), "no animation state Down"),
+    ("a crane without its making machine", drop_steel_machine,
+     "钢材龙门架: no MakePart machine with i = 2"),
     ("tables that reach more forklifts than the scene has points for",
      lambda s: None, "missing path point 铁板铲车停车点11", {("钢材龙门架", "vehicles"): 12}),
     ("a second object with a point's name", lambda s: find(s, "Staff").update(name="木材采集点"),
