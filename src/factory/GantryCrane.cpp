@@ -270,14 +270,17 @@ keel::Routine GantryCrane::MoveHook(float y) {
   keel::Transform& t = Crane->GetTransform();
   keel::TweenPtr move = keel::DoLocalMoveY(t, y, CraneTime);
   move->SetOwner(Crane).SetTarget(&t);
-  co_await keel::Until{[move] { return !move->IsActive(); }};
+  // Named, not a temporary: the compiler destroys a temporary awaiter with captures twice.
+  keel::Until done{[move] { return !move->IsActive(); }};
+  co_await done;
 }
 
 keel::Routine GantryCrane::TurnArm(keel::Vec3 euler) {
   keel::Transform& t = RotatePart->GetTransform();
   keel::TweenPtr turn = keel::DoLocalRotate(t, euler, kArmSeconds);
   turn->SetOwner(RotatePart).SetTarget(&t);
-  co_await keel::Until{[turn] { return !turn->IsActive(); }};
+  keel::Until done{[turn] { return !turn->IsActive(); }};
+  co_await done;
 }
 
 keel::Routine GantryCrane::Placing() {
