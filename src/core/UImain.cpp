@@ -50,6 +50,7 @@ void UImain::OnInit(std::shared_ptr<UIPanelData> uiData) {
     if (keel::GameObject* fill = Widget("Boosts/TimeHalfjdBg/TimehalfJd"))
       timeHalfFill_ = fill->GetComponent<keel::Image>();
   FindTaskAndLevelWidgets();
+  BindOrderButton();
   getMoney_ = Widget("SideOffers/GetMoney");
   getDiamond_ = Widget("SideOffers/GetDiamond");
   timeHalve_ = Widget("SideOffers/TimeHalve");
@@ -100,6 +101,7 @@ void UImain::OnOpen(std::shared_ptr<UIPanelData> uiData) {
   Refresh2MoneyBtn();
   RefrshLvinfo();
   RefreshTimeHalf();
+  RefreshOrderBtn();
   if (tip_tj) tip_tj->SetActive(GameEntry::Data()->istjBtnshowRedtip());
 }
 
@@ -110,6 +112,9 @@ void UImain::ClearUIComponents() {
   timeHalfFill_ = nullptr;
   getMoney_ = getDiamond_ = timeHalve_ = nullptr;
   ClearTaskAndLevelWidgets();
+  StopOrderPulse();
+  Button_order = tip_order = OrderJd = nullptr;
+  Orderjd_green = nullptr;
 }
 
 void UImain::Refresh2MoneyBtn() {
@@ -181,6 +186,9 @@ void UImain::DoEvent(EventID eventID, const EventParams& param) {
       break;
     case EventID::CloseHalfUI:
       OnCloseHalfUI();
+      break;
+    case EventID::RefreshOrderData:
+      RefreshOrderBtn();
       break;
     default:
       break;

@@ -48,6 +48,9 @@ class UImain : public UIBase {
   void RefreshTask();
   // The level badge: medal, stars and experience bar of the player's level.
   void RefrshLvinfo();
+  // The order button: it pulses while no order runs, shows the running order's progress, and
+  // its red dot once the order's ships are all out.
+  void RefreshOrderBtn();
 
   bool isBegin2money = false;
   bool isBeginTimeHalf = false;
@@ -81,6 +84,8 @@ class UImain : public UIBase {
   void AnimateExp(int gained);
   void FindTaskAndLevelWidgets();
   void ClearTaskAndLevelWidgets();
+  void BindOrderButton();
+  void StopOrderPulse();
 
   std::shared_ptr<UImainData> data_;
   keel::GameObject* doubleBadge_ = nullptr;  // Bg
@@ -106,6 +111,12 @@ class UImain : public UIBase {
   keel::GameObject* Star[3] = {nullptr, nullptr, nullptr};
   keel::Effect* P1 = nullptr;
   keel::GameObject* tip_tj = nullptr;
+  keel::GameObject* Button_order = nullptr;
+  keel::GameObject* tip_order = nullptr;
+  keel::GameObject* OrderJd = nullptr;
+  keel::Image* Orderjd_green = nullptr;
+  keel::TweenPtr scaleTween;
+  keel::Vec3 originalScale{1, 1, 1};
 };
 
 }  // namespace Oxbeam

@@ -235,6 +235,19 @@ PROGRESSION_TEXTS = [
 ]
 PANEL_TEXTS += PROGRESSION_TEXTS
 
+# The ship orders: their panel, rows, skip dialog and the tutorial's page about them.
+ORDER_TEXTS = [
+    ("船只订单", "Ship Orders"), ("基础奖励", "Reward"), ("额外奖励", "Bonus"),
+    ("跳过订单", "Skip Order"),
+    ("看广告，立即完成当前订单的全部船只", "Watch an ad to finish every ship of this order now"),
+    ("船正在下水，请稍候", "A ship is being launched, try again in a moment"),
+    ("每个订单要建造1到5艘同一种船。\n船坞会一艘接一艘地把它们造好，\n全部下水后领取奖励。",
+     "Each order asks for 1 to 5 ships of one kind.\nThe dock builds them one after another;\n"
+     "claim the reward once all are launched."),
+    ("知道了", "Got it"),
+]
+PANEL_TEXTS += ORDER_TEXTS
+
 # ------------------------------------------------------------------------------------------
 # Key builders used by the table builders
 # ------------------------------------------------------------------------------------------
@@ -418,6 +431,7 @@ _S2T_PAIRS = (
     "闸閘 轨軌 坏壞 临臨 状狀 态態 标標 准準 显顯 示示 亿億 万萬 买買 卖賣 贵貴 钟鐘 铜銅 户戶 来來 里裡 "
     "广廣 继繼 戏戲 扩擴 笔筆"
     " 吗嗎 宝寶 欢歡 验驗"
+    " 础礎 观觀"
 )
 S2T = {}
 for _pair in _S2T_PAIRS.split():
