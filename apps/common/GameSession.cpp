@@ -55,4 +55,11 @@ void GameSession::Quit() {
   engine_.reset();
 }
 
+bool GameSession::QuitIfRequested() {
+  if (!engine_ || !engine_->QuitRequested()) return false;
+  keel::Log::Info("the game ended the app");
+  Quit();
+  return true;
+}
+
 }  // namespace Oxbeam

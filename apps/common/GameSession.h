@@ -33,6 +33,8 @@ class GameSession {
   bool ClaimSaveFolder(std::string* why) { return lock_.Acquire(options_.dataDir, why); }
   // Ends the app: store flushed, scene destroyed.
   void Quit();
+  // Ends the app if the game asked for it during the last frame; true when it did.
+  bool QuitIfRequested();
   bool Running() const { return engine_ != nullptr; }
   keel::Engine* GetEngine() const { return engine_.get(); }
   std::filesystem::path SaveFile() const { return options_.dataDir / "save.db"; }

@@ -23,12 +23,14 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 #include "factory/BuildingManage.h"
 #include "platform/FakeClock.h"
+#include "screens/BackButton.h"
 
 namespace Oxbeam {
 namespace {
@@ -48,6 +50,7 @@ ScriptEngine::ScriptEngine(GameSession& session, FakeClock* clock, double frameS
   // A frame sees the wall clock as it stood when the frame began; then its time passes.
   frameRunner_ = [this](double seconds) {
     if (session_.Running()) session_.GetEngine()->Tick(seconds);
+    session_.QuitIfRequested();
     if (clock_) clock_->Advance(seconds);
   };
   logSerial_ = keel::Log::LastSerial();
@@ -68,6 +71,8 @@ ScriptEngine::ScriptEngine(GameSession& session, FakeClock* clock, double frameS
       {"tap", member(&ScriptEngine::UICommand)},
       {"find", member(&ScriptEngine::FindCommand)},
       {"camera", member(&ScriptEngine::CameraCommand)},
+      {"back", member(&ScriptEngine::BackCommand)},
+      {"type", member(&ScriptEngine::TypeCommand)},
   };
   AddAdCommands(*this);
 }
@@ -442,6 +447,25 @@ keel::Vec3 TapPoint(keel::GameObject* object) {
   return object->GetTransform().Position();
 }
 }  // namespace
+
+keel::Json ScriptEngine::BackCommand(const Args& args) {
+  keel::Json answer;
+  if (!Arity(args, 1, 1, "back", &answer) || !RequireRunning(&answer)) return answer;
+  bool acted = BackButton::Press();
+  frameRunner_(frameSeconds_);
+  return {{"ok", true}, {"acted", acted}};
+}
+
+keel::Json ScriptEngine::TypeCommand(const Args& args) {
+  keel::Json answer;
+  if (!Arity(args, 2, 2, "type TEXT (into the text field clicked last)", &answer) ||
+      !RequireRunning(&answer))
+    return answer;
+  keel::InputField* field = session_.GetEngine()->GetUI().FocusedField();
+  if (!field) return Fail("no text field has the focus (click one first)");
+  field->Type(args[1]);
+  return {{"ok", true}, {"text", field->GetText()}};
+}
 
 keel::Json ScriptEngine::FindCommand(const Args& args) {
   keel::Json answer;

@@ -74,6 +74,9 @@ class ScriptEngine {
   keel::Json UICommand(const Args& args);
   keel::Json FindCommand(const Args& args);
   keel::Json CameraCommand(const Args& args);
+  // The phone's back button (Esc on the desktop).
+  keel::Json BackCommand(const Args& args);
+  keel::Json TypeCommand(const Args& args);
   bool RequireRunning(keel::Json* answer) const;
   // False (with the usage as the answer) unless args holds min to max words, the name included.
   static bool Arity(const Args& args, std::size_t min, std::size_t max, const std::string& usage,

@@ -9,9 +9,13 @@
 #include "Gl.h"
 #include "PngWriter.h"
 #include "SdlAudioOutput.h"
+#include "core/LocalizationManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/UISystem.h"
+#include "screens/BackButton.h"
 
 namespace Oxbeam::desktop {
 
@@ -23,7 +27,8 @@ DesktopApp::~DesktopApp() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-bool DesktopApp::Open(int width, int height, bool vsync, std::string* error) {
+bool DesktopApp::Open(int width, int height, bool vsync, std::string* error,
+                      const std::optional<WindowPlacement>& placement) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     *error = std::string("no display: ") + SDL_GetError();
     return false;
@@ -39,9 +44,23 @@ bool DesktopApp::Open(int width, int height, bool vsync, std::string* error) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  window_ =
-      SDL_CreateWindow("Oxbeam Shipyard", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                       height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+  if (placement) {
+    // A saved place is used only while some display still shows the window's title bar.
+    SDL_Rect title{placement->x, placement->y, placement->width, 32};
+    for (int d = 0; d < SDL_GetNumVideoDisplays(); ++d) {
+      SDL_Rect bounds, common;
+      if (SDL_GetDisplayBounds(d, &bounds) == 0 && SDL_IntersectRect(&title, &bounds, &common)) {
+        x = placement->x;
+        y = placement->y;
+        break;
+      }
+    }
+    width = placement->width;
+    height = placement->height;
+  }
+  window_ = SDL_CreateWindow("Oxbeam Shipyard", x, y, width, height,
+                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
     *error = std::string("cannot open a window: ") + SDL_GetError();
     return false;
@@ -52,6 +71,9 @@ bool DesktopApp::Open(int width, int height, bool vsync, std::string* error) {
     return false;
   }
   SDL_GL_SetSwapInterval(vsync ? 1 : 0);
+  RememberWindowedPlace();
+  if (placement && placement->fullscreen) ToggleFullscreen();
+  SDL_StartTextInput();
   scene_ = std::make_unique<SceneRenderer>();
   if (!scene_->Init(error)) return false;
   interface_ = std::make_unique<InterfaceRenderer>();
@@ -90,6 +112,7 @@ void DesktopApp::Frame(double dt) {
     engine.SetScreenSize(DrawableSize());
     FeedPointer();
     engine.Tick(dt);
+    if (session_->QuitIfRequested()) quit_ = true;
   }
   Draw();
   SDL_GL_SwapWindow(window_);
@@ -110,6 +133,9 @@ void DesktopApp::Draw() {
   }
   keel::Engine& engine = *session_->GetEngine();
   engine.SetScreenSize(size);
+  if (LocalizationManager::Exists())
+    interface_->SetFace(
+        FaceForLanguage(static_cast<int>(LocalizationManager::Instance()->curLanguage)));
   scene_->Render(engine, w, h);
   interface_->Render(engine, w, h);
 }
@@ -142,13 +168,23 @@ void DesktopApp::HandleEvents() {
 void DesktopApp::HandleEvent(const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT:
-      quit_ = true;
+      Leave();
       break;
     case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        RememberWindowedPlace();
       if (session_ && session_->Running()) {
         if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) session_->GetEngine()->SetPaused(true);
         if (e.window.event == SDL_WINDOWEVENT_RESTORED) session_->GetEngine()->SetPaused(false);
       }
+      break;
+    case SDL_KEYDOWN:
+      HandleKey(e.key);
+      break;
+    case SDL_TEXTINPUT:
+      if (session_ && session_->Running())
+        if (keel::InputField* field = session_->GetEngine()->GetUI().FocusedField())
+          field->Type(e.text.text);
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -170,6 +206,55 @@ void DesktopApp::HandleEvent(const SDL_Event& e) {
     default:
       break;
   }
+}
+
+// Esc is the phone's back button; F11 fills the screen or gives the window back; typing edits the
+// focused text field.
+void DesktopApp::HandleKey(const SDL_KeyboardEvent& key) {
+  if (key.keysym.sym == SDLK_F11 && !key.repeat) {
+    ToggleFullscreen();
+    return;
+  }
+  if (!session_ || !session_->Running()) return;
+  keel::InputField* field = session_->GetEngine()->GetUI().FocusedField();
+  switch (key.keysym.sym) {
+    case SDLK_ESCAPE:
+      if (!key.repeat) BackButton::Press();
+      break;
+    case SDLK_BACKSPACE:
+      if (field) field->Backspace();
+      break;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      if (field) field->EndEdit();
+      break;
+    default:
+      break;
+  }
+}
+
+void DesktopApp::Leave() {
+  if (session_ && session_->Running()) session_->GetEngine()->SetPaused(true);
+  quit_ = true;
+}
+
+void DesktopApp::ToggleFullscreen() {
+  bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  if (!full) RememberWindowedPlace();
+  if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    keel::Log::Warning(std::string("full screen: ") + SDL_GetError());
+}
+
+void DesktopApp::RememberWindowedPlace() {
+  if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MINIMIZED)) return;
+  SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+  SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+}
+
+WindowPlacement DesktopApp::Placement() const {
+  WindowPlacement p = windowed_;
+  p.fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  return p;
 }
 
 // SDL turns finger touches into mouse events marked with the touch mouse id; the game treats

@@ -6,10 +6,12 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "InterfaceRenderer.h"
 #include "SceneRenderer.h"
+#include "WindowPlacement.h"
 #include "engine/Vector.h"
 
 namespace Oxbeam {
@@ -34,8 +36,13 @@ class DesktopApp {
   DesktopApp& operator=(const DesktopApp&) = delete;
   ~DesktopApp();
 
-  // Opens the window (portrait width x height in screen points); false with a reason.
-  bool Open(int width, int height, bool vsync, std::string* error);
+  // Opens the window (portrait width x height in screen points, or where the player left it);
+  // false with a reason.
+  bool Open(int width, int height, bool vsync, std::string* error,
+            const std::optional<WindowPlacement>& placement = std::nullopt);
+  // Where the window is now (its windowed place while it fills the screen).
+  WindowPlacement Placement() const;
+  void ToggleFullscreen();
   void Attach(GameSession* session, SdlAudioOutput* audio) {
     session_ = session;
     audio_ = audio;
@@ -52,6 +59,10 @@ class DesktopApp {
  private:
   void HandleEvents();
   void HandleEvent(const SDL_Event& e);
+  void HandleKey(const SDL_KeyboardEvent& key);
+  // The player closes the window: the game goes to the background first (save, offline stamp).
+  void Leave();
+  void RememberWindowedPlace();
   void Draw();
   void PointerTo(keel::Vec2 position, bool down, bool touch);
   void FeedPointer();
@@ -75,6 +86,7 @@ class DesktopApp {
   PointerState current_;
   float zoomSteps_ = 0;
   FrameStats stats_;
+  WindowPlacement windowed_;  // the last place and size the window had outside full screen
 };
 
 }  // namespace Oxbeam::desktop

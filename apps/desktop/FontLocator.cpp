@@ -1,4 +1,5 @@
-// The Simplified Chinese face carries Latin letters too, so one font serves both languages.
+// Every face of the CJK collection carries Latin, Cyrillic, Greek, kana and Hangul too; the faces
+// differ in how they draw the Han characters.
 #include "FontLocator.h"
 
 #include <filesystem>
@@ -10,13 +11,15 @@
 namespace Oxbeam::desktop {
 namespace {
 
-constexpr int kSimplifiedChineseFace = 2;  // JP, KR, SC, TC, HK in the collection
+// The faces in the collection's order: JP, KR, SC, TC, HK.
+constexpr const char* kFaceNames[] = {"Noto Sans CJK JP", "Noto Sans CJK KR", "Noto Sans CJK SC",
+                                      "Noto Sans CJK TC"};
 
 #ifdef OXBEAM_HAVE_FONTCONFIG
-std::optional<FontFile> AskFontconfig() {
+std::optional<FontFile> AskFontconfig(int face) {
   if (!FcInit()) return std::nullopt;
   std::optional<FontFile> found;
-  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("Noto Sans CJK SC"));
+  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(kFaceNames[face]));
   FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
   FcDefaultSubstitute(pattern);
   FcResult result = FcResultNoMatch;
@@ -74,17 +77,24 @@ std::optional<FontFile> FindFontWith(char32_t character) {
 #endif
 }
 
-std::optional<FontFile> FindInterfaceFont() {
+std::optional<FontFile> FindInterfaceFont(int cjkFace) {
+  if (cjkFace < 0 || cjkFace > 3) cjkFace = 2;
 #ifdef OXBEAM_HAVE_FONTCONFIG
-  if (auto found = AskFontconfig()) return found;
+  if (auto found = AskFontconfig(cjkFace)) return found;
 #endif
   for (const char* path : {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
                            "/usr/share/fonts/noto-cjk/NotoSansCJK-Regular.ttc",
                            "/usr/share/fonts/opentype/noto-cjk/NotoSansCJK-Regular.ttc"}) {
     std::error_code ec;
-    if (std::filesystem::exists(path, ec)) return FontFile{path, kSimplifiedChineseFace};
+    if (std::filesystem::exists(path, ec)) return FontFile{path, cjkFace};
   }
   return std::nullopt;
+}
+
+void ReleaseFontLookups() {
+#ifdef OXBEAM_HAVE_FONTCONFIG
+  FcFini();
+#endif
 }
 
 }  // namespace Oxbeam::desktop

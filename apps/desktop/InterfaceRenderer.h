@@ -23,6 +23,8 @@ class InterfaceRenderer {
  public:
   bool Init(std::string* error) { return painter_.Init(error); }
   bool HasFont() const { return painter_.HasFont(); }
+  // Texts are drawn in the CJK face of the language shown.
+  void SetFace(CjkFace face) { painter_.SetFace(face); }
   void Render(keel::Engine& engine, int width, int height);
 
  private:

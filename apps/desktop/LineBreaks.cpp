@@ -1,6 +1,8 @@
 // Greedy line filling over break units measured by the caller's font.
 #include "LineBreaks.h"
 
+#include "ThaiBreaker.h"
+
 namespace Oxbeam::desktop {
 namespace {
 
@@ -30,21 +32,51 @@ char32_t Decode(const std::string& text, std::size_t i, std::size_t* length) {
 
 }  // namespace
 
+bool IsThai(char32_t cp) {
+  return cp >= 0x0E00 && cp <= 0x0E7F;
+}
+
 std::vector<std::string> BreakUnits(const std::string& utf8) {
-  std::vector<std::string> units;
-  std::string current;
-  bool breakAfter = false;  // a line may break after what current ends with
+  struct Char {
+    char32_t cp;
+    std::size_t start, length;
+  };
+  std::vector<Char> chars;
   for (std::size_t i = 0; i < utf8.size();) {
     std::size_t length = 1;
     char32_t cp = Decode(utf8, i, &length);
+    chars.push_back({cp, i, length});
+    i += length;
+  }
+  // Where a line may break, before each character.
+  std::vector<bool> before(chars.size(), false);
+  bool breakAfter = false;  // a line may break after the previous character
+  for (std::size_t k = 0; k < chars.size(); ++k) {
+    char32_t cp = chars[k].cp;
     bool space = cp == ' ', stays = StaysBehind(cp), wide = IsWide(cp) && !stays;
-    if (!current.empty() && !stays && !space && (breakAfter || wide)) {
+    before[k] = k > 0 && !stays && !space && (breakAfter || wide);
+    breakAfter = space || wide || stays;
+  }
+  // Thai words follow each other without spaces: the dictionary finds their boundaries.
+  for (std::size_t k = 0; k < chars.size();) {
+    if (!IsThai(chars[k].cp)) {
+      ++k;
+      continue;
+    }
+    std::size_t end = k;
+    std::u32string run;
+    while (end < chars.size() && IsThai(chars[end].cp)) run.push_back(chars[end++].cp);
+    for (std::size_t p : ThaiBreaker::Breaks(run)) before[k + p] = true;
+    k = end;
+  }
+  std::vector<std::string> units;
+  std::string current;
+  for (std::size_t k = 0; k < chars.size(); ++k) {
+    if (before[k] && !current.empty()) {
       units.push_back(current);
       current.clear();
     }
-    current.append(utf8, i, length);
-    breakAfter = space || wide || stays;
-    i += length;
+    current.append(utf8, chars[k].start, chars[k].length);
   }
   if (!current.empty()) units.push_back(current);
   return units;

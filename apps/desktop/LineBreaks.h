@@ -1,5 +1,6 @@
-// Where a drawn text may break into lines: between words, and between CJK characters (not
-// before the punctuation that belongs to the character in front of it).
+// Where a drawn text may break into lines: between words (at spaces, and for Thai, which has none
+// between words, where its dictionary says), and between CJK characters (not before the
+// punctuation that belongs to the character in front of it).
 #pragma once
 
 #include <functional>

@@ -96,10 +96,9 @@ constexpr long long kEvictAfterFrames = 300;
 
 UiPainter::~UiPainter() {
   for (auto& [key, t] : texts_) glDeleteTextures(1, &t.texture);
-  for (auto& [size, font] : fonts_) TTF_CloseFont(font);
-  for (auto& [key, font] : fallbackFonts_)
-    if (font) TTF_CloseFont(font);
+  fonts_.Close();  // the fonts close before the library does
   if (TTF_WasInit()) TTF_Quit();
+  ReleaseFontLookups();
   if (vbo_) glDeleteBuffers(1, &vbo_);
   if (vao_) glDeleteVertexArrays(1, &vao_);
   if (program_) glDeleteProgram(program_);
@@ -120,65 +119,23 @@ bool UiPainter::Init(std::string* error) {
 
   if (TTF_Init() != 0) {
     fontProblem_ = std::string("SDL_ttf cannot start: ") + TTF_GetError();
-  } else if (std::optional<FontFile> font = FindInterfaceFont()) {
-    fontPath_ = font->path;
-    fontFace_ = font->faceIndex;
-    if (!Font(24)) {
-      fontProblem_ = "cannot open the font " + fontPath_ + ": " + TTF_GetError();
-      fontPath_.clear();
-    }
   } else {
-    fontProblem_ =
-        "no Noto Sans CJK font found (install Debian's fonts-noto-cjk); texts are not drawn";
+    fonts_.Init(CjkFace::SimplifiedChinese, &fontProblem_);
+    int major = 0, minor = 0, patch = 0;
+    TTF_GetHarfBuzzVersion(&major, &minor, &patch);
+    keel::Log::Info(major == 0 && minor == 0
+                        ? std::string("text: SDL_ttf without HarfBuzz; complex scripts unshaped")
+                        : "text: shaped by HarfBuzz " + std::to_string(major) + "." +
+                              std::to_string(minor) + "." + std::to_string(patch));
   }
   if (!fontProblem_.empty()) keel::Log::Error("font: " + fontProblem_);
   return true;
 }
 
-TTF_Font* UiPainter::Font(int pixelSize) {
-  pixelSize = std::clamp(pixelSize, 4, 400);
-  auto it = fonts_.find(pixelSize);
-  if (it != fonts_.end()) return it->second;
-  TTF_Font* font = TTF_OpenFontIndex(fontPath_.c_str(), pixelSize, fontFace_);
-  if (font) fonts_[pixelSize] = font;
-  return font;
-}
-
-namespace {
-// Code points of UTF-8 text; a broken byte stands for itself.
-std::vector<char32_t> CodePoints(const std::string& text) {
-  std::vector<char32_t> out;
-  for (std::size_t i = 0; i < text.size();) {
-    auto c = static_cast<unsigned char>(text[i]);
-    int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
-    char32_t cp = extra == 0 ? c : c & (0x3F >> extra);
-    for (int k = 1; k <= extra && i + static_cast<std::size_t>(k) < text.size(); ++k)
-      cp = (cp << 6) | (static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0x3F);
-    out.push_back(cp);
-    i += static_cast<std::size_t>(extra) + 1;
-  }
-  return out;
-}
-}  // namespace
-
-TTF_Font* UiPainter::FontFor(const std::string& text, int pixelSize) {
-  TTF_Font* main = Font(pixelSize);
-  if (!main) return nullptr;
-  for (char32_t cp : CodePoints(text)) {
-    if (cp < 0x80 || TTF_GlyphIsProvided32(main, static_cast<Uint32>(cp))) continue;
-    auto file = fallbackFiles_.find(cp);
-    if (file == fallbackFiles_.end()) {
-      std::optional<FontFile> found = FindFontWith(cp);
-      file = fallbackFiles_.emplace(cp, found ? found->path : std::string()).first;
-    }
-    if (file->second.empty()) return main;  // nothing has it: the box the font draws will do
-    auto key = std::make_pair(file->second, pixelSize);
-    auto it = fallbackFonts_.find(key);
-    if (it == fallbackFonts_.end())
-      it = fallbackFonts_.emplace(key, TTF_OpenFont(file->second.c_str(), pixelSize)).first;
-    return it->second ? it->second : main;
-  }
-  return main;
+void UiPainter::SetFace(CjkFace face) {
+  if (!fonts_.SetFace(face)) return;
+  for (auto& [key, t] : texts_) glDeleteTextures(1, &t.texture);
+  texts_.clear();
 }
 
 void UiPainter::Begin(int width, int height) {
@@ -284,9 +241,7 @@ const UiPainter::CachedText* UiPainter::Rendered(const std::string& text, int pi
     it->second.lastUsed = frame_;
     return &it->second;
   }
-  TTF_Font* font = FontFor(text, pixelSize);
-  if (!font) return nullptr;
-  SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+  SDL_Surface* rendered = RenderRuns(fonts_.Runs(text, pixelSize));
   if (!rendered) return nullptr;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ABGR8888, 0);
   SDL_FreeSurface(rendered);
@@ -309,11 +264,45 @@ const UiPainter::CachedText* UiPainter::Rendered(const std::string& text, int pi
   return &(texts_[key] = cached);
 }
 
+SDL_Surface* UiPainter::RenderRuns(const std::vector<FontRun>& runs) {
+  const SDL_Color white{255, 255, 255, 255};
+  std::vector<SDL_Surface*> parts;
+  int width = 0, ascent = 0, descent = 0;
+  for (const FontRun& run : runs) {
+    if (run.script) TTF_SetFontScriptName(run.font, run.script);
+    SDL_Surface* part = TTF_RenderUTF8_Blended(run.font, run.text.c_str(), white);
+    if (!part) continue;
+    parts.push_back(part);
+    width += part->w;
+    ascent = std::max(ascent, TTF_FontAscent(run.font));
+    descent = std::max(descent, part->h - TTF_FontAscent(run.font));
+  }
+  if (parts.size() == 1) return parts.front();
+  SDL_Surface* whole = nullptr;
+  if (!parts.empty() && width > 0)
+    whole =
+        SDL_CreateRGBSurfaceWithFormat(0, width, ascent + descent, 32, SDL_PIXELFORMAT_ARGB8888);
+  int x = 0;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (whole) {
+      SDL_SetSurfaceBlendMode(parts[i], SDL_BLENDMODE_NONE);
+      SDL_Rect at{x, ascent - TTF_FontAscent(runs[i].font), parts[i]->w, parts[i]->h};
+      SDL_BlitSurface(parts[i], nullptr, whole, &at);
+      x += parts[i]->w;
+    }
+    SDL_FreeSurface(parts[i]);
+  }
+  return whole;
+}
+
 float UiPainter::Width(const std::string& text, int pixelSize) {
-  TTF_Font* font = FontFor(text, pixelSize);
-  int w = 0, h = 0;
-  if (!font || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
-  return static_cast<float>(w);
+  float total = 0;
+  for (const FontRun& run : fonts_.Runs(text, pixelSize)) {
+    int w = 0, h = 0;
+    if (run.script) TTF_SetFontScriptName(run.font, run.script);
+    if (TTF_SizeUTF8(run.font, run.text.c_str(), &w, &h) == 0) total += static_cast<float>(w);
+  }
+  return total;
 }
 
 std::vector<std::vector<TextPiece>> UiPainter::Wrap(const std::vector<TextPiece>& line,
@@ -324,7 +313,7 @@ std::vector<std::vector<TextPiece>> UiPainter::Wrap(const std::vector<TextPiece>
 
 void UiPainter::Text(const std::vector<TextPiece>& pieces, float pixelSize, const PixelRect& rect,
                      TextAlignment align, float alpha, bool wrap, VerticalAlignment valign) {
-  if (fontPath_.empty() || alpha <= 0) return;
+  if (!HasFont() || alpha <= 0) return;
   int size = static_cast<int>(std::lround(pixelSize));
   if (size < 4) return;
   // Cut the pieces into lines.
@@ -346,7 +335,7 @@ void UiPainter::Text(const std::vector<TextPiece>& pieces, float pixelSize, cons
       for (auto& part : Wrap(line, size, rect.w)) wrapped.push_back(std::move(part));
     lines = std::move(wrapped);
   }
-  TTF_Font* font = Font(size);
+  TTF_Font* font = fonts_.Main(size);
   if (!font) return;
   float lineHeight = static_cast<float>(TTF_FontLineSkip(font));
   float block = lineHeight * static_cast<float>(lines.size());

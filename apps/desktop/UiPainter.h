@@ -1,5 +1,6 @@
 // 2D drawing in window pixels (origin bottom-left): shaped rectangles with borders and partial
-// fills, and text through SDL_ttf, cached as one texture per string and size.
+// fills, and text through SDL_ttf (shaped by HarfBuzz where SDL_ttf has it), cached as one
+// texture per string and size.
 #pragma once
 
 #include <SDL_ttf.h>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "FontChain.h"
 #include "Gl.h"
 #include "engine/Vector.h"
 #include "engine/ui/SpriteAtlas.h"
@@ -49,7 +51,9 @@ class UiPainter {
 
   // Shaders and the font; a missing font is reported and texts are left out.
   bool Init(std::string* error);
-  bool HasFont() const { return !fontPath_.empty(); }
+  bool HasFont() const { return !fonts_.MainPath().empty(); }
+  // The CJK face of the language shown; texts drawn so far are drawn again.
+  void SetFace(CjkFace face);
   const std::string& FontProblem() const { return fontProblem_; }
 
   // Starts a frame of a window of width x height pixels.
@@ -75,9 +79,8 @@ class UiPainter {
     int w = 0, h = 0;
     long long lastUsed = 0;
   };
-  // The interface font, or for a text it cannot show (symbols), a system font that can.
-  TTF_Font* Font(int pixelSize);
-  TTF_Font* FontFor(const std::string& text, int pixelSize);
+  // One texture per text: its runs (one font each) side by side on a shared baseline.
+  SDL_Surface* RenderRuns(const std::vector<FontRun>& runs);
   const CachedText* Rendered(const std::string& text, int pixelSize);
   float Width(const std::string& text, int pixelSize);
   std::vector<std::vector<TextPiece>> Wrap(const std::vector<TextPiece>& line, int pixelSize,
@@ -88,11 +91,8 @@ class UiPainter {
   GLuint program_ = 0, vao_ = 0, vbo_ = 0;
   int width_ = 1, height_ = 1;
   long long frame_ = 0;
-  std::string fontPath_, fontProblem_;
-  int fontFace_ = 0;
-  std::map<int, TTF_Font*> fonts_;
-  std::map<std::pair<std::string, int>, TTF_Font*> fallbackFonts_;  // by file and size
-  std::map<char32_t, std::string> fallbackFiles_;                   // "" when none has it
+  std::string fontProblem_;
+  FontChain fonts_;
   std::map<std::pair<std::string, int>, CachedText> texts_;
 };
 

@@ -19,6 +19,7 @@
 #include "ScriptEngine.h"
 #include "SdlAudioOutput.h"
 #include "SdlDeviceInfo.h"
+#include "WindowPlacement.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -111,6 +112,7 @@ int main(int argc, char** argv) {
   Oxbeam::CommandLine line;
   line.session.assets = OXBEAM_DEFAULT_ASSETS;
   int width = 540, height = 960;
+  bool sizeGiven = false;
   CLI::App cli{
       "oxbeam: the game in a window, or a command script (as oxbeam-sim runs it) drawn "
       "frame by frame",
@@ -119,7 +121,9 @@ int main(int argc, char** argv) {
   cli.get_option("--clock")->needs(cli.get_option("--script"));
   cli.add_option_function<std::string>(
          "--size",
-         [&](const std::string& text) { std::sscanf(text.c_str(), "%dx%d", &width, &height); },
+         [&](const std::string& text) {
+           sizeGiven = std::sscanf(text.c_str(), "%dx%d", &width, &height) == 2;
+         },
          "window size in pixels, each side 64 to 8192 (default 540x960)")
       ->type_name("WIDTHxHEIGHT")
       ->check([](const std::string& text) {
@@ -162,9 +166,14 @@ int main(int argc, char** argv) {
   if (std::string why; !keel::Log::OpenFile(options.dataDir / "oxbeam.log", 5, &why))
     std::cerr << "oxbeam: " << why << "\n";
 
+  // Played by hand, the window opens where the player left it (a script's window is always
+  // the same).
+  bool keepPlacement = !script && !sizeGiven;
+  std::optional<Oxbeam::desktop::WindowPlacement> placement;
+  if (keepPlacement) placement = Oxbeam::desktop::LoadWindowPlacement(options.dataDir);
   Oxbeam::desktop::DesktopApp app;
   std::string error;
-  if (!app.Open(width, height, !script, &error)) {
+  if (!app.Open(width, height, !script, &error, placement)) {
     std::cerr << "oxbeam: " << error << "\n";
     return 3;
   }
@@ -214,6 +223,9 @@ int main(int argc, char** argv) {
   }
   ReportFrames(app);
   session.Quit();
+  if (keepPlacement &&
+      !Oxbeam::desktop::SaveWindowPlacement(options.dataDir, app.Placement(), &error))
+    std::cerr << "oxbeam: " << error << "\n";
   Oxbeam::Platform::SetAudio(nullptr);  // the output goes before the platform does
   Oxbeam::Platform::SetUrlOpener(nullptr);
   Oxbeam::Platform::SetAdService(nullptr);

@@ -1,8 +1,11 @@
 // Music and sounds through Platform::GetAudio().
 #include "core/AudioManager.h"
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
+#include "core/GameDataManager.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -10,8 +13,26 @@
 
 namespace Oxbeam {
 
+namespace {
+// A saved volume, or full volume when none (or a broken one) is saved.
+float SavedVolume(const char* key) {
+  float volume = GameDataManager::Instance()->GetFloat(key, 1);
+  if (!std::isfinite(volume) || volume < 0 || volume > 1) {
+    keel::Log::Warning(std::string("音量存档无效:") + key + ",恢复为1");
+    return 1;
+  }
+  return volume;
+}
+
+float Clamped(float volume) {
+  return std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 1.0f;
+}
+}  // namespace
+
 void AudioManager::OnSingletonInit() {
   // The platform's output loads clips by name from "Audio/<name>.wav"; nothing to install here.
+  Platform::GetAudio().SetMusicVolume(SavedVolume(kBGMVolumeKey));
+  Platform::GetAudio().SetSoundVolume(SavedVolume(kSoundVolumeKey));
 }
 
 void AudioManager::CheckClip(const std::string& name) {
@@ -59,10 +80,21 @@ float AudioManager::SoundVolume() const {
 }
 
 void AudioManager::SetBGMVolume() {
-  Platform::GetAudio().SetMusicVolume(BGMVolume() == 1 ? 0.0f : 1.0f);
+  SetBGMVolume(BGMVolume() == 1 ? 0.0f : 1.0f);
 }
 void AudioManager::SetSoundVolume() {
-  Platform::GetAudio().SetSoundVolume(SoundVolume() == 1 ? 0.0f : 1.0f);
+  SetSoundVolume(SoundVolume() == 1 ? 0.0f : 1.0f);
+}
+
+void AudioManager::SetBGMVolume(float volume) {
+  volume = Clamped(volume);
+  Platform::GetAudio().SetMusicVolume(volume);
+  GameDataManager::Instance()->SetFloat(kBGMVolumeKey, volume);
+}
+void AudioManager::SetSoundVolume(float volume) {
+  volume = Clamped(volume);
+  Platform::GetAudio().SetSoundVolume(volume);
+  GameDataManager::Instance()->SetFloat(kSoundVolumeKey, volume);
 }
 
 KEEL_REGISTER_COMPONENT(AudioManager);

@@ -11,7 +11,8 @@ namespace Oxbeam {
 
 class AudioManager : public MonoSingleton<AudioManager> {
  public:
-  // The clips are the sound files of the asset folder, played by name.
+  // The clips are the sound files of the asset folder, played by name; the volumes are the ones
+  // the player last set.
   void OnSingletonInit() override;
 
   void PlayMusic(const std::string& musicName, bool loop = true,
@@ -30,6 +31,12 @@ class AudioManager : public MonoSingleton<AudioManager> {
   // The settings switches: 1 becomes 0, anything else 1.
   void SetBGMVolume();
   void SetSoundVolume();
+  // The settings sliders: a volume of 0 to 1 (clamped). Volumes are kept across runs.
+  void SetBGMVolume(float volume);
+  void SetSoundVolume(float volume);
+
+  static constexpr const char* kBGMVolumeKey = "BGMVolume";
+  static constexpr const char* kSoundVolumeKey = "SoundVolume";
 
  private:
   // A name without a file in the asset folder is logged once and played anyway (the back-end

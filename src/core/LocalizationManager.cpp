@@ -1,6 +1,8 @@
 // Language table lookups with the column mapping and the English fallback.
 #include "core/LocalizationManager.h"
 
+#include <charconv>
+
 #include "core/EventManager.h"
 #include "core/GameDataManager.h"
 #include "core/GameEntry.h"
@@ -20,15 +22,75 @@ void LocalizationManager::OnSingletonInit() {
     m_Language = std::move(*rows);
   else
     keel::Log::Error("多语言表加载失败:" + error);
+  DropDamagedChoice();
   curLanguage = SavedOrDeviceLanguage();
 }
 
+namespace {
+// The saved choice as a language code; false for a damaged value or a code no device has.
+bool ParseSavedLanguage(const std::string& saved, int* code) {
+  auto [end, problem] = std::from_chars(saved.data(), saved.data() + saved.size(), *code);
+  return problem == std::errc() && end == saved.data() + saved.size() &&
+         LocalizationManager::IsKnownLanguage(*code);
+}
+
+GameDataManager* Store() {
+  return GameEntry::GameData() ? GameEntry::GameData() : GameDataManager::Instance();
+}
+}  // namespace
+
 LanguageCode LocalizationManager::SavedOrDeviceLanguage() {
-  GameDataManager* store = GameEntry::GameData();
-  if (!store) store = GameDataManager::Instance();
+  GameDataManager* store = Store();
   int device = Platform::GetDevice().Language();
-  if (!store->HasKey(UserData::Language)) return static_cast<LanguageCode>(device);
-  return static_cast<LanguageCode>(store->GetObject<int>(UserData::Language, device));
+  int code = -1;
+  if (!store->HasKey(UserData::Language) ||
+      !ParseSavedLanguage(store->GetString(UserData::Language, ""), &code))
+    return static_cast<LanguageCode>(device);
+  return static_cast<LanguageCode>(code);
+}
+
+void LocalizationManager::DropDamagedChoice() {
+  GameDataManager* store = Store();
+  if (!store->HasKey(UserData::Language)) return;
+  const std::string saved = store->GetString(UserData::Language, "");
+  int code = -1;
+  if (ParseSavedLanguage(saved, &code)) return;
+  keel::Log::Warning("存档的语言无法识别:" + saved + ",改用设备语言");
+  store->DeleteKey(UserData::Language);
+}
+
+bool LocalizationManager::IsKnownLanguage(int code) {
+  return code >= 0 && code < static_cast<int>(LanguageCode::Unknown);
+}
+
+const std::vector<LocalizationManager::Choice>& LocalizationManager::Choices() {
+  // Each language by its own name, in the order of the table's columns.
+  static const std::vector<Choice> choices = {
+      {LanguageCode::English, "English"},
+      {LanguageCode::ChineseSimplified, "简体中文"},
+      {LanguageCode::ChineseTraditional, "繁體中文"},
+      {LanguageCode::German, "Deutsch"},
+      {LanguageCode::Spanish, "Español"},
+      {LanguageCode::French, "Français"},
+      {LanguageCode::Indonesian, "Bahasa Indonesia"},
+      {LanguageCode::Italian, "Italiano"},
+      {LanguageCode::Japanese, "日本語"},
+      {LanguageCode::Korean, "한국어"},
+      {LanguageCode::Portuguese, "Português"},
+      {LanguageCode::Russian, "Русский"},
+      {LanguageCode::Thai, "ไทย"},
+      {LanguageCode::Turkish, "Türkçe"},
+      {LanguageCode::Vietnamese, "Tiếng Việt"},
+  };
+  return choices;
+}
+
+const LocalizationManager::Choice& LocalizationManager::ChoiceFor(LanguageCode language) {
+  const std::vector<Choice>& choices = Choices();
+  if (language == LanguageCode::Chinese) language = LanguageCode::ChineseSimplified;
+  for (const Choice& choice : choices)
+    if (choice.code == language) return choice;
+  return choices.front();  // every other language reads the English column
 }
 
 const std::string& LocalizationManager::Column(const LocalizationData& row, LanguageCode language) {

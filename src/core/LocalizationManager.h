@@ -52,13 +52,29 @@ class LocalizationManager : public MonoSingleton<LocalizationManager> {
   // Switches, saves the choice and tells every localized text.
   void ChangeLanguage(LanguageCode language);
 
-  // The saved language, else the device's.
+  // The saved language, else the device's (also, with a warning, when the saved value is no
+  // language code).
   static LanguageCode SavedOrDeviceLanguage();
+  // A device language code (the codes below Unknown).
+  static bool IsKnownLanguage(int code);
+
+  // The languages the player can choose, one per column of the table, each by its own name.
+  struct Choice {
+    LanguageCode code;
+    const char* ownName;
+  };
+  static const std::vector<Choice>& Choices();
+  // The choice that shows a language's texts (English for a language without a column).
+  static const Choice& ChoiceFor(LanguageCode language);
   // The column a language reads.
   static const std::string& Column(const LocalizationData& row, LanguageCode language);
 
   LanguageCode curLanguage = LanguageCode::English;
   std::vector<LocalizationData> m_Language;
+
+ private:
+  // A saved choice that is no language code is reported once and forgotten.
+  static void DropDamagedChoice();
 };
 
 }  // namespace Oxbeam

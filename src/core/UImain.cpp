@@ -20,6 +20,7 @@
 #include "rewards/GetMoneyUI.h"
 #include "rewards/TimeHalvedUI.h"
 #include "rewards/TimedRewards.h"
+#include "screens/UISetting.h"
 #include "tasks/TaskManager.h"
 
 namespace Oxbeam {
@@ -84,6 +85,10 @@ void UImain::OnInit(std::shared_ptr<UIPanelData> uiData) {
   Connect("Top/DiamondBar/Add_Diamond", [ui] {
     Sounds({"TX_Sn_button"});
     ui->OpenUI<GetDiamondUI>(UILevel::PopUI);
+  });
+  Connect("Button_Setting", [ui] {
+    Sounds({"TX_Sn_button", "TX_Sn_showPop"});
+    ui->OpenUI<UISetting>(UILevel::PopUI);
   });
 }
 

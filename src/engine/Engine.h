@@ -64,6 +64,10 @@ class Engine {
   // Ends the run: quit notification, scene destroyed, store flushed and closed.
   void Shutdown();
   bool IsRunning() const { return running_; }
+  // The game asks to end the app (a confirmed quit, data cleared); the front-end ends the run
+  // after the frame.
+  void RequestQuit() { quitRequested_ = true; }
+  bool QuitRequested() const { return quitRequested_; }
 
   // Hooks the front-ends and later subsystems use: run at the start of every frame (input) and
   // after every fixed step (arrival checks).
@@ -90,6 +94,7 @@ class Engine {
   bool paused_ = false;
   double nextBackup_ = Store::kBackupSeconds;  // of play (unscaled time)
   bool announcedResume_ = false;
+  bool quitRequested_ = false;
 };
 
 }  // namespace keel

@@ -2,6 +2,7 @@
 // itself (with its error log) for a missing key, and the saved language.
 #include <gtest/gtest.h>
 
+#include "core/GameDataManager.h"
 #include "core/GameEntry.h"
 #include "core/LocalizationManager.h"
 #include "core/LocalizationText.h"
@@ -69,6 +70,28 @@ TEST_F(Localization, NullCellReadsEmptyAndDamagedSavedLanguageIsIgnored) {
   Launch();
   EXPECT_EQ(Loc().curLanguage, LanguageCode::German);
   EXPECT_FALSE(Loc().GetValue("钱不够了").empty());
+}
+
+// A saved choice that is no language code is reported once, forgotten, and the device's
+// language takes over.
+TEST_F(Localization, SavedLanguageThatIsNoLanguageFallsBackToTheDevice) {
+  device_.language = static_cast<int>(LanguageCode::Japanese);
+  for (const char* saved : {"999", "-1", "42", "abc", "10.5", ""}) {
+    {
+      keel::Store store;
+      ASSERT_TRUE(store.Open(session_->SaveFile()));
+      store.SetString("Language", saved);
+    }
+    keel::Log::Clear();
+    Launch();
+    EXPECT_EQ(Loc().curLanguage, LanguageCode::Japanese) << saved;
+    EXPECT_EQ(keel::Log::Count(keel::LogLevel::Warning,
+                               std::string("存档的语言无法识别:") + saved + ",改用设备语言"),
+              1u)
+        << saved;
+    EXPECT_FALSE(GameEntry::GameData()->HasKey("Language")) << saved;
+    Quit();
+  }
 }
 
 }  // namespace

@@ -247,6 +247,20 @@ ORDER_TEXTS = [
     ("知道了", "Got it"),
 ]
 PANEL_TEXTS += ORDER_TEXTS
+# The main screen, settings, the question before quitting and the developer panel's captions.
+SCREEN_TEXTS = [
+    ("游戏名称", "Oxbeam Shipyard"), ("开", "On"), ("关", "Off"), ("语言", "Language"),
+    ("离开船厂？", "Leave the shipyard?"),
+    ("离开期间船厂照常运转，回来时可领取离线收益。",
+     "The yard keeps working while you are away. Collect your earnings when you return."),
+    ("继续游戏", "Keep playing"), ("退出游戏", "Quit"),
+    ("开发者面板", "Developer Panel"), ("设置钞票", "Set money"), ("设置钻石", "Set diamonds"),
+    ("设置任务ID", "Set task"), ("设置任务阶段", "Set stage"), ("跳过引导", "Skip guide"),
+    ("跳过等级", "Max level"), ("跳过船只", "Skip ahead"), ("大视野", "Wide view"),
+    ("默认视野", "Normal view"), ("主界面", "Main screen"), ("清除数据", "Clear data"),
+    ("清空", "Clear"),
+]
+PANEL_TEXTS += SCREEN_TEXTS
 
 # ------------------------------------------------------------------------------------------
 # Key builders used by the table builders
@@ -429,7 +443,7 @@ _S2T_PAIRS = (
     "种種 样樣 说說 计計 划劃 统統 际際 专專 规規 报報 质質 积積 码碼 仅僅 处處 应應 该該 让讓 "
     "对對 从從 会會 记記 录錄 问問 题題 页頁 钮鈕 键鍵 离離 赚賺 币幣 帮幫 门門 体體 阶階 队隊 "
     "闸閘 轨軌 坏壞 临臨 状狀 态態 标標 准準 显顯 示示 亿億 万萬 买買 卖賣 贵貴 钟鐘 铜銅 户戶 来來 里裡 "
-    "广廣 继繼 戏戲 扩擴 笔筆"
+    "广廣 继繼 戏戲 扩擴 笔筆 语語 称稱 视視 认認 据據"
     " 吗嗎 宝寶 欢歡 验驗"
     " 础礎 观觀"
 )

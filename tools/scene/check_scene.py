@@ -37,11 +37,11 @@ SITE_COMPONENTS = {"木材采集区": "WoodCollect", "钢铁采集区": "IronCol
                    "钢铁流水线2": "IronLine2", "木材龙门架": "WoodTransport",
                    "钢材龙门架": "IronTransport", "船坞": "ShipMake", "金库": "Vault"}
 ENGINE_TYPES = {"Mesh", "BoxCollider", "Camera", "UICamera", "TouchCamera", "NavGraph",
-                "Animator", "Effect", "Billboard", "Image", "Text", "CanvasGroup"}
+                "Animator", "Effect", "Billboard", "Image", "Text", "CanvasGroup", "RectTransform"}
 GAME_TYPES = set(SITE_COMPONENTS.values()) | {
     "GameEntry", "CameraManager", "PointManager", "PointNode", "HeadTips", "BuildingManage",
     "UIBuildingMange", "TipsManager", "TimeItemManger", "GudeStep1", "MakePart",
-    "ShipPartsCheck"}
+    "ShipPartsCheck", "UIGM"}
 # Component fields that name sounds rather than objects.
 SOUND_FIELDS = {"sound", "putpart"}
 

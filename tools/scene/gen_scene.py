@@ -873,6 +873,9 @@ def build():
     tips.child("transBg").add("Image", sprite="Img_tips_bg", size=[520, 70], color="#000000B0",
                               fillMethod="None", fillAmount=1).child("txtMsg").add(
         "Text", text="", fontSize=30, color="#FFFFFF")
+    # The developer panel builds its own body from its layout, above every panel.
+    ui.child("UIGM").add("RectTransform", anchorMin=[0, 0], anchorMax=[1, 1], size=[0, 0]).add(
+        "UIGM")
     scene.append(ui)
     scene.append(Node("建造弹窗事件控制", None).add("BuildingManage"))
     scene.append(Node("跳转事件管理", None).add("UIBuildingMange"))

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "LineBreaks.h"
+#include "ThaiBreaker.h"
 
 namespace Oxbeam::desktop {
 namespace {
@@ -41,6 +42,17 @@ TEST(LineBreaks, BreakBetweenWordsAndWideCharactersOnly) {
            Case{"Shipwright", 40, {"Shipwright"}},
        })
     EXPECT_EQ(Lines({{c.text, white}}, c.width), c.lines) << c.text;
+}
+
+// Thai has no spaces between words; lines break between its words, never inside one (and so
+// never between a letter and the vowel or tone mark written over it).
+TEST(LineBreaks, ThaiBreaksBetweenWords) {
+  ASSERT_TRUE(ThaiBreaker::Available()) << "scripts/setup installs libthai";
+  EXPECT_EQ(BreakUnits("สร้างลานไม้"), (std::vector<std::string>{"สร้าง", "ลาน", "ไม้"}));
+  EXPECT_EQ(BreakUnits("อัปเกรด ลานไม้"), (std::vector<std::string>{"อัปเกรด ", "ลาน", "ไม้"}));
+  const keel::Color white{};
+  // 10 pixels a code point, marks included: "สร้าง" is 5 wide, "ลาน" 3, "ไม้" 3.
+  EXPECT_EQ(Lines({{"สร้างลานไม้", white}}, 80), (std::vector<std::string>{"สร้างลาน", "ไม้"}));
 }
 
 TEST(LineBreaks, ColouredPiecesKeepTheirColoursAcrossLines) {

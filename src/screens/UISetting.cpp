@@ -1,0 +1,199 @@
+// Settings: every switch shows the state it would change, the volumes and the language are kept
+// across runs, and the music control counts taps towards the developer panel.
+#include "screens/UISetting.h"
+
+#include "core/AudioManager.h"
+#include "core/GameDataManager.h"
+#include "core/GameEntry.h"
+#include "core/PoolManager.h"
+#include "core/UIManager.h"
+#include "core/UserData.h"
+#include "core/Util.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "screens/LanguageItem.h"
+#include "screens/UIGM.h"
+
+namespace Oxbeam {
+namespace {
+template <typename T>
+T* Part(keel::GameObject* object) {
+  return object ? object->GetComponent<T>() : nullptr;
+}
+
+void Click(keel::GameObject* object, std::function<void()> action) {
+  if (auto* button = Part<keel::Button>(object)) button->onClick.AddListener(std::move(action));
+}
+
+void Show(keel::GameObject* object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+void ButtonSound() {
+  GameEntry::Audio()->PlaySound("TX_Sn_button");
+}
+
+// An on/off switch over a volume: on is any volume above 0. Switching off mutes whatever the
+// slider says; switching on goes back to full volume.
+void FlipVolume(float volume, void (AudioManager::*toggle)(), void (AudioManager::*set)(float)) {
+  AudioManager* audio = GameEntry::Audio();
+  if (volume > 0 && volume < 1)
+    (audio->*set)(0);
+  else
+    (audio->*toggle)();
+}
+}  // namespace
+
+void UISetting::OnInit(std::shared_ptr<UIPanelData> uiData) {
+  UIBase::OnInit(uiData);
+  data_ = BindData<UISettingData>(uiData);
+  Mask = Part<keel::Image>(Widget("Mask"));
+  Bg = Widget("Bg");
+  BgmNum = Part<keel::Slider>(Widget("Bg/Music/BgmNum"));
+  SoundNum = Part<keel::Slider>(Widget("Bg/Sound/SoundNum"));
+  btnMusicOn = Widget("Bg/Music/btnMusicOn");
+  btnMusicOff = Widget("Bg/Music/btnMusicOff");
+  btnSoundOn = Widget("Bg/Sound/btnSoundOn");
+  btnSoundOff = Widget("Bg/Sound/btnSoundOff");
+  btnVibrationOn = Widget("Bg/Vibration/btnVibrationOn");
+  btnVibrationOff = Widget("Bg/Vibration/btnVibrationOff");
+  languageList_ = Widget("Bg/Languages");
+
+  if (BgmNum) BgmNum->onValueChanged.AddListener([this](float v) { OnMusicChange(v); });
+  if (SoundNum) SoundNum->onValueChanged.AddListener([this](float v) { OnSoundChange(v); });
+  Click(Widget("Bg/Music/MusicIcon"), [this] { OnMusicClick(); });
+  Click(Widget("Bg/btnClose"), [this] { Close(); });
+
+  AudioManager* audio = GameEntry::Audio();
+  BindSwitch("Bg/Music/btnMusicOn", "Bg/Music/btnMusicOff", [audio] {
+    FlipVolume(audio->BGMVolume(), &AudioManager::SetBGMVolume, &AudioManager::SetBGMVolume);
+  });
+  BindSwitch("Bg/Sound/btnSoundOn", "Bg/Sound/btnSoundOff", [audio] {
+    FlipVolume(audio->SoundVolume(), &AudioManager::SetSoundVolume, &AudioManager::SetSoundVolume);
+  });
+  BindSwitch("Bg/Vibration/btnVibrationOn", "Bg/Vibration/btnVibrationOff", [] {
+    Util* util = GameEntry::Util();
+    util->SetIsEnableVibrate(!util->IsEnableVibrate());
+    util->Vibrate(VibrateType::Tap);  // a switched-on vibration answers at once
+  });
+}
+
+void UISetting::BindSwitch(const char* onPath, const char* offPath, std::function<void()> flip) {
+  for (const char* path : {onPath, offPath})
+    Click(Widget(path), [this, flip] {
+      ButtonSound();
+      flip();
+      ShowState();
+    });
+}
+
+void UISetting::OnOpen(std::shared_ptr<UIPanelData> uiData) {
+  UIBase::OnOpen(uiData);
+  GMClickTimes = 0;
+  ShowState();
+  FillLanguages();
+  GameEntry::Util()->DoScaleWithMask(Mask, Bg, 0.8f);
+}
+
+void UISetting::ShowState() {
+  AudioManager* audio = GameEntry::Audio();
+  float music = audio->BGMVolume(), sound = audio->SoundVolume();
+  showing_ = true;
+  if (BgmNum) BgmNum->SetValue(music);
+  if (SoundNum) SoundNum->SetValue(sound);
+  showing_ = false;
+  Show(btnMusicOn, music > 0);
+  Show(btnMusicOff, music <= 0);
+  Show(btnSoundOn, sound > 0);
+  Show(btnSoundOff, sound <= 0);
+  bool vibrate = GameEntry::Util()->IsEnableVibrate();
+  Show(btnVibrationOn, vibrate);
+  Show(btnVibrationOff, !vibrate);
+}
+
+void UISetting::OnMusicChange(float value) {
+  if (showing_) return;
+  GameEntry::Audio()->SetBGMVolume(value);
+  ShowState();
+}
+
+void UISetting::OnSoundChange(float value) {
+  if (showing_) return;
+  GameEntry::Audio()->SetSoundVolume(value);
+  ShowState();
+}
+
+void UISetting::OnMusicClick() {
+  ++GMClickTimes;
+  if (GMClickTimes <= kDeveloperTaps) return;
+  if (UIGM* gm = UIGM::Instance) {
+    gm->ShowGMPanel();
+    gm->ShowEntryButton(true);
+  } else {
+    keel::Log::Warning("开发者面板不在场景中");
+  }
+}
+
+void UISetting::FillLanguages() {
+  if (!languageList_) return;
+  LanguageCode current =
+      LocalizationManager::ChoiceFor(GameEntry::Localization()->curLanguage).code;
+  for (const LocalizationManager::Choice& choice : LocalizationManager::Choices()) {
+    auto* item = GameEntry::Pool()->CreateObj<LanguageItem>(LanguageItem::PoolName, languageList_);
+    if (!item) return;  // the pool logged the missing template
+    item->Init(choice, [this](LanguageCode code) { ChooseLanguage(code); });
+    item->SetChosen(choice.code == current);
+    languageItems_.push_back(item);
+  }
+}
+
+void UISetting::ChooseLanguage(LanguageCode language) {
+  ButtonSound();
+  if (LocalizationManager::ChoiceFor(GameEntry::Localization()->curLanguage).code == language &&
+      GameEntry::GameData()->HasKey(UserData::Language))
+    return;
+  GameEntry::Localization()->ChangeLanguage(language);
+}
+
+void UISetting::DoEvent(EventID eventID, const EventParams& param) {
+  (void)param;
+  if (eventID != EventID::LanguageChanged) return;
+  LanguageCode current =
+      LocalizationManager::ChoiceFor(GameEntry::Localization()->curLanguage).code;
+  for (LanguageItem* item : languageItems_) item->SetChosen(item->Code() == current);
+}
+
+void UISetting::Close() {
+  if (closing_ || IsClosed()) return;
+  closing_ = true;
+  ButtonSound();
+  std::shared_ptr<const bool> alive = AliveToken();
+  auto close = [this, alive] {
+    if (*alive && !IsClosed()) GameEntry::UI()->CloseUI(this);
+  };
+  if (keel::TweenPtr hide = GameEntry::Util()->DoHideWithMask(Mask, Bg))
+    hide->OnComplete(close);
+  else
+    close();
+}
+
+void UISetting::OnClose() {
+  UIBase::OnClose();
+  for (LanguageItem* item : languageItems_) item->RecycleSelf();
+  languageItems_.clear();
+}
+
+void UISetting::ClearUIComponents() {
+  BgmNum = SoundNum = nullptr;
+  Mask = nullptr;
+  Bg = btnMusicOn = btnMusicOff = btnSoundOn = btnSoundOff = btnVibrationOn = btnVibrationOff =
+      nullptr;
+  languageList_ = nullptr;
+  languageItems_.clear();
+}
+
+}  // namespace Oxbeam

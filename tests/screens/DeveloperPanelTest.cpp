@@ -1,0 +1,146 @@
+// The developer panel's commands as a tester types them: numbers are checked and clamped with a
+// log line, the task position, the advertisement switch, hiding the interface, clearing data.
+#include <gtest/gtest.h>
+
+#include "ScriptEngine.h"
+#include "core/GameDataManager.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
+#include "factory/SiteNames.h"
+#include "rewards/RewardFixture.h"
+#include "rewards/SDKManager.h"
+#include "rewards/TestSDK.h"
+#include "screens/UIGM.h"
+#include "tasks/TaskManager.h"
+
+namespace Oxbeam {
+namespace {
+
+class DeveloperPanel : public testing::RewardFixture {
+ protected:
+  void SetUp() override {
+    RewardFixture::SetUp();
+    gm_ = UIGM::Instance;
+    ASSERT_NE(gm_, nullptr);
+    ASSERT_TRUE(Click("UIGM/btnGM")) << "the entry is on in the shipped test switches";
+    ASSERT_TRUE(gm_->IsGMPanelShown());
+  }
+  // Types into the field as a tester does (click it, type), then presses the command's button.
+  void Enter(const std::string& field, const std::string& text, const std::string& command) {
+    ScriptEngine script(*session_, &clock_, kFrame);
+    ASSERT_TRUE(Click("UIGM/objGMPanel/Bg/Connect/" + field));
+    Widget("UIGM/objGMPanel/Bg/Connect/" + field)->GetComponent<keel::InputField>()->SetText("");
+    keel::Json typed = *script.Execute("type \"" + text + "\"");
+    ASSERT_TRUE(typed["ok"].get<bool>()) << typed.dump();
+    ASSERT_TRUE(Click("UIGM/objGMPanel/Bg/Connect/" + command));
+  }
+  bool Warned(const std::string& start) {
+    for (const keel::LogLine& line : keel::Log::Lines())
+      if (line.level == keel::LogLevel::Warning && line.text.rfind(start, 0) == 0) return true;
+    return false;
+  }
+  UIGM* gm_ = nullptr;
+};
+
+TEST_F(DeveloperPanel, MoneyAndDiamondsAreCheckedAndClamped) {
+  data_->SetMoney(500);
+  data_->AddDiamond(7 - data_->Diamond());
+  struct Case {
+    const char* field;
+    const char* command;
+    const char* text;
+    double money, diamonds;
+    bool warned;
+  };
+  for (Case c : {Case{"Money", "btnSetMoney", "abc", 500, 7, true},
+                 Case{"Money", "btnSetMoney", "1234.5", 1234.5, 7, false},
+                 Case{"Money", "btnSetMoney", "-20", 0, 7, true},
+                 Case{"Diamond", "btnSetDiamond", "2.5", 0, 7, true},
+                 Case{"Diamond", "btnSetDiamond", "", 0, 7, true},
+                 Case{"Diamond", "btnSetDiamond", "-3", 0, 0, true},
+                 Case{"Diamond", "btnSetDiamond", "40", 0, 40, false},
+                 Case{"Diamond", "btnSetDiamond", "0", 0, 0, false}}) {
+    keel::Log::Clear();
+    Enter(c.field, c.text, c.command);
+    EXPECT_EQ(data_->Money(), c.money) << c.field << " " << c.text;
+    EXPECT_EQ(data_->Diamond(), c.diamonds) << c.field << " " << c.text;
+    EXPECT_EQ(Warned("开发者面板:"), c.warned) << c.field << " " << c.text;
+  }
+  EXPECT_EQ(TextOf("UImain/Top/DiamondBar/txtDiamond"), "0") << "the wallet shows the change";
+}
+
+TEST_F(DeveloperPanel, TaskPositionMarksEarlierTasksAndStagesStayInRange) {
+  Enter("TaskID", "5", "btnSetTaskID");
+  for (int i = 1; i <= 8; ++i)
+    EXPECT_EQ(data_->GetTaskData("task_" + std::to_string(i))->IsCompleted(), i < 5) << i;
+  int stage = data_->GetTaskData("task_5")->StateID;
+  EXPECT_EQ(GameEntry::GameData()->GetInt(UserData::TaskStateID, 0), stage);
+  EXPECT_EQ(TextOf("UIGM/objGMPanel/Bg/txtTaskID"), "当前任务ID:task_5");
+
+  keel::Log::Clear();
+  Enter("TaskID", "9999", "btnSetTaskID");
+  EXPECT_TRUE(Warned("开发者面板:任务ID"));
+  EXPECT_TRUE(data_->GetTaskData("task_289")->IsCompleted());
+  EXPECT_FALSE(data_->GetTaskData("task_290")->IsCompleted());
+
+  for (auto [text, saved] : {std::pair{"40", 36}, std::pair{"0", 1}, std::pair{"7", 7}}) {
+    Enter("TaskID", text, "btnChangeStateId");
+    EXPECT_EQ(GameEntry::GameData()->GetInt(GuideFlags::TaskStage, 0), saved) << text;
+  }
+  GameEntry::GameData()->SetInt(GuideFlags::TaskStage, 3);
+  Enter("TaskID", "x3", "btnChangeStateId");
+  EXPECT_EQ(GameEntry::GameData()->GetInt(GuideFlags::TaskStage, 0), 3) << "refused";
+}
+
+TEST_F(DeveloperPanel, AdvertisementSwitchMakesTheNextRewardedViewGrantAtOnce) {
+  ads_.outcome = TestAdService::Outcome::Fail;
+  ASSERT_TRUE(GameEntry::SDK()->AdOpen());
+  EXPECT_EQ(TextOf("UIGM/objGMPanel/Bg/Connect/btnAds/Label"), "广告(ON)");
+  ASSERT_TRUE(Click("UIGM/objGMPanel/Bg/Connect/btnAds"));
+  EXPECT_EQ(TextOf("UIGM/objGMPanel/Bg/Connect/btnAds/Label"), "广告(OFF)");
+  bool granted = false;
+  GameEntry::SDK()->ShowRewardAds(AdsType::JL_MoreMoney, [&](bool ok) { granted = ok; });
+  EXPECT_TRUE(granted);
+  EXPECT_TRUE(ads_.rewardedShown.empty());
+}
+
+TEST_F(DeveloperPanel, HidingTheInterfaceKeepsThePanelReachable) {
+  auto alphaOf = [this](const std::string& object) {
+    for (const keel::UIDrawItem& item : UI().DrawList())
+      if (item.object->Name() == object) return item.alpha;
+    return -1.0f;
+  };
+  ASSERT_GT(alphaOf("txtMoney"), 0.9f);
+  ASSERT_TRUE(Click("UIGM/objGMPanel/Bg/Connect/btnHideUI"));
+  EXPECT_EQ(alphaOf("txtMoney"), 0);
+  EXPECT_EQ(TextOf("UIGM/objGMPanel/Bg/Connect/btnHideUI/Label"), "显示UI");
+  ASSERT_TRUE(Click("UIGM/objGMPanel/Bg/Connect/btnHideUI"));
+  EXPECT_GT(alphaOf("txtMoney"), 0.9f);
+}
+
+TEST_F(DeveloperPanel, MainScreenToggleAndClearingDataEndTheApp) {
+  ASSERT_TRUE(Click("UIGM/objGMPanel/Bg/Connect/btnMainUI"));
+  EXPECT_EQ(Panel("UImain"), nullptr);
+  ASSERT_TRUE(Click("UIGM/objGMPanel/Bg/Connect/btnMainUI"));
+  EXPECT_NE(Panel("UImain"), nullptr);
+
+  GameEntry::SDK()->SetProxy(std::make_unique<TestSDK>());
+  data_->SetMoney(1234);
+  ASSERT_TRUE(Click("UIGM/objGMPanel/Bg/Connect/btnClearData"));
+  EXPECT_TRUE(Engine().QuitRequested());
+  EXPECT_FALSE(GameEntry::GameData()->HasKey(UserData::Money));
+  EXPECT_TRUE(session_->QuitIfRequested());
+  EXPECT_FALSE(session_->Running());
+}
+
+TEST_F(DeveloperPanel, SpeedSliderSetsTheTimeScale) {
+  auto* slider = Widget("UIGM/objGMPanel/Bg/speed")->GetComponent<keel::Slider>();
+  slider->SetValue(4);
+  EXPECT_EQ(Engine().GetTime().timeScale, 4);
+  EXPECT_EQ(TextOf("UIGM/objGMPanel/Bg/txtSpeed"), "游戏速度:4");
+  ASSERT_TRUE(Click("UIGM/objGMPanel/Bg/btnClose"));
+  EXPECT_FALSE(gm_->IsGMPanelShown());
+}
+
+}  // namespace
+}  // namespace Oxbeam
