@@ -21,12 +21,30 @@ std::string ProgramName(const char* argv0, std::string_view prefix) {
   return name;
 }
 
-std::filesystem::path Scratch(const std::string& name) {
+namespace {
+// The process's scratch root (never freed), removed when the process ends normally.
+std::filesystem::path* gScratchRoot = nullptr;
+
+void RemoveScratch() {
+  std::error_code ec;
+  std::filesystem::remove_all(*gScratchRoot, ec);
+}
+
+const std::filesystem::path& ScratchRoot() {
+  if (gScratchRoot) return *gScratchRoot;
   std::error_code ec;
   std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec)
                                    ? std::filesystem::path("/dev/shm")
                                    : std::filesystem::temp_directory_path();
-  std::filesystem::path dir = base / ("oxbeam-fuzz-" + std::to_string(::getpid())) / name;
+  gScratchRoot = new std::filesystem::path(base / ("oxbeam-fuzz-" + std::to_string(::getpid())));
+  std::atexit(RemoveScratch);
+  return *gScratchRoot;
+}
+}  // namespace
+
+std::filesystem::path Scratch(const std::string& name) {
+  std::error_code ec;
+  std::filesystem::path dir = ScratchRoot() / name;
   std::filesystem::create_directories(dir, ec);
   return dir;
 }
@@ -52,15 +70,9 @@ void RunningGame::Frames(int count) {
 }
 
 RunningGame& Game() {
-  // Kept to the end of the process (a game torn down among the other statics at exit would
-  // outlive the log it writes to); only its scratch folder is removed then.
-  static RunningGame* game = [] {
-    std::atexit([] {
-      std::error_code ec;
-      std::filesystem::remove_all(Scratch("game").parent_path(), ec);
-    });
-    return new RunningGame();
-  }();
+  // Kept to the end of the process: a game torn down among the other statics at exit would
+  // outlive the log it writes to. Its scratch folder goes with the others.
+  static RunningGame* game = new RunningGame();
   return *game;
 }
 
