@@ -50,6 +50,7 @@ void UImain::OnInit(std::shared_ptr<UIPanelData> uiData) {
   if ((timeHalfBar_ = Widget("Boosts/TimeHalfjdBg")))
     if (keel::GameObject* fill = Widget("Boosts/TimeHalfjdBg/TimehalfJd"))
       timeHalfFill_ = fill->GetComponent<keel::Image>();
+  FindFigureWidgets();
   FindTaskAndLevelWidgets();
   BindOrderButton();
   getMoney_ = Widget("SideOffers/GetMoney");
@@ -101,6 +102,7 @@ void UImain::Connect(const char* path, std::function<void()> action) {
 void UImain::OnOpen(std::shared_ptr<UIPanelData> uiData) {
   UIBase::OnOpen(uiData);
   if (doubleBadge_) doubleBadge_->SetActive(false);
+  RefreshData();
   BindTaskAndLevel();
   RefreshTask();
   Refresh2MoneyBtn();
@@ -116,6 +118,8 @@ void UImain::ClearUIComponents() {
   timeHalfBar_ = nullptr;
   timeHalfFill_ = nullptr;
   getMoney_ = getDiamond_ = timeHalve_ = nullptr;
+  Num_money = Text_Diamond = Text_earn = Text_build = Text_study = nullptr;
+  Progress_money = nullptr;
   ClearTaskAndLevelWidgets();
   StopOrderPulse();
   Button_order = tip_order = OrderJd = nullptr;
@@ -167,6 +171,12 @@ void UImain::DoEvent(EventID eventID, const EventParams& param) {
       RefreshTimeHalf();
       break;
     case EventID::RefreshMoney:
+      RefreshData();
+      RefreshTask();
+      break;
+    case EventID::RefreshDataUI:
+      RefreshData();
+      break;
     case EventID::RefreshTask:
       RefreshTask();
       break;

@@ -32,6 +32,8 @@ class UImain : public UIBase {
   // side-offer group's units.
   static constexpr float kOffScreenX = 600, kMoneyY = -99, kHalveY = -296, kInX = 85, kBackX = 89;
   static constexpr float kSideWaitSeconds = 300;
+  // The unit after the income per minute (a text key).
+  static constexpr const char* kPerMinute = "/min";
 
   void OnInit(std::shared_ptr<UIPanelData> uiData) override;
   void OnOpen(std::shared_ptr<UIPanelData> uiData) override;
@@ -48,6 +50,9 @@ class UImain : public UIBase {
   void RefreshTask();
   // The level badge: medal, stars and experience bar of the player's level.
   void RefrshLvinfo();
+  // The figures: money with its fill towards the money limit, diamonds, income per minute (as
+  // halved times make it), and the free construction and research slots.
+  void RefreshData();
   // The order button: it pulses while no order runs, shows the running order's progress, and
   // its red dot once the order's ships are all out.
   void RefreshOrderBtn();
@@ -82,6 +87,7 @@ class UImain : public UIBase {
   void GetStageReward();
   // Plays the badge's burst and fills the experience bar from before the gain to now.
   void AnimateExp(int gained);
+  void FindFigureWidgets();
   void FindTaskAndLevelWidgets();
   void ClearTaskAndLevelWidgets();
   void BindOrderButton();
@@ -111,6 +117,12 @@ class UImain : public UIBase {
   keel::GameObject* Star[3] = {nullptr, nullptr, nullptr};
   keel::Effect* P1 = nullptr;
   keel::GameObject* tip_tj = nullptr;
+  keel::Text* Num_money = nullptr;
+  keel::Image* Progress_money = nullptr;
+  keel::Text* Text_Diamond = nullptr;
+  keel::Text* Text_earn = nullptr;
+  keel::Text* Text_build = nullptr;
+  keel::Text* Text_study = nullptr;
   keel::GameObject* Button_order = nullptr;
   keel::GameObject* tip_order = nullptr;
   keel::GameObject* OrderJd = nullptr;

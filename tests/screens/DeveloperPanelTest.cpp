@@ -66,7 +66,7 @@ TEST_F(DeveloperPanel, MoneyAndDiamondsAreCheckedAndClamped) {
     EXPECT_EQ(data_->Diamond(), c.diamonds) << c.field << " " << c.text;
     EXPECT_EQ(Warned("开发者面板:"), c.warned) << c.field << " " << c.text;
   }
-  EXPECT_EQ(TextOf("UImain/Top/DiamondBar/txtDiamond"), "0") << "the wallet shows the change";
+  EXPECT_EQ(TextOf("UImain/Top/DiamondBar/Text_Diamond"), "0") << "the wallet shows the change";
 }
 
 TEST_F(DeveloperPanel, TaskPositionMarksEarlierTasksAndStagesStayInRange) {
@@ -110,12 +110,12 @@ TEST_F(DeveloperPanel, HidingTheInterfaceKeepsThePanelReachable) {
       if (item.object->Name() == object) return item.alpha;
     return -1.0f;
   };
-  ASSERT_GT(alphaOf("txtMoney"), 0.9f);
+  ASSERT_GT(alphaOf("Num_money"), 0.9f);
   ASSERT_TRUE(Click("UIGM/objGMPanel/Bg/Connect/btnHideUI"));
-  EXPECT_EQ(alphaOf("txtMoney"), 0);
+  EXPECT_EQ(alphaOf("Num_money"), 0);
   EXPECT_EQ(TextOf("UIGM/objGMPanel/Bg/Connect/btnHideUI/Label"), "显示UI");
   ASSERT_TRUE(Click("UIGM/objGMPanel/Bg/Connect/btnHideUI"));
-  EXPECT_GT(alphaOf("txtMoney"), 0.9f);
+  EXPECT_GT(alphaOf("Num_money"), 0.9f);
 }
 
 TEST_F(DeveloperPanel, MainScreenToggleAndClearingDataEndTheApp) {

@@ -262,6 +262,11 @@ SCREEN_TEXTS = [
 ]
 PANEL_TEXTS += SCREEN_TEXTS
 
+# Texts whose key is not their Chinese wording: (key, Chinese, English).
+KEYED_TEXTS = [
+    ("/min", "/分钟", "/min"),
+]
+
 # ------------------------------------------------------------------------------------------
 # Key builders used by the table builders
 # ------------------------------------------------------------------------------------------
@@ -472,6 +477,8 @@ def _fixed_keys():
         _put("Level %d" % lv, "%d级解锁" % lv, "Level %d" % lv)
     for zh, en in PANEL_TEXTS:
         _put(zh, zh, en)
+    for key, zh, en in KEYED_TEXTS:
+        _put(key, zh, en)
 
 
 def used_keys(tables):
@@ -543,6 +550,7 @@ def localization_rows(tables):
     _fixed_keys()
     order = [zh for zh, _ in TIPS] + ["Level %d" % lv for lv in range(1, 16)]
     order += [zh for zh, _ in PANEL_TEXTS]
+    order += [key for key, _, _ in KEYED_TEXTS]
     for k in used_keys(tables):
         if k not in order:
             order.append(k)

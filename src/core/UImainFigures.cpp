@@ -1,0 +1,37 @@
+// The main screen's figures: the wallet, income per minute and the two slots.
+#include "core/GameEntry.h"
+#include "core/UImain.h"
+#include "core/UtilExtension.h"
+#include "data/DataManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace Oxbeam {
+
+void UImain::FindFigureWidgets() {
+  Num_money = WidgetPart<keel::Text>("Top/GoldBar/Num_money");
+  Progress_money = WidgetPart<keel::Image>("Top/GoldBar/MoneyLimitBg/Progress_money");
+  Text_Diamond = WidgetPart<keel::Text>("Top/DiamondBar/Text_Diamond");
+  Text_earn = WidgetPart<keel::Text>("Stats/Add_earn/Text_earn");
+  Text_build = WidgetPart<keel::Text>("Stats/Add_build/Text_build");
+  Text_study = WidgetPart<keel::Text>("Stats/Add_study/Text_study");
+}
+
+void UImain::RefreshData() {
+  DataManager* data = GameEntry::Data();
+  double money = data->Money(), limit = data->MoneyLimit();
+  if (Num_money) Num_money->SetText(UtilExtension::double2String(money));
+  if (Progress_money)
+    Progress_money->SetFillAmount(limit > 0 ? static_cast<float>(money / limit) : 1);
+  if (Text_Diamond) Text_Diamond->SetText(UtilExtension::double2String(data->Diamond()));
+  // Halved times make the yard twice as fast, so the income shows doubled.
+  float half = data->TimeHalfNum();
+  double perMinute = data->MinuteGains() / (half > 0 ? half : 1);
+  if (Text_earn)
+    Text_earn->SetText(UtilExtension::double2String(perMinute) +
+                       UtilExtension::AsLocalization(kPerMinute));
+  if (Text_build) Text_build->SetText(std::to_string(data->buildingNum()) + " / 1");
+  if (Text_study) Text_study->SetText(std::to_string(data->StudyingNum()) + " / 1");
+}
+
+}  // namespace Oxbeam
