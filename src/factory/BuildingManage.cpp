@@ -50,6 +50,10 @@ bool BuildingManage::OpenRegistered(SitePanel panel) {
   return true;
 }
 
+std::function<void()> BuildingManage::PanelOpener(SitePanel panel) {
+  return Openers()[static_cast<int>(panel)];
+}
+
 void BuildingManage::Update() {
   keel::Input& input = GetEngine().GetInput();
   if (input.GetPointerDown()) Press(input.Position());

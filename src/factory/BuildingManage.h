@@ -25,6 +25,8 @@ class BuildingManage : public MonoSingleton<BuildingManage> {
   // Runs the registered opener (no sound); false when the panel has none yet. Jumps from other
   // panels (a task's go-to) open the site panels this way.
   static bool OpenRegistered(SitePanel panel);
+  // The registered way of opening the panel (empty when none is).
+  static std::function<void()> PanelOpener(SitePanel panel);
 
   keel::Vec3 Trans1{};  // pointer position at the press
   keel::Vec3 Trans2{};  // pointer position at the release

@@ -73,7 +73,9 @@ void CameraManager::FollowObj(keel::GameObject* target, keel::Vec3 offset, float
 
 void CameraManager::LateUpdate() {
   if (!follow) return;
-  if (!FollowAlive() || follow->IsDestroyed()) {
+  // A followed piece handed back to its pool is gone from the scene like a destroyed one; the
+  // camera stays where it last saw it rather than follow the pooled object when it is reused.
+  if (!FollowAlive() || follow->IsDestroyed() || !follow->ActiveInHierarchy()) {
     follow = nullptr;
     return;
   }

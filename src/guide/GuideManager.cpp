@@ -1,5 +1,6 @@
-// The guide's start decision (queue, pop-up wait, script asset) and the way a new game goes on
-// when the script is missing or broken.
+// The guide's start decision (queue, pop-up wait, script asset), the script's run on the
+// behaviour-tree runner, and the way a new game goes on when the script is missing, broken or
+// ends without completing the guide.
 #include "guide/GuideManager.h"
 
 #include <algorithm>
@@ -12,10 +13,17 @@
 #include "core/UImain.h"
 #include "core/UserData.h"
 #include "data/RowIDs.h"
-#include "engine/BoxCollider.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/bt/BehaviorTreeRunner.h"
+#include "engine/bt/TaskRegistry.h"
+#include "engine/bt/TreeLoader.h"
+#include "factory/BuildingBase.h"
+#include "guide/CameraManager.h"
+#include "guide/UIDialog.h"
+#include "guide/UIFinger.h"
+#include "guide/UIGuideMask.h"
 
 namespace Oxbeam {
 
@@ -42,6 +50,17 @@ void GuideManager::OnSingletonInit() {
 
 void GuideManager::FixedUpdate() {
   CheckGuide();
+}
+
+void GuideManager::Update() {
+  if (!running_ || !behavior || !behavior->Tree() || !behavior->Tree()->IsFinished()) return;
+  GuideID id = *running_;
+  running_.reset();
+  if (IsGuideClear(id)) return;
+  FinishWithoutScript(id, std::string("ended without completing: its script reported ") +
+                              keel::bt::TaskStatusName(behavior->Tree()->Result().value_or(
+                                  keel::bt::TaskStatus::Failure)) +
+                              " before its CompleteGuide step");
 }
 
 bool GuideManager::IsGuideClear(GuideID id) const {
@@ -84,37 +103,53 @@ keel::Routine GuideManager::Ready2Guide() {
   const std::string name = GuideName(id);
   const keel::Json* script = m_ResLoader->LoadSync(keel::AssetKind::Guide, name);
   if (!script) {
-    FinishWithoutScript(id, "the script asset " +
+    FinishWithoutScript(id, "cannot start: the script asset " +
                                 keel::Assets::RelativePath(keel::AssetKind::Guide, name) +
                                 " is missing or cannot be read");
     co_return;
   }
-  if (!StartScript(id, *script)) FinishWithoutScript(id, "there is no guide runtime to run it");
+  if (!StartScript(id, *script)) FinishWithoutScript(id, "cannot start: its script was refused");
 }
 
 bool GuideManager::StartScript(GuideID id, const keel::Json& script) {
-  // The behaviour-tree runtime that plays guide scripts comes with the tutorial; until then no
-  // script can run and the game goes on without the guide.
-  (void)id;
-  (void)script;
-  return false;
+  const std::string name = GuideName(id);
+  keel::bt::TreeLoadResult loaded = keel::bt::LoadTree(script, keel::bt::TaskRegistry::Default());
+  keel::bt::LogProblems(name, loaded);
+  if (!loaded.Loaded()) return false;
+  if (!behavior) behavior = GetGameObject()->AddComponent<keel::bt::BehaviorTreeRunner>();
+  behavior->SetTree(std::move(loaded.tree));
+  running_ = id;
+  keel::Log::Info("guide " + name + " starts");
+  return true;
 }
 
 void GuideManager::FinishWithoutScript(GuideID id, const std::string& why) {
-  keel::Log::Error(std::string("guide ") + GuideName(id) + " cannot start: " + why +
+  keel::Log::Error(std::string("guide ") + GuideName(id) + " " + why +
                    "; the main screen opens and every site's tap area is unlocked instead");
-  GameEntry::UI()->OpenUI<UImain>(UILevel::Common);
-  // The guide's end enables the tap areas of the first chain and the steel area (enabling one
-  // twice changes nothing), then sets the flag the sites read from then on.
+  UIManager* ui = GameEntry::UI();
+  ui->CloseUI<UIFinger>();
+  ui->CloseUI<UIDialog>();
+  ui->CloseUI<UIGuideMask>();
+  ui->OpenUI<UImain>(UILevel::Common);
+  // Whatever the script left running stops: a faster game, a camera that follows.
+  GetEngine().SetTimeScale(1);
+  if (CameraManager* camera = GameEntry::Camera()) camera->FollowObj(nullptr, {}, camera->size);
+  UnlockAllTapAreas();
+  CompleteGuide(id);
+}
+
+void GuideManager::UnlockAllTapAreas() {
+  // Enabling a tap area twice changes nothing; the flag is what the sites read from then on.
   for (BuildingTID site : {BuildingTID::木材采集区, BuildingTID::木材分拣, BuildingTID::木材流水线1,
                            BuildingTID::木材流水线2, BuildingTID::木材龙门架, BuildingTID::船坞,
                            BuildingTID::钢铁采集区})
     if (keel::GameObject* object = GetScene().FindIncludingInactive(ToString(site)))
-      if (auto* box = object->GetComponent<keel::BoxCollider>()) box->SetEnabled(true);
-  GameEntry::GameData()->SetBool(UserData::AllTapAreasUnlocked, true);
+      if (auto* watcher = object->GetComponent<BuildingBase>()) watcher->SetTapArea(true);
+  GameDataManager* save = GameEntry::GameData();
+  if (!save->GetBool(UserData::AllTapAreasUnlocked, false))
+    save->SetBool(UserData::AllTapAreasUnlocked, true);
   // The sites read the flag on every frame; the event tells everything that shows them.
   GameEntry::Event()->Send(EventID::RefreshBuildingUI);
-  CompleteGuide(id);
 }
 
 KEEL_REGISTER_COMPONENT(GuideManager);

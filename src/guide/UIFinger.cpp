@@ -42,6 +42,9 @@ void UIFinger::OnInit(std::shared_ptr<UIPanelData> uiData) {
   switch (data_->MaskType) {
     case UIFingerType::UIItem:
       if (Fouce) Fouce->SetActive(false);
+      // The lifted element takes the taps; the hand resting on it lets them through.
+      if (btnFinger)
+        if (auto* hand = btnFinger->GetComponent<keel::Image>()) hand->raycastTarget = false;
       break;
     case UIFingerType::None:
       if (Mask) Mask->GetGameObject()->SetActive(false);

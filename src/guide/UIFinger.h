@@ -4,7 +4,8 @@
 //
 // Taps that count: on the finger, and on the highlight frame (the player taps what is
 // highlighted). Everything else on the darkened screen is swallowed; what lies inside the
-// frame is shown through the mask's cut-out.
+// frame is shown through the mask's cut-out. Over a lifted interface element (UIItem) the hand
+// lets presses through: the element's own tap is what the guide counts.
 #pragma once
 
 #include <memory>

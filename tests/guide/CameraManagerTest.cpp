@@ -66,6 +66,18 @@ TEST_F(CameraMoves, FollowKeepsHeightAndNullTargetLeavesCameraAndTouchAsTheyAre)
   Frames(2);
   EXPECT_NEAR(camera_->GetTransform().Position().x, 11, 1e-4);
   EXPECT_FALSE(camera_->IsEnableCameraTouch());
+  // A followed piece handed back to its pool ends the follow where the camera last saw it, so
+  // the camera does not jump after the pooled object when it is taken out again.
+  camera_->FollowObj(target, {}, 30);
+  Frames(1);
+  keel::Vec3 lastSeen = camera_->GetTransform().Position();
+  target->SetActive(false);
+  target->GetTransform().SetPosition({-40, 0, -40});
+  Frames(1);
+  target->SetActive(true);
+  Frames(1);
+  EXPECT_EQ(camera_->Follow(), nullptr);
+  EXPECT_NEAR(keel::Vec3::Distance(camera_->GetTransform().Position(), lastSeen), 0, 1e-4);
   // A followed object that goes away ends the follow instead of leaving a dangling target.
   camera_->FollowObj(target, {}, 30);
   Engine().GetScene().Destroy(target);

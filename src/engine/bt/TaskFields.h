@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 #include <set>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,6 +42,13 @@ class TaskFields {
   // An enumeration given by member name ("UIItem") or by number (2).
   template <typename E>
   void Enum(const char* name, E& value, std::initializer_list<std::pair<const char*, E>> members,
+            Need need = Need::Optional) {
+    Enum(name, value, std::span<const std::pair<const char*, E>>(members.begin(), members.size()),
+         need);
+  }
+  // The same with the members in a table (an enumeration with many members).
+  template <typename E>
+  void Enum(const char* name, E& value, std::span<const std::pair<const char*, E>> members,
             Need need = Need::Optional) {
     const Json* j = Find(name, need);
     if (!j) return;

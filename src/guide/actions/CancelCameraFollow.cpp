@@ -1,0 +1,16 @@
+// Following nothing, with the default view size.
+#include "guide/actions/CancelCameraFollow.h"
+
+#include "core/GameEntry.h"
+#include "guide/CameraManager.h"
+#include "guide/actions/GuideAction.h"
+
+namespace Oxbeam {
+
+void CancelCameraFollow::OnStart() {
+  if (CameraManager* camera = GameEntry::Camera()) camera->FollowObj(nullptr, {}, 20);
+}
+
+OXBEAM_REGISTER_GUIDE_ACTION(CancelCameraFollow);
+
+}  // namespace Oxbeam

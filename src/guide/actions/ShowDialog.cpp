@@ -1,0 +1,70 @@
+// One message per tap-through; a dialog closed by anything else ends the step too.
+#include "guide/actions/ShowDialog.h"
+
+#include "core/GameEntry.h"
+#include "core/UIManager.h"
+#include "core/UIPanelDatas.h"
+#include "engine/Log.h"
+#include "engine/bt/TaskFields.h"
+#include "guide/UIDialog.h"
+#include "guide/actions/GuideAction.h"
+
+namespace Oxbeam {
+
+void ShowDialog::DeclareFields(keel::bt::TaskFields& fields) {
+  fields.Field("Key", Key, keel::bt::Need::Required);
+}
+
+void ShowDialog::OnStart() {
+  shown_ = 0;
+  dialog_ = nullptr;
+  alive_.reset();
+  if (Key.empty()) return;
+  // A dialog left open by an earlier step shows this step's first message.
+  if (UIDialog* open = GameEntry::UI()->GetUI<UIDialog>(); open && !open->IsClosed()) {
+    open->ShowMsg(Key.front());
+    dialog_ = open;
+  } else {
+    auto data = std::make_shared<UIDialogData>();
+    data->Key = Key.front();
+    dialog_ = GameEntry::UI()->OpenUI<UIDialog>(UILevel::CanvasPanel, data);
+  }
+  if (dialog_) alive_ = dialog_->AliveToken();
+}
+
+UIDialog* ShowDialog::Dialog() const {
+  return dialog_ && alive_ && *alive_ && !dialog_->IsClosed() ? dialog_ : nullptr;
+}
+
+keel::bt::TaskStatus ShowDialog::OnUpdate() {
+  using keel::bt::TaskStatus;
+  UIDialog* dialog = Dialog();
+  if (!dialog) {
+    if (Key.empty())
+      keel::Log::Warning("guide step " + Describe() + " has no message to show");
+    else if (!dialog_)
+      keel::Log::Error("guide step " + Describe() + ": the dialog cannot open");
+    return TaskStatus::Success;
+  }
+  if (!dialog->CanNext) return TaskStatus::Running;
+  if (++shown_ < Key.size()) {
+    dialog->ShowMsg(Key[shown_]);
+    return TaskStatus::Running;
+  }
+  Close();
+  return TaskStatus::Success;
+}
+
+void ShowDialog::OnAbort() {
+  Close();
+}
+
+void ShowDialog::Close() {
+  if (UIDialog* dialog = Dialog()) GameEntry::UI()->CloseUI(dialog);
+  dialog_ = nullptr;
+  alive_.reset();
+}
+
+OXBEAM_REGISTER_GUIDE_ACTION(ShowDialog);
+
+}  // namespace Oxbeam
