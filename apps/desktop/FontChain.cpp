@@ -136,7 +136,7 @@ TTF_Font* FontChain::FallbackFor(char32_t cp, int pixelSize) {
   if (file->second.empty()) return nullptr;
   // Thai letters of the Thai font are small beside the interface font's: a size up matches them.
   const char* script = ScriptOf(cp);
-  TTF_Font* font = Open(file->second, 0, script ? pixelSize * 6 / 5 : pixelSize);
+  TTF_Font* font = Open(file->second, 0, script ? pixelSize * 11 / 10 : pixelSize);
   if (font && script) TTF_SetFontScriptName(font, script);
   return Has(font, cp) ? font : nullptr;
 }

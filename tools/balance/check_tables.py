@@ -887,6 +887,11 @@ def used_text_keys(t):
     return keys
 
 
+LANGUAGE_COLUMNS = ["English", "Chinese", "ChineseTraditional", "German", "Spanish", "French",
+                    "Indonesian", "Italian", "Japanese", "Korean", "Portuguese", "Russian", "Thai",
+                    "Turkish", "Vietnamese"]
+
+
 def check_localization(t, report):
     rows = {}
     for r in t["Localization"]:
@@ -895,7 +900,8 @@ def check_localization(t, report):
         if r["Key"] in rows:
             report.fail("Localization/" + r["Key"], "key", "the key appears twice")
         rows[r["Key"]] = r
-        for col in ("English", "Chinese", "ChineseTraditional"):
+        # Every language shows every text: a new key needs all its columns.
+        for col in LANGUAGE_COLUMNS:
             if not r.get(col):
                 report.fail("Localization/" + r["Key"], "text", "%s is empty" % col)
     for key in sorted(used_text_keys(t)):

@@ -47,6 +47,10 @@ def missing_text(t):
     t["Localization"] = [r for r in t["Localization"] if r["Key"] != key]
 
 
+def untranslated_cell(t):
+    row(t["Localization"], "钱不够了", key="Key")["Thai"] = ""
+
+
 def research_loop(t):
     row(t["ResearchItem"], "船坞Ⅰ")["Dependy"] = "船坞Ⅲ"
 
@@ -128,6 +132,7 @@ CASES = [
     (two_materials, "material"),
     (early_steel_ship, "steel-ship"),
     (missing_text, "missing-key"),
+    (untranslated_cell, "text"),
     (research_loop, "prerequisite"),
     (too_many_levels, "max-level"),
     (wrong_start_limit, "vault-capacity"),

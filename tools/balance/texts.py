@@ -1,10 +1,14 @@
-"""Wording of Oxbeam Shipyard: every text key the tables use, with its English and Chinese texts.
+"""Wording of Oxbeam Shipyard: every text key the game shows, with its text in every language.
 
 Keys are mostly the Simplified Chinese text itself, as the game's tips are ("钱不够了"). Traditional
 Chinese is derived from the Simplified text with the character map below; a character missing
 from the map is copied as it is, so the map must hold every simplified character we write
-(`python3 texts.py` lists the Han characters that the map passes through unchanged).
+(`python3 texts.py` lists the Han characters that the map passes through unchanged). The other
+languages are translated from the English text in translations.py; a new key needs a line there
+(the table checker fails on an empty cell in any column).
 """
+
+import translations
 
 # ------------------------------------------------------------------------------------------
 # Names
@@ -449,6 +453,8 @@ _S2T_PAIRS = (
     "对對 从從 会會 记記 录錄 问問 题題 页頁 钮鈕 键鍵 离離 赚賺 币幣 帮幫 门門 体體 阶階 队隊 "
     "闸閘 轨軌 坏壞 临臨 状狀 态態 标標 准準 显顯 示示 亿億 万萬 买買 卖賣 贵貴 钟鐘 铜銅 户戶 来來 里裡 "
     "广廣 继繼 戏戲 扩擴 笔筆 语語 称稱 视視 认認 据據"
+    " 击擊 剧劇 厅廳 号號 帜幟 弹彈 挡擋 条條 枪槍 桥橋 渔漁 点點 盖蓋 筑築 网網 钩鉤 阳陽 顶頂"
+    " 饰飾 垫墊"
     " 吗嗎 宝寶 欢歡 验驗"
     " 础礎 观觀"
 )
@@ -563,6 +569,8 @@ def localization_rows(tables):
         row["English"] = en
         row["Chinese"] = zh
         row["ChineseTraditional"] = to_traditional(zh)
+        for col in translations.LANGS:
+            row[col] = translations.translate(col, en) or ""
         rows.append(row)
     return rows
 
