@@ -16,28 +16,22 @@
 namespace Oxbeam {
 namespace {
 
-const char* LevelColour(keel::LogLevel level) {
-  switch (level) {
-    case keel::LogLevel::Warning:
-      return "#FFD54A";
-    case keel::LogLevel::Error:
-      return "#FF6B6B";
-    case keel::LogLevel::Info:
-      break;
-  }
-  return "#E8E8E8";
-}
+// How a level shows: its colour and its mark before the line.
+struct LevelLook {
+  const char* colour;
+  const char* mark;
+};
 
-const char* LevelMark(keel::LogLevel level) {
+LevelLook LookOf(keel::LogLevel level) {
   switch (level) {
     case keel::LogLevel::Warning:
-      return "[W] ";
+      return {"#FFD54A", "[W] "};
     case keel::LogLevel::Error:
-      return "[E] ";
+      return {"#FF6B6B", "[E] "};
     case keel::LogLevel::Info:
       break;
   }
-  return "[I] ";
+  return {"#E8E8E8", "[I] "};
 }
 
 void OnClick(keel::GameObject* object, std::function<void()> action) {
@@ -79,12 +73,13 @@ void LogConsole::Awake() {
 std::vector<std::string> LogConsole::RowsOf(const keel::LogLine& line) {
   std::vector<std::string> out;
   std::vector<std::string> open;  // colour tags open at the start of the next row
-  std::string text = std::string(LevelMark(line.level)) + line.text;
+  const LevelLook look = LookOf(line.level);
+  std::string text = std::string(look.mark) + line.text;
   std::size_t start = 0;
   while (true) {
     std::size_t end = text.find('\n', start);
     std::string part = text.substr(start, end == std::string::npos ? end : end - start);
-    std::string row = "<color=" + std::string(LevelColour(line.level)) + ">";
+    std::string row = "<color=" + std::string(look.colour) + ">";
     for (const std::string& tag : open) row += tag;
     row += part;
     // Follow the tags of this part so the next row opens what this one leaves open.

@@ -4,34 +4,23 @@
 
 #include <memory>
 
-#include "core/UIBase.h"
-
-namespace keel {
-class GameObject;
-class Image;
-}  // namespace keel
+#include "screens/ScreenPopup.h"
 
 namespace Oxbeam {
 
 class QuitConfirmUIData : public UIPanelData {};
 
-class QuitConfirmUI : public UIBase {
+class QuitConfirmUI : public ScreenPopup {
  public:
   static constexpr const char* Name = "QuitConfirmUI";
 
   void OnInit(std::shared_ptr<UIPanelData> uiData) override;
-  void OnOpen(std::shared_ptr<UIPanelData> uiData) override;
-  void ClearUIComponents() override;
 
   void Quit();
-  // Pop-out with the mask, then the panel closes.
-  void Close();
 
  private:
   std::shared_ptr<QuitConfirmUIData> data_;
-  keel::Image* Mask = nullptr;
-  keel::GameObject* Bg = nullptr;
-  bool closing_ = false;
+  bool quitting_ = false;
 };
 
 }  // namespace Oxbeam

@@ -6,14 +6,11 @@
 #include "core/GameDataManager.h"
 #include "core/GameEntry.h"
 #include "core/PoolManager.h"
-#include "core/UIManager.h"
 #include "core/UserData.h"
 #include "core/Util.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Tween.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "screens/LanguageItem.h"
 #include "screens/UIGM.h"
@@ -23,10 +20,6 @@ namespace {
 template <typename T>
 T* Part(keel::GameObject* object) {
   return object ? object->GetComponent<T>() : nullptr;
-}
-
-void Click(keel::GameObject* object, std::function<void()> action) {
-  if (auto* button = Part<keel::Button>(object)) button->onClick.AddListener(std::move(action));
 }
 
 void Show(keel::GameObject* object, bool shown) {
@@ -49,10 +42,8 @@ void FlipVolume(float volume, void (AudioManager::*toggle)(), void (AudioManager
 }  // namespace
 
 void UISetting::OnInit(std::shared_ptr<UIPanelData> uiData) {
-  UIBase::OnInit(uiData);
+  ScreenPopup::OnInit(uiData);
   data_ = BindData<UISettingData>(uiData);
-  Mask = Part<keel::Image>(Widget("Mask"));
-  Bg = Widget("Bg");
   BgmNum = Part<keel::Slider>(Widget("Bg/Music/BgmNum"));
   SoundNum = Part<keel::Slider>(Widget("Bg/Sound/SoundNum"));
   btnMusicOn = Widget("Bg/Music/btnMusicOn");
@@ -65,8 +56,8 @@ void UISetting::OnInit(std::shared_ptr<UIPanelData> uiData) {
 
   if (BgmNum) BgmNum->onValueChanged.AddListener([this](float v) { OnMusicChange(v); });
   if (SoundNum) SoundNum->onValueChanged.AddListener([this](float v) { OnSoundChange(v); });
-  Click(Widget("Bg/Music/MusicIcon"), [this] { OnMusicClick(); });
-  Click(Widget("Bg/btnClose"), [this] { Close(); });
+  OnClick("Bg/Music/MusicIcon", [this] { OnMusicClick(); });
+  OnClick("Bg/btnClose", [this] { Close(); });
 
   AudioManager* audio = GameEntry::Audio();
   BindSwitch("Bg/Music/btnMusicOn", "Bg/Music/btnMusicOff", [audio] {
@@ -84,7 +75,7 @@ void UISetting::OnInit(std::shared_ptr<UIPanelData> uiData) {
 
 void UISetting::BindSwitch(const char* onPath, const char* offPath, std::function<void()> flip) {
   for (const char* path : {onPath, offPath})
-    Click(Widget(path), [this, flip] {
+    OnClick(path, [this, flip] {
       ButtonSound();
       flip();
       ShowState();
@@ -92,11 +83,10 @@ void UISetting::BindSwitch(const char* onPath, const char* offPath, std::functio
 }
 
 void UISetting::OnOpen(std::shared_ptr<UIPanelData> uiData) {
-  UIBase::OnOpen(uiData);
+  ScreenPopup::OnOpen(uiData);
   GMClickTimes = 0;
   ShowState();
   FillLanguages();
-  GameEntry::Util()->DoScaleWithMask(Mask, Bg, 0.8f);
 }
 
 void UISetting::ShowState() {
@@ -167,31 +157,16 @@ void UISetting::DoEvent(EventID eventID, const EventParams& param) {
   for (LanguageItem* item : languageItems_) item->SetChosen(item->Code() == current);
 }
 
-void UISetting::Close() {
-  if (closing_ || IsClosed()) return;
-  closing_ = true;
-  ButtonSound();
-  std::shared_ptr<const bool> alive = AliveToken();
-  auto close = [this, alive] {
-    if (*alive && !IsClosed()) GameEntry::UI()->CloseUI(this);
-  };
-  if (keel::TweenPtr hide = GameEntry::Util()->DoHideWithMask(Mask, Bg))
-    hide->OnComplete(close);
-  else
-    close();
-}
-
 void UISetting::OnClose() {
-  UIBase::OnClose();
+  ScreenPopup::OnClose();
   for (LanguageItem* item : languageItems_) item->RecycleSelf();
   languageItems_.clear();
 }
 
 void UISetting::ClearUIComponents() {
+  ScreenPopup::ClearUIComponents();
   BgmNum = SoundNum = nullptr;
-  Mask = nullptr;
-  Bg = btnMusicOn = btnMusicOff = btnSoundOn = btnSoundOff = btnVibrationOn = btnVibrationOff =
-      nullptr;
+  btnMusicOn = btnMusicOff = btnSoundOn = btnSoundOff = btnVibrationOn = btnVibrationOff = nullptr;
   languageList_ = nullptr;
   languageItems_.clear();
 }

@@ -6,12 +6,11 @@
 #include <vector>
 
 #include "core/LocalizationManager.h"
-#include "core/UIBase.h"
 #include "core/UIPanelDatas.h"
+#include "screens/ScreenPopup.h"
 
 namespace keel {
 class GameObject;
-class Image;
 class Slider;
 }  // namespace keel
 
@@ -19,7 +18,7 @@ namespace Oxbeam {
 
 class LanguageItem;
 
-class UISetting : public UIBase {
+class UISetting : public ScreenPopup {
  public:
   static constexpr const char* Name = "UISetting";
   // Taps on the music control beyond this many open the developer panel.
@@ -34,8 +33,6 @@ class UISetting : public UIBase {
   void OnMusicChange(float value);
   void OnSoundChange(float value);
   void OnMusicClick();
-  // Pop-out with the mask, then the panel closes.
-  void Close();
 
   int GMClickTimes = 0;
 
@@ -49,8 +46,6 @@ class UISetting : public UIBase {
   std::shared_ptr<UISettingData> data_;
   keel::Slider* BgmNum = nullptr;
   keel::Slider* SoundNum = nullptr;
-  keel::Image* Mask = nullptr;
-  keel::GameObject* Bg = nullptr;
   keel::GameObject* btnMusicOn = nullptr;
   keel::GameObject* btnMusicOff = nullptr;
   keel::GameObject* btnSoundOn = nullptr;
@@ -59,7 +54,6 @@ class UISetting : public UIBase {
   keel::GameObject* btnVibrationOff = nullptr;
   keel::GameObject* languageList_ = nullptr;
   std::vector<LanguageItem*> languageItems_;
-  bool closing_ = false;
   // The sliders follow the switches without calling back into them.
   bool showing_ = false;
 };
