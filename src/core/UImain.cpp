@@ -177,6 +177,11 @@ void UImain::DoEvent(EventID eventID, const EventParams& param) {
     case EventID::RefreshDataUI:
       RefreshData();
       break;
+    case EventID::LanguageChanged:
+      // Texts the screen writes itself follow the new language too.
+      RefreshData();
+      RefreshTask();
+      break;
     case EventID::RefreshTask:
       RefreshTask();
       break;

@@ -106,6 +106,10 @@ TEST_F(Settings, LanguageChoiceListsEveryLanguageAndRereadsShownTexts) {
   EXPECT_EQ(GameEntry::Localization()->curLanguage, LanguageCode::ChineseSimplified);
   EXPECT_EQ(TextOf("UISetting/Bg/Title"), "设置") << "the open panel";
   EXPECT_EQ(TextOf("UImain/Bottom/Button_Task/Caption/Label"), "任务") << "the panel beneath";
+  const std::string earn = TextOf("UImain/Stats/Add_earn/Text_earn");
+  EXPECT_EQ(earn.substr(earn.size() - std::string("/分钟").size()), "/分钟")
+      << "texts the main screen writes itself";
+  EXPECT_EQ(TextOf("UImain/Bottom/TaskBar/Text_Des"), "建造木材采集区");
   CloseSettings();
   Relaunch();
   EXPECT_EQ(GameEntry::Localization()->curLanguage, LanguageCode::ChineseSimplified);
