@@ -25,6 +25,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/PointerHandler.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
@@ -319,15 +320,50 @@ keel::Json ScriptEngine::UICommand(const Args& args) {
   return cmd == "click" ? ClickWidget(engine, args[1], frame) : TapObject(engine, args[1], frame);
 }
 
+namespace {
+// The children of parent named name, in order (list rows share their template's name).
+std::vector<keel::GameObject*> Namesakes(keel::GameObject* parent, const std::string& name) {
+  std::vector<keel::GameObject*> found;
+  for (std::size_t i = 0; i < parent->ChildCount(); ++i) {
+    keel::GameObject* child = parent->GetChild(i);
+    if (child->Name() == name && !child->IsDestroyed()) found.push_back(child);
+  }
+  return found;
+}
+
+// Follows a path below from; a part "Row[2]" is the third child named "Row".
+keel::GameObject* FindBelow(keel::GameObject* from, const std::string& path) {
+  keel::GameObject* node = from;
+  std::size_t start = 0;
+  while (node && start <= path.size()) {
+    std::size_t slash = path.find('/', start);
+    std::string part =
+        path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    std::size_t index = 0;
+    if (std::size_t open = part.rfind('['); open != std::string::npos && part.back() == ']') {
+      std::optional<double> n = ToNumber(part.substr(open + 1, part.size() - open - 2));
+      if (!n || *n < 0 || *n != std::floor(*n)) return nullptr;
+      index = static_cast<std::size_t>(*n);
+      part = part.substr(0, open);
+    }
+    std::vector<keel::GameObject*> matches = Namesakes(node, part);
+    node = index < matches.size() ? matches[index] : nullptr;
+    if (slash == std::string::npos) break;
+    start = slash + 1;
+  }
+  return node == from ? nullptr : node;
+}
+}  // namespace
+
 keel::GameObject* ScriptEngine::FindWidget(keel::Engine& engine, const std::string& path) {
   keel::UISystem& ui = engine.GetUI();
   std::size_t slash = path.find('/');
   std::string panelName = path.substr(0, slash);
   if (keel::UIPanel* panel = ui.Panels().FindByName(panelName)) {
     if (slash == std::string::npos) return panel->GetGameObject();
-    return panel->GetGameObject()->Find(path.substr(slash + 1));
+    return FindBelow(panel->GetGameObject(), path.substr(slash + 1));
   }
-  return ui.Root()->Find(path);
+  return FindBelow(ui.Root(), path);
 }
 
 namespace {
@@ -345,11 +381,27 @@ void PressAndRelease(keel::Engine& engine, keel::Vec2 at, const std::function<vo
   frame();
 }
 
+// An object's name in a path: with its place among same-named siblings when it has any.
+std::string PathPart(keel::GameObject* object) {
+  keel::GameObject* parent = object->Parent();
+  if (!parent) return object->Name();
+  std::vector<keel::GameObject*> matches = Namesakes(parent, object->Name());
+  if (matches.size() < 2) return object->Name();
+  auto at = std::find(matches.begin(), matches.end(), object) - matches.begin();
+  return object->Name() + "[" + std::to_string(at) + "]";
+}
+
 std::string PathBelow(keel::GameObject* object, keel::GameObject* top) {
-  std::string path = object->Name();
+  std::string path = PathPart(object);
   for (keel::GameObject* o = object->Parent(); o && o != top; o = o->Parent())
-    path = o->Name() + "/" + path;
+    path = PathPart(o) + "/" + path;
   return path;
+}
+
+// A widget in a scrolled list is scrolled into view first, as a player would drag to it.
+void ScrollToward(keel::GameObject* widget) {
+  for (keel::GameObject* o = widget->Parent(); o; o = o->Parent())
+    if (auto* list = o->GetComponent<keel::ScrollRect>()) list->ScrollIntoView(widget);
 }
 }  // namespace
 
@@ -359,6 +411,7 @@ keel::Json ScriptEngine::ClickWidget(keel::Engine& engine, const std::string& pa
   keel::GameObject* widget = FindWidget(engine, path);
   if (!widget) return Fail("no widget " + path);
   if (!widget->ActiveInHierarchy()) return Fail("widget " + path + " is hidden");
+  ScrollToward(widget);
   keel::ScreenRect rect = ui.ScreenRectOf(widget);
   keel::Vec2 centre = rect.Center();
   keel::PointerHandler* own = OwnHandler(widget);

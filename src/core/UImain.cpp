@@ -15,6 +15,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "research/StudyJobs.h"
+#include "research/StudyUI.h"
 #include "rewards/DoubleRewardUI.h"
 #include "rewards/GetDiamondUI.h"
 #include "rewards/GetMoneyUI.h"
@@ -79,6 +81,10 @@ void UImain::OnInit(std::shared_ptr<UIPanelData> uiData) {
     iswaitTtime = true;
     ui->OpenUI<TimeHalvedUI>(UILevel::PopUI);
   });
+  Connect("Research/Button_Study", [ui] {
+    Sounds({"TX_Sn_button", "TX_Sn_showPop"});
+    ui->OpenUI<StudyUI>(UILevel::PopUI);
+  });
   Connect("Top/GoldBar/Add_money", [ui] {
     Sounds({"TX_Sn_button"});
     ui->OpenUI<GetMoneyUI>(UILevel::PopUI);
@@ -105,6 +111,11 @@ void UImain::OnOpen(std::shared_ptr<UIPanelData> uiData) {
   RefreshData();
   BindTaskAndLevel();
   RefreshTask();
+  DataManager* wallet = GameEntry::Data();
+  if (wallet->StudyingNum() == 0 && StudyJobs::SlotFree()) {
+    data = wallet->GetResearchItemData(wallet->StudyID());
+    Studying = data != nullptr;
+  }
   Refresh2MoneyBtn();
   RefrshLvinfo();
   RefreshTimeHalf();
@@ -150,6 +161,10 @@ void UImain::RefreshTimeHalf() {
 
 void UImain::DoEvent(EventID eventID, const EventParams& param) {
   switch (eventID) {
+    case EventID::RefreshStudyItem:
+      data = GameEntry::Data()->GetResearchItemData(GameEntry::Data()->StudyID());
+      Studying = data != nullptr;
+      break;
     case EventID::RefreshDoubleRewardTime:
       Refresh2MoneyBtn();
       break;
@@ -232,10 +247,17 @@ void UImain::OnCloseHalfUI() {
 }
 
 void UImain::Update() {
+  WatchResearch();
   WatchDoubleIncome();
   WatchTimeHalf();
   if (!GameEntry::GameData()->GetBool(kSideOffersFlag, false)) return;
   PlaceSideOffers(static_cast<float>(GetEngine().GetTime().deltaTime));
+}
+
+void UImain::WatchResearch() {
+  if (!Studying || !data || data->RemainUpgradeTime() > 0) return;
+  Studying = false;
+  StudyJobs::Finish(data->ID);
 }
 
 void UImain::WatchDoubleIncome() {

@@ -23,6 +23,8 @@ class Text;
 
 namespace Oxbeam {
 
+struct ResearchItemData;
+
 class UImain : public UIBase {
  public:
   static constexpr const char* Name = "UImain";
@@ -57,6 +59,11 @@ class UImain : public UIBase {
   // its red dot once the order's ships are all out.
   void RefreshOrderBtn();
 
+  // The research being watched: it ends here when its time is up, also when that happened
+  // while the game was closed.
+  ResearchItemData* data = nullptr;
+  bool Studying = false;
+
   bool isBegin2money = false;
   bool isBeginTimeHalf = false;
   bool isopenHalfUI = false;
@@ -71,6 +78,7 @@ class UImain : public UIBase {
 
  private:
   void Connect(const char* path, std::function<void()> action);
+  void WatchResearch();
   void WatchDoubleIncome();
   void WatchTimeHalf();
   void PlaceSideOffers(float deltaTime);

@@ -175,11 +175,11 @@ float BuildingTData::UpTime() const {
 }
 
 double BuildingTData::RemainTime() const {
-  return UpTime() - Clock::SecondsBetween(BeginBuildTime(), Platform::Now());
+  return RemainingSeconds(UpTime(), BeginBuildTime());
 }
 
 double BuildingTData::RemainUpgradeTime() const {
-  return UpTime() - Clock::SecondsBetween(BeginUpGradeTime(), Platform::Now());
+  return RemainingSeconds(UpTime(), BeginUpGradeTime());
 }
 
 int BuildingTData::UpFee() const {

@@ -93,8 +93,8 @@ struct BuildingTData : BaseData {
   // the level against MaxLv first.
   int MaxLv() const { return static_cast<int>(UpPrice.size()); }
   float UpTime() const;
-  // Seconds left of the running construction or upgrade, from the current level's duration;
-  // 0 or less once it is over.
+  // Seconds left of the running construction or upgrade, from the current level's duration:
+  // 0 once it is over, never more than the whole duration (a clock set back).
   double RemainTime() const;
   double RemainUpgradeTime() const;
   int UpFee() const;

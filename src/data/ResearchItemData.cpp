@@ -2,6 +2,7 @@
 #include "data/ResearchItemData.h"
 
 #include "core/GameDataManager.h"
+#include "data/TableMath.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
 
@@ -38,7 +39,7 @@ void ResearchItemData::SetBeginUpGradeTime(double date) {
 }
 
 double ResearchItemData::RemainUpgradeTime() const {
-  return BuildTime - Clock::SecondsBetween(BeginUpGradeTime(), Platform::Now());
+  return RemainingSeconds(BuildTime, BeginUpGradeTime());
 }
 
 }  // namespace Oxbeam

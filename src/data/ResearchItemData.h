@@ -32,7 +32,7 @@ struct ResearchItemData : BaseData {
   double BeginUpGradeTime() const;
   void SetBeginUpGradeTime(double date);
 
-  // Seconds left of the running research; 0 or less once it is over.
+  // Seconds left of the running research: 0 once it is over, at most BuildTime.
   double RemainUpgradeTime() const;
 };
 KEEL_JSON_FIELDS(ResearchItemData, ID, Name, Des, IconName, Price, BuildTime, Dependy, StudyType,

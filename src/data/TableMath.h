@@ -1,5 +1,5 @@
-// Number helpers the rows share: rounding halves to even, and list reads that survive a short
-// list.
+// Number helpers the rows share: rounding halves to even, list reads that survive a short list,
+// and the seconds left of a timed job.
 #pragma once
 
 #include <cmath>
@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "platform/Clock.h"
+#include "platform/Platform.h"
 
 namespace Oxbeam {
 
@@ -36,6 +38,18 @@ T ListAt(const std::vector<T>& list, int index, const std::string& rowID, const 
     return list[static_cast<std::size_t>(index)];
   keel::Log::Error(rowID + "的" + field + "没有第" + std::to_string(index) + "项");
   return T{};
+}
+
+// Seconds left of a job of duration seconds started at the saved date start. Saved dates are
+// local wall-clock times, so a clock set back (or a daylight-saving change) can put the start
+// in the future: the time gone by never counts below 0, and what is left stays within
+// [0, duration], so bars never overfill and early finishes never cost more than the whole job.
+inline double RemainingSeconds(double duration, double start) {
+  double elapsed = Clock::SecondsBetween(start, Platform::Now());
+  if (!(elapsed > 0)) elapsed = 0;
+  double left = duration - elapsed;
+  if (!(left > 0)) return 0;
+  return left < duration ? left : duration;
 }
 
 }  // namespace Oxbeam

@@ -154,11 +154,22 @@ TEST_F(BuildingRecord, RemainingTimeFollowsTheLevelAndStaffDuringARun) {
   site_.SetCurrentLv(0);
   site_.SetBeginBuildTime(Platform::Now());
   clock_.Advance(45);
-  EXPECT_NEAR(site_.RemainTime(), -5, 1e-3);  // 50 x 0.8 = 40 seconds, so over
+  EXPECT_EQ(site_.RemainTime(), 0);  // 50 x 0.8 = 40 seconds, so over
   // No run ever started: the start is 1899-12-30, long ago.
   BuildingTData fresh = site_;
   fresh.ID = "新场地";
-  EXPECT_LT(fresh.RemainTime(), -1e9);
+  EXPECT_EQ(fresh.RemainTime(), 0);
+}
+
+// Saved starts are local wall-clock dates: a clock set back (or a daylight-saving change) puts
+// a start in the future, which must neither stretch the job nor overfill its bar.
+TEST_F(BuildingRecord, RemainingTimeStaysWithinTheDurationWhenTheClockGoesBack) {
+  site_.SetCurrentLv(1);
+  site_.SetBeginUpGradeTime(Platform::Now());
+  clock_.Advance(-3600);
+  EXPECT_NEAR(site_.RemainUpgradeTime(), site_.UpTime(), 1e-3);
+  clock_.Advance(3600 + 20);
+  EXPECT_NEAR(site_.RemainUpgradeTime(), site_.UpTime() - 20, 1e-3);
 }
 
 TEST_F(BuildingRecord, ListsReadPastTheirEndLogInsteadOfCrashing) {

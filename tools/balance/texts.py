@@ -238,6 +238,15 @@ PROGRESSION_TEXTS = [
     ("30分钟收益", "30 minutes of income"), ("船只", "Ships"),
 ]
 PANEL_TEXTS += PROGRESSION_TEXTS
+# The site panels: upgrades and staff, construction, research, the vault.
+PANEL_TEXTS += [
+    ("人员", "Crew"), ("前往研究", "Go to Research"), ("施工队正忙", "Builders Busy"),
+    ("研究员正忙", "Research Busy"), ("未建成的建筑", "Sites to build"), ("已完成", "Done"),
+    ("升级金库可以提高钞票上限", "Upgrade the vault to hold more money"),
+    ("金库已升到最高等级", "The vault is at its highest level"),
+    ("建成木材采集区后一起建成", "Comes with the Timber Yard"),
+    ("建成钢铁采集区后一起建成", "Comes with the Ore Mine"),
+]
 
 # The ship orders: their panel, rows, skip dialog and the tutorial's page about them.
 ORDER_TEXTS = [

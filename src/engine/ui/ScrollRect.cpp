@@ -61,6 +61,31 @@ void ScrollRect::SetHorizontalNormalizedPosition(float position) {
   content->GetTransform().SetLocalPosition(p);
 }
 
+void ScrollRect::ScrollIntoView(GameObject* widget) {
+  GameObject* content = Content();
+  if (!content || !widget || !widget->IsChildOf(content)) return;
+  UISystem& ui = GetEngine().GetUI();
+  float scale = ui.ScaleFactor();
+  if (!(scale > 0)) return;
+  ScreenRect view = ui.ScreenRectOf(GetGameObject());
+  ScreenRect item = ui.ScreenRectOf(widget);
+  Vec3 p = content->GetTransform().LocalPosition();
+  // Screen y grows upwards; raising the content moves its rows up.
+  if (vertical) {
+    float shift = 0;
+    if (item.yMin < view.yMin) shift = view.yMin - item.yMin;
+    if (item.yMax - shift > view.yMax) shift = view.yMax - item.yMax;
+    p.y = std::clamp(p.y + shift / scale, 0.0f, Range(1));
+  }
+  if (horizontal) {
+    float shift = 0;
+    if (item.xMax > view.xMax) shift = view.xMax - item.xMax;
+    if (item.xMin + shift < view.xMin) shift = view.xMin - item.xMin;
+    p.x = std::clamp(p.x + shift / scale, -Range(0), 0.0f);
+  }
+  content->GetTransform().SetLocalPosition(p);
+}
+
 void ScrollRect::OnDrag(const PointerEvent& e) {
   GameObject* content = Content();
   if (!content) return;

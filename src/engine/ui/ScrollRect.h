@@ -22,6 +22,9 @@ class ScrollRect : public Component, public PointerHandler {
   void SetVerticalNormalizedPosition(float position);
   float HorizontalNormalizedPosition() const;
   void SetHorizontalNormalizedPosition(float position);
+  // Scrolls as little as needed to bring a widget of the content wholly into view (as far as
+  // the content's range allows), as a player drags a list to reach a row.
+  void ScrollIntoView(GameObject* widget);
 
   bool vertical = true;
   bool horizontal = false;

@@ -7,6 +7,12 @@
 
 namespace keel {
 
+void ToggleGroup::OnDestroy() {
+  std::vector<Toggle*> members = toggles_;
+  for (Toggle* t : members) t->SetGroup(nullptr);
+  toggles_.clear();
+}
+
 void ToggleGroup::Register(Toggle* toggle) {
   if (std::find(toggles_.begin(), toggles_.end(), toggle) == toggles_.end())
     toggles_.push_back(toggle);

@@ -14,6 +14,8 @@ class ToggleGroup : public Component {
   void Load(const Json& fields) override {
     allowSwitchOff = JsonBool(fields, "allowSwitchOff", allowSwitchOff);
   }
+  // Members outlive a group that goes away with its panel (pooled rows): they leave it first.
+  void OnDestroy() override;
   void Register(Toggle* toggle);
   void Unregister(Toggle* toggle);
   // A member was switched on: every other member goes off.
