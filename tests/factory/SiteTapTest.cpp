@@ -19,7 +19,14 @@ namespace {
 
 class SiteTaps : public testing::GameFixture {
  protected:
+  // The site panels register themselves; these tests watch the taps with openers of their own
+  // and give the panels theirs back afterwards.
+  static constexpr SitePanel kPanels[] = {SitePanel::Build, SitePanel::Upgrade, SitePanel::Vault};
   void SetUp() override {
+    for (SitePanel p : kPanels) {
+      saved_.push_back(BuildingManage::PanelOpener(p));
+      BuildingManage::SetPanelOpener(p, nullptr);
+    }
     GameFixture::SetUp();
     Launch();
     PassLoading();
@@ -29,10 +36,11 @@ class SiteTaps : public testing::GameFixture {
     Frames(1);
   }
   void TearDown() override {
-    for (SitePanel p : {SitePanel::Build, SitePanel::Upgrade, SitePanel::Vault})
-      BuildingManage::SetPanelOpener(p, nullptr);
+    for (std::size_t i = 0; i < saved_.size(); ++i)
+      BuildingManage::SetPanelOpener(kPanels[i], saved_[i]);
     GameFixture::TearDown();
   }
+  std::vector<std::function<void()>> saved_;
   BuildingManage& Taps() { return *BuildingManage::Instance(); }
   keel::Camera& Cam() { return *keel::Camera::Main(Engine().GetScene()); }
   // The middle of the site's first tap box on the ground, on the screen.
