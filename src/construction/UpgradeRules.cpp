@@ -105,6 +105,8 @@ void UpgradeRules::GoToResearch(const std::string& researchSite, const std::stri
   GameEntry::Audio()->PlaySound("TX_Sn_button");
   GameEntry::Audio()->PlaySound("TX_Sn_showPop");
   UIManager* ui = GameEntry::UI();
+  // A tree already open is another site's: it opens again for this one.
+  ui->CloseUI<StudyItemUI>();
   if (StudyUI* overview = ui->OpenUI<StudyUI>(UILevel::PopUI)) overview->BID = researchSite;
   ui->OpenUI<StudyItemUI>(UILevel::PopUI);
   if (!GameEntry::Data()->GetBuildingData(researchSite) ||

@@ -111,8 +111,10 @@ void UImain::OnOpen(std::shared_ptr<UIPanelData> uiData) {
   RefreshData();
   BindTaskAndLevel();
   RefreshTask();
+  // The running research is watched from here on (a slot a damaged save left held by no
+  // running research is freed instead).
   DataManager* wallet = GameEntry::Data();
-  if (wallet->StudyingNum() == 0 && StudyJobs::SlotFree()) {
+  if (!StudyJobs::SlotFree()) {
     data = wallet->GetResearchItemData(wallet->StudyID());
     Studying = data != nullptr;
   }

@@ -62,6 +62,22 @@ TEST_F(Widgets, ToggleGroupKeepsOneOnUnlessSwitchOffIsAllowed) {
   EXPECT_FALSE(group->AnyOn());
 }
 
+// A list's group goes away with its panel while pooled toggles of its rows live on: they must
+// not keep it (the sanitizer build sees the freed group otherwise).
+TEST_F(Widgets, TogglesOutliveTheirGroup) {
+  GameObject* list = Box("List", nullptr, {600, 100});
+  auto* group = list->AddComponent<ToggleGroup>();
+  GameObject* row = Box("Row", nullptr, {200, 100});
+  auto* toggle = row->AddComponent<Toggle>();
+  toggle->SetGroup(group);
+  GetScene().Destroy(list);
+  Frames(1);
+  EXPECT_EQ(toggle->Group(), nullptr);
+  toggle->SetIsOn(true);
+  GetScene().Destroy(row);
+  Frames(1);
+}
+
 TEST_F(Widgets, SliderFollowsThePressAndFillsItsBar) {
   GameObject* go = Box("Volume", nullptr, {400, 40});
   GameObject* fill = Box("Fill", go, {400, 40});

@@ -77,7 +77,7 @@ def price_button(name, pos, w, h, sprite, caption_key, icon, active=True):
     """A button with a caption above and an icon with a number (Num) below."""
     return button(name, pos, w, h, sprite, [
         label("Label", (0, h / 4 - 2), w - 20, h / 2 - 6, caption_key, 26, WHITE),
-        amount("Price", (0, -h / 4 + 2), w - 60, h / 2 - 10, icon, 28)], active)
+        amount("Price", (0, -h / 4 + 2), 170, h / 2 - 10, icon, 28)], active)
 
 
 def caption_button(name, pos, w, h, sprite, key, size=30, active=True):
@@ -121,17 +121,17 @@ def upgrade_area():
             reward("Reward3", (280, 0), "Reward_diamond")]),
         node("UpgradeBox", (0, 110), [rt(710, 120)], [
             picture("Arrow", (-310, 0), 70, 70, "Img_up_arrow", active=False),
-            amount("FeeLine", (-80, 0), 260, 54, "Icon_money", 34, DARK, active=False),
+            amount("FeeLine", (-100, 0), 260, 54, "Icon_money", 34, DARK, active=False),
             caption_button("Button_upgradeB", (210, 0), 240, 96, "Img_btn_green", "升级",
                            active=False),
-            node("ResearchBox", (-80, 0), [rt(400, 100)], [
-                label("Label", (0, 26), 400, 36, "需要研究", 26, RED),
-                text("Tip", (0, -16), 400, 56, "", 22, DARK, wrap=True)], active=False),
+            node("ResearchBox", (-100, 0), [rt(340, 100)], [
+                label("Label", (0, 26), 340, 36, "需要研究", 26, RED),
+                text("Tip", (0, -16), 340, 56, "", 22, DARK, wrap=True)], active=False),
             caption_button("Button_UNLOCK", (210, 0), 240, 96, "Img_btn_blue", "前往研究", 26,
                            active=False),
-            node("WaitBox", (-80, 0), [rt(400, 100)], [
+            node("WaitBox", (-100, 0), [rt(340, 100)], [
                 label("Label", (0, 30), 300, 34, "升级中", 26, BLUE),
-                bar("WaitBar", (0, -4), 380, 26),
+                bar("WaitBar", (0, -4), 320, 26),
                 text("Time", (0, -34), 300, 30, "", 22, DARK)], active=False),
             price_button("Button_finish", (210, 0), 240, 96, "Img_btn_yellow", "立即完成",
                          "Icon_diamond", active=False)]),
@@ -230,7 +230,7 @@ def build_ui():
             bar("Progress", (0, -100), 560, 34),
             node("TimeBox", (0, -150), [rt(400, 44)], [
                 picture("Icon", (-50, 0), 36, 36, "Icon_time_blue"),
-                text("Time", (40, 0), 150, 44, "", 28, DARK, "left")]),
+                text("Time", (58, 0), 150, 44, "", 28, DARK, "left")]),
             node("ResearchBox", (0, -235), [rt(580, 80), img("Img_panel_box")], [
                 text("Tip", (0, 0), 560, 70, "", 24, RED, wrap=True)], active=False),
             price_button("Button_unlock", (0, -370), 380, 120, "Img_btn_green", "建造",
@@ -255,7 +255,7 @@ def busy_ui(name, title_key):
             text("State", (0, -40), 560, 36, "", 24, GREY),
             node("TimeBox", (0, -90), [rt(400, 44)], [
                 picture("Icon", (-60, 0), 36, 36, "Icon_time_blue"),
-                text("Time", (40, 0), 170, 44, "", 30, DARK, "left")]),
+                text("Time", (58, 0), 170, 44, "", 30, DARK, "left")]),
             price_button("Button_Finish", (0, -205), 360, 110, "Img_btn_yellow", "立即完成",
                          "Icon_diamond"),
         ]),
