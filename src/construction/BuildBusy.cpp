@@ -20,7 +20,7 @@ void BuildBusy::OnInit(std::shared_ptr<UIPanelData> uiData) {
   data_ = BindData<BuildBusyData>(uiData);
   price_ = w_.TextAt("Bg/Button_Finish/Price/Num");
   time_ = w_.TextAt("Bg/TimeBox/Time");
-  w_.OnClick("Bg/Header/CloseBtn", [this] { CloseAnimated(Exit::PopOut); });
+  w_.OnClick("Bg/Header/CloseBtn", [this] { Leave(Exit::PopOut); });
   w_.OnClick("Bg/Button_Finish", [this] { Finish(); });
 }
 
@@ -40,20 +40,20 @@ void BuildBusy::OnOpen(std::shared_ptr<UIPanelData> uiData) {
 }
 
 void BuildBusy::Update() {
-  if (Closing()) return;
+  if (IsClosing()) return;
   if (!buildinginfo || !UpgradeRules::JobRunning(buildinginfo->ID)) {
-    CloseAnimated(Exit::PopOut);
+    Leave(Exit::PopOut);
     return;
   }
   double remain = UpgradeRules::JobRemaining(buildinginfo->ID);
   if (price_) price_->SetText(UtilExtension::int2String(UpgradeRules::DealDnum(remain)));
   if (time_) time_->SetText(Util::Time2String(remain));
-  if (remain <= 0) CloseAnimated(Exit::PopOut);
+  if (remain <= 0) Leave(Exit::PopOut);
 }
 
 void BuildBusy::Finish() {
   GameEntry::Audio()->PlaySound("TX_Sn_button");
-  if (!buildinginfo || Closing()) return;
+  if (!buildinginfo || IsClosing()) return;
   if (UpgradeRules::FinishEarly(buildinginfo->ID) != UpgradeRules::Finish::Short) CloseNow();
 }
 

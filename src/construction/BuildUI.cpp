@@ -22,6 +22,7 @@
 #include "factory/SiteNames.h"
 #include "factory/UIBuildingMange.h"
 #include "platform/Platform.h"
+#include "rewards/Shortfall.h"
 
 namespace Oxbeam {
 namespace {
@@ -74,7 +75,7 @@ void BuildUI::OnInit(std::shared_ptr<UIPanelData> uiData) {
   diamondPrice_ = w_.TextAt("Bg/Button_Diamond/Price/Num");
   progress_ = w_.ImageAt("Bg/Progress/Fill");
   time_ = w_.TextAt("Bg/TimeBox/Time");
-  w_.OnClick("Bg/Header/CloseBtn", [this] { CloseAnimated(Exit::PopOut); });
+  w_.OnClick("Bg/Header/CloseBtn", [this] { Leave(Exit::PopOut); });
   w_.OnClick("Bg/Button_unlock", [this] { builded(); });
   w_.OnClick("Bg/Button_Diamond", [this] { FinishBuild(); });
   w_.OnClick("Bg/Button_red", [this] { moveto(); });
@@ -140,7 +141,7 @@ void BuildUI::Update() {
 
 void BuildUI::builded() {
   Play("TX_Sn_button");
-  if (!buildinginfo || Closing()) return;
+  if (!buildinginfo || IsClosing()) return;
   if (!BuiltByConstruction(BuildingName) || buildinginfo->CurrentLv() != 0 ||
       buildinginfo->building() ||
       !UpgradeRules::RequirementMet(UpgradeRules::RelyonAt(*buildinginfo, 0))) {
@@ -149,7 +150,7 @@ void BuildUI::builded() {
     return;
   }
   if (GameEntry::Data()->Money() < buildinginfo->UpFee()) {
-    UpgradeRules::MoneyShortfall([] { GameEntry::UI()->CloseUI<BuildUI>(); });
+    Shortfall::Money([] { GameEntry::UI()->CloseUI<BuildUI>(); });
     return;
   }
   if (!UpgradeRules::SlotFree()) {
@@ -169,13 +170,13 @@ void BuildUI::builded() {
 
 void BuildUI::FinishBuild() {
   Play("TX_Sn_button");
-  if (!buildinginfo || Closing()) return;
+  if (!buildinginfo || IsClosing()) return;
   // The construction's end sends BuildFinish, which closes this panel.
   if (UpgradeRules::FinishEarly(BuildingName) == UpgradeRules::Finish::Refused) init();
 }
 
 void BuildUI::moveto() {
-  if (!buildinginfo || Closing()) return;
+  if (!buildinginfo || IsClosing()) return;
   std::string relyon = UpgradeRules::RelyonAt(*buildinginfo, 0);
   UpgradeRules::GoToResearch(buildinginfo->Researchname, UpgradeRules::RequiredResearch(relyon));
   CloseNow();
@@ -200,7 +201,7 @@ void BuildUI::DoEvent(EventID eventID, const EventParams& param) {
   (void)param;
   if (eventID == EventID::BuildFinish) {
     CloseNow();
-  } else if (eventID == EventID::RefreshBUildingInfo && !Closing()) {
+  } else if (eventID == EventID::RefreshBUildingInfo && !IsClosing()) {
     init();
   }
 }

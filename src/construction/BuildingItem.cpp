@@ -18,6 +18,7 @@
 #include "factory/BuildingBase.h"
 #include "factory/SiteNames.h"
 #include "factory/UIBuildingMange.h"
+#include "rewards/Shortfall.h"
 
 namespace Oxbeam {
 namespace {
@@ -128,7 +129,7 @@ void BuildingItem::UpgradeItem() {
   }
   int fee = item->UpFee();
   if (wallet->Money() < fee) {
-    UpgradeRules::MoneyShortfall([] { GameEntry::UI()->CloseUI<BuildingUpgradeUI>(); });
+    Shortfall::Money([] { GameEntry::UI()->CloseUI<BuildingUpgradeUI>(); });
     w_.SetActive("Finger", false);
     return;
   }

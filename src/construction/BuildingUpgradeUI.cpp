@@ -30,6 +30,7 @@
 #include "factory/SiteNames.h"
 #include "factory/UIBuildingMange.h"
 #include "platform/Platform.h"
+#include "rewards/Shortfall.h"
 
 namespace Oxbeam {
 namespace {
@@ -301,7 +302,7 @@ void BuildingUpgradeUI::RefreshProgress() {
 
 void BuildingUpgradeUI::upGradeLving() {
   Play("TX_Sn_button");
-  if (!buildinginfo || Closing()) return;
+  if (!buildinginfo || IsClosing()) return;
   // The button shows only when the level is complete and its research done; a late tap (the
   // panel rebuilt meanwhile) starts nothing else.
   int level = buildinginfo->CurrentLv();
@@ -316,7 +317,7 @@ void BuildingUpgradeUI::upGradeLving() {
   DataManager* data = GameEntry::Data();
   int fee = buildinginfo->UpFee();
   if (data->Money() < fee) {
-    UpgradeRules::MoneyShortfall([] { GameEntry::UI()->CloseUI<BuildingUpgradeUI>(); });
+    Shortfall::Money([] { GameEntry::UI()->CloseUI<BuildingUpgradeUI>(); });
     return;
   }
   if (!UpgradeRules::SlotFree()) {
@@ -335,13 +336,13 @@ void BuildingUpgradeUI::upGradeLving() {
 
 void BuildingUpgradeUI::upGradeLv() {
   Play("TX_Sn_button");
-  if (!buildinginfo || Closing()) return;
+  if (!buildinginfo || IsClosing()) return;
   // The site's own upgrade end sends BuildingUpFinish, which rebuilds this tab.
   UpgradeRules::FinishEarly(BuildingName);
 }
 
 void BuildingUpgradeUI::unlock() {
-  if (!buildinginfo || Closing()) return;
+  if (!buildinginfo || IsClosing()) return;
   std::string relyon = UpgradeRules::RelyonAt(*buildinginfo, buildinginfo->CurrentLv());
   UpgradeRules::GoToResearch(buildinginfo->Researchname, UpgradeRules::RequiredResearch(relyon));
   CloseNow();
@@ -369,7 +370,7 @@ void BuildingUpgradeUI::RefreshStaff() {
 
 void BuildingUpgradeUI::UPShill() {
   Play("TX_Sn_button");
-  if (staffData.ID.empty() || Closing()) return;
+  if (staffData.ID.empty() || IsClosing()) return;
   if (staffData.isMaxLV()) {
     keel::Log::Warning(staffData.ID + " is at its top level");
     RefreshStaff();
@@ -378,7 +379,7 @@ void BuildingUpgradeUI::UPShill() {
   DataManager* data = GameEntry::Data();
   int fee = staffData.UpFee();
   if (data->Diamond() < fee) {
-    UpgradeRules::DiamondShortfall();
+    Shortfall::Diamonds();
     return;
   }
   data->UseDiamond(fee);
@@ -397,7 +398,7 @@ void BuildingUpgradeUI::UPShill() {
 }
 
 void BuildingUpgradeUI::OnCloseClick() {
-  CloseAnimated(Exit::SlideDown);
+  Leave(Exit::SlideDown);
 }
 
 void BuildingUpgradeUI::OnClose() {

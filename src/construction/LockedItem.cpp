@@ -15,6 +15,7 @@
 #include "data/DataManager.h"
 #include "engine/ComponentRegistry.h"
 #include "research/StudyUI.h"
+#include "rewards/Shortfall.h"
 
 namespace Oxbeam {
 namespace {
@@ -64,7 +65,7 @@ void LockedItem::build_hui() {
   GameEntry::Audio()->PlaySound("TX_Sn_button");
   GameEntry::Tips()->ShowTips("钱不够了");
   DataManager* data = GameEntry::Data();
-  if (data->Money() == data->MoneyLimit()) UpgradeRules::VaultTrip(CloseOverview);
+  if (data->Money() == data->MoneyLimit()) Shortfall::VaultTrip(CloseOverview);
 }
 
 void LockedItem::builditem() {
@@ -72,7 +73,7 @@ void LockedItem::builditem() {
   BuildingTData* site = buildingData;
   if (!site || !Offered(*site)) return;
   if (GameEntry::Data()->Money() < site->UpFee()) {
-    UpgradeRules::MoneyShortfall(CloseOverview);
+    Shortfall::Money(CloseOverview);
     return;
   }
   if (!UpgradeRules::SlotFree()) {

@@ -1,11 +1,9 @@
-// One close per panel: a late animation end or a second tap finds the panel closing or gone.
+// The exit animations of the site panels.
 #include "construction/SitePanelBase.h"
 
 #include "core/AudioManager.h"
 #include "core/GameEntry.h"
-#include "core/UIManager.h"
 #include "core/Util.h"
-#include "engine/Tween.h"
 
 namespace Oxbeam {
 
@@ -20,27 +18,14 @@ void SitePanelBase::ClearUIComponents() {
   w_ = PanelWidgets();
 }
 
-void SitePanelBase::CloseAnimated(Exit exit) {
-  if (closing_ || IsClosed()) return;
-  closing_ = true;
+void SitePanelBase::Leave(Exit exit) {
+  if (IsClosing() || IsClosed()) return;
   GameEntry::Audio()->PlaySound("TX_Sn_button");
-  std::shared_ptr<const bool> alive = AliveToken();
-  auto close = [this, alive] {
-    if (*alive && !IsClosed()) GameEntry::UI()->CloseUI(this);
-  };
-  if (!bg_) {
-    close();
-    return;
-  }
-  Util* util = GameEntry::Util();
-  keel::TweenPtr out = exit == Exit::SlideDown ? util->DoMoveUpBack(bg_) : util->DoHide(bg_);
-  out->OnComplete(close);
-}
-
-void SitePanelBase::CloseNow() {
-  if (IsClosed()) return;
-  closing_ = true;
-  GameEntry::UI()->CloseUI(this);
+  CloseAnimated([this, exit]() -> keel::TweenPtr {
+    if (!bg_) return nullptr;
+    Util* util = GameEntry::Util();
+    return exit == Exit::SlideDown ? util->DoMoveUpBack(bg_) : util->DoHide(bg_);
+  });
 }
 
 }  // namespace Oxbeam

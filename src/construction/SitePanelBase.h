@@ -1,6 +1,6 @@
 // What the site and research panels share: their widgets by path, the background "Bg" that
-// their animations move, and closing exactly once, at once or after the background's pop-out
-// or slide-down, however many taps and events ask for it.
+// their animations move, and leaving with the button sound and the background's pop-out or
+// slide-down, or at once.
 #pragma once
 
 #include <memory>
@@ -16,19 +16,14 @@ class SitePanelBase : public UIBase {
   void ClearUIComponents() override;
 
   enum class Exit { PopOut, SlideDown };
-  // The button sound, the background's exit animation, then the panel closes.
-  void CloseAnimated(Exit exit);
-  // The panel closes now.
-  void CloseNow();
-  // A close has been asked for: buttons do nothing more.
-  bool Closing() const { return closing_; }
+  // The button sound, the background's exit animation, then the panel closes (once).
+  void Leave(Exit exit);
+  // The panel closes now (once).
+  void CloseNow() { CloseAnimated(nullptr); }
 
  protected:
   PanelWidgets w_;
   keel::GameObject* bg_ = nullptr;
-
- private:
-  bool closing_ = false;
 };
 
 }  // namespace Oxbeam

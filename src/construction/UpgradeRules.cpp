@@ -1,4 +1,4 @@
-// Shortfalls open the offer panels or take the player to the vault; early finishes pay and then
+// Early finishes pay and then
 // hand the job to the site's own end, so a finished job looks the same however it ended.
 #include "construction/UpgradeRules.h"
 
@@ -20,12 +20,9 @@
 #include "factory/BuildingManage.h"
 #include "factory/SiteNames.h"
 #include "factory/Vault.h"
-#include "guide/CameraManager.h"
-#include "orders/VaultUI.h"
 #include "research/StudyItemUI.h"
 #include "research/StudyUI.h"
-#include "rewards/GetDiamondUI.h"
-#include "rewards/GetMoneyUI.h"
+#include "rewards/Shortfall.h"
 
 namespace Oxbeam {
 namespace {
@@ -42,44 +39,6 @@ int UpgradeRules::DealDnum(double seconds) {
   if (minutes >= 2147483647.0) return 2147483647;
   int price = static_cast<int>(minutes);
   return price == 0 ? 1 : price;
-}
-
-void UpgradeRules::MoneyShortfall(const std::function<void()>& closePanels) {
-  GameEntry::Tips()->ShowTips("钱不够了");
-  DataManager* data = GameEntry::Data();
-  if (data->Money() == data->MoneyLimit()) {
-    VaultTrip(closePanels);
-    return;
-  }
-  GameEntry::Audio()->PlaySound("TX_Sn_showPop");
-  GameEntry::UI()->OpenUI<GetMoneyUI>(UILevel::PopUI);
-}
-
-void UpgradeRules::VaultTrip(const std::function<void()>& closePanels) {
-  if (closePanels) closePanels();
-  // The vault's panel is on its way: taps on the scene wait until it has closed again.
-  BuildingManage* taps = BuildingManage::Instance();
-  taps->hitname = Sites::Vault;
-  taps->isopen = true;
-  auto open = [] {
-    GameEntry::Audio()->PlaySound("TX_Sn_showPop");
-    GameEntry::UI()->OpenUI<VaultUI>(UILevel::PopUI);
-  };
-  keel::GameObject* vault = SiteObject(Sites::Vault);
-  keel::GameObject* point = vault ? vault->Find("CameraPos") : nullptr;
-  if (!point) {
-    keel::Log::Error("金库 has no CameraPos; the vault panel opens where the camera is");
-    open();
-    return;
-  }
-  GameEntry::Camera()->Move2Pos(point->GetTransform().LocalPosition(),
-                                BuildingManage::kSiteViewSize, open);
-}
-
-void UpgradeRules::DiamondShortfall() {
-  GameEntry::Tips()->ShowTips("钻石不够了");
-  GameEntry::Audio()->PlaySound("TX_Sn_showPop");
-  GameEntry::UI()->OpenUI<GetDiamondUI>(UILevel::PopUI);
 }
 
 std::string UpgradeRules::RequiredResearch(const std::string& relyon) {
@@ -171,7 +130,7 @@ UpgradeRules::Finish UpgradeRules::FinishEarly(const std::string& siteID) {
   }
   int cost = DealDnum(JobRemaining(siteID));
   if (data->Diamond() < cost) {
-    DiamondShortfall();
+    Shortfall::Diamonds();
     return Finish::Short;
   }
   data->UseDiamond(cost);

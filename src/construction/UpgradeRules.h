@@ -1,6 +1,6 @@
-// The rules the site panels share: the diamond price of a remaining time, what happens when
-// money or diamonds run short, the task target a purchase may complete, research requirements,
-// the way to a research item, and the early finish of a running construction or upgrade.
+// The rules the site panels share: the diamond price of a remaining time, the task target a
+// purchase may complete, research requirements, the way to a research item, the construction
+// slot, and the early finish of a running construction or upgrade.
 #pragma once
 
 #include <functional>
@@ -16,13 +16,6 @@ class UpgradeRules {
   // Diamonds that skip a remaining time: one per whole minute left, at least one.
   static int DealDnum(double seconds);
 
-  // Not enough money for a price: the tip, then at the money limit closePanels runs and the
-  // player is taken to the vault (see VaultTrip); below the limit the money offer opens.
-  static void MoneyShortfall(const std::function<void()>& closePanels);
-  // closePanels runs, the camera flies to the vault, and the vault's panel opens on arrival.
-  static void VaultTrip(const std::function<void()>& closePanels);
-  // Not enough diamonds: the tip and the diamond offer.
-  static void DiamondShortfall();
 
   // The research item a requirement text names: "" for "null", otherwise the part after the
   // "*" (up to a further "*").

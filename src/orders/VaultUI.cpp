@@ -129,7 +129,7 @@ void VaultUI::Update() {
 
 void VaultUI::builded() {
   Play("TX_Sn_button");
-  if (!vaultData || Closing()) return;
+  if (!vaultData || IsClosing()) return;
   int level = vaultData->CurrentLv();
   if (level >= vaultData->MaxLv() || vaultData->Upgradeing() ||
       !UpgradeRules::RequirementMet(UpgradeRules::RelyonAt(*vaultData, level))) {
@@ -166,20 +166,20 @@ void VaultUI::OpenMoneyUI() {
 
 void VaultUI::finishbuild() {
   Play("TX_Sn_button");
-  if (!vaultData || Closing()) return;
+  if (!vaultData || IsClosing()) return;
   // The vault's upgrade end sends BuildingUpFinish, which refreshes this panel.
   if (UpgradeRules::FinishEarly(Sites::Vault) == UpgradeRules::Finish::Refused) RefreshUI();
 }
 
 void VaultUI::unlockTo() {
-  if (!vaultData || Closing()) return;
+  if (!vaultData || IsClosing()) return;
   std::string relyon = UpgradeRules::RelyonAt(*vaultData, vaultData->CurrentLv());
   UpgradeRules::GoToResearch(Sites::Vault, UpgradeRules::RequiredResearch(relyon));
   CloseNow();
 }
 
 void VaultUI::OnCloseClick() {
-  CloseAnimated(Exit::SlideDown);
+  Leave(Exit::SlideDown);
 }
 
 void VaultUI::OnClose() {

@@ -21,7 +21,7 @@ void StudyBusy::OnInit(std::shared_ptr<UIPanelData> uiData) {
   data_ = BindData<StudyBusyData>(uiData);
   price_ = w_.TextAt("Bg/Button_Finish/Price/Num");
   time_ = w_.TextAt("Bg/TimeBox/Time");
-  w_.OnClick("Bg/Header/CloseBtn", [this] { CloseAnimated(Exit::PopOut); });
+  w_.OnClick("Bg/Header/CloseBtn", [this] { Leave(Exit::PopOut); });
   w_.OnClick("Bg/Button_Finish", [this] { Finish(); });
 }
 
@@ -41,20 +41,20 @@ void StudyBusy::OnOpen(std::shared_ptr<UIPanelData> uiData) {
 }
 
 void StudyBusy::Update() {
-  if (Closing()) return;
+  if (IsClosing()) return;
   if (!data || !StudyJobs::Running(*data)) {
-    CloseAnimated(Exit::PopOut);
+    Leave(Exit::PopOut);
     return;
   }
   double remain = data->RemainUpgradeTime();
   if (price_) price_->SetText(UtilExtension::int2String(UpgradeRules::DealDnum(remain)));
   if (time_) time_->SetText(Util::Time2String(remain));
-  if (remain <= 0) CloseAnimated(Exit::PopOut);
+  if (remain <= 0) Leave(Exit::PopOut);
 }
 
 void StudyBusy::Finish() {
   GameEntry::Audio()->PlaySound("TX_Sn_button");
-  if (!data || Closing()) return;
+  if (!data || IsClosing()) return;
   if (StudyJobs::FinishEarly(data->ID) != StudyJobs::Early::Short) CloseNow();
 }
 

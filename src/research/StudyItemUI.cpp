@@ -23,6 +23,7 @@
 #include "research/StudyJobs.h"
 #include "research/StudyUI.h"
 #include "research/WalletHeader.h"
+#include "rewards/Shortfall.h"
 
 namespace Oxbeam {
 namespace {
@@ -163,7 +164,7 @@ void StudyItemUI::upgradeing() {
     return;
   }
   if (GameEntry::Data()->Money() < data->Price) {
-    UpgradeRules::MoneyShortfall([] {
+    Shortfall::Money([] {
       GameEntry::UI()->CloseUI<StudyItemUI>();
       GameEntry::UI()->CloseUI<StudyUI>();
     });

@@ -9,6 +9,7 @@
 #include "data/ResearchItemData.h"
 #include "engine/Log.h"
 #include "platform/Platform.h"
+#include "rewards/Shortfall.h"
 
 namespace Oxbeam {
 namespace {
@@ -103,7 +104,7 @@ StudyJobs::Early StudyJobs::FinishEarly(const std::string& itemID) {
   DataManager* data = GameEntry::Data();
   int cost = UpgradeRules::DealDnum(item->RemainUpgradeTime());
   if (data->Diamond() < cost) {
-    UpgradeRules::DiamondShortfall();
+    Shortfall::Diamonds();
     return Early::Short;
   }
   data->UseDiamond(cost);

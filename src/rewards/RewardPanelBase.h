@@ -28,7 +28,7 @@ class RewardPanelBase : public UIBase {
   // The close action: button sound, pop-out on Bg, then the panel closes. Runs once.
   void ClosePanel();
   bool Claimed() const { return claimed_; }
-  bool Closing() const { return closing_; }
+  bool IsClosing() const { return closing_; }
 
   keel::GameObject* Bg = nullptr;
 
