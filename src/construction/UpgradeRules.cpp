@@ -68,9 +68,9 @@ void UpgradeRules::GoToResearch(const std::string& researchSite, const std::stri
   ui->CloseUI<StudyItemUI>();
   if (StudyUI* overview = ui->OpenUI<StudyUI>(UILevel::PopUI)) overview->BID = researchSite;
   ui->OpenUI<StudyItemUI>(UILevel::PopUI);
-  if (!GameEntry::Data()->GetBuildingData(researchSite) ||
-      GameEntry::Data()->GetResearchItemList(researchSite).empty())
+  if (GameEntry::Data()->GetResearchItemList(researchSite).empty())
     keel::Log::Warning("研究树<color=red>" + researchSite + "</color>没有研究项目");
+  GameEntry::Data()->GetResearchItemData(researchID);  // a missing item is logged here
   GameEntry::Event()->Send(EventID::ChoseStudyItem, {researchID});
   BuildingManage::Instance()->hitname.clear();
 }

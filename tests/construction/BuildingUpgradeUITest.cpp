@@ -292,6 +292,30 @@ TEST_F(UpgradePanel, JumpTargetFingerTaskTipAndOfflineEarnings) {
   EXPECT_FALSE(BuildingManage::Instance()->isopen);
 }
 
+// A jump to a site the tables do not have, or a requirement naming a research item that does
+// not exist: a log line each, and panels that still close.
+TEST_F(UpgradePanel, BadJumpsAndRequirementsLeaveUsablePanels) {
+  UIBuildingMange::Instance()->ismoveTo = true;
+  UIBuildingMange::Instance()->BuildingName = "没有的建筑";
+  OpenPanel<BuildingUpgradeUI>();
+  Run(1);
+  EXPECT_TRUE(
+      keel::Log::Contains(keel::LogLevel::Error, "BuildingUpgradeUI: no site 没有的建筑 to show"));
+  ASSERT_TRUE(Click("BuildingUpgradeUI/Bg/Header/CloseBtn"));
+  Run(1);
+  EXPECT_FALSE(IsOpen(kPanel));
+
+  Site(Sites::WoodSort).Relyon[1] = "研究*没有的研究";
+  CompleteLevelOne();
+  OpenFor<BuildingUpgradeUI>(Sites::WoodSort);
+  EXPECT_FALSE(Shown(std::string(kBox) + "Button_upgradeB"));
+  ASSERT_TRUE(Click(std::string(kBox) + "Button_UNLOCK"));
+  EXPECT_TRUE(IsOpen("StudyItemUI"));
+  EXPECT_TRUE(keel::Log::Contains(keel::LogLevel::Warning,
+                                  "找不到ID为<color=red>没有的研究</color>的ResearchItemData数据"));
+  EXPECT_TRUE(Click("StudyItemUI/Bg/Header/CloseBtn"));
+}
+
 TEST_F(UpgradePanel, StaffLevelsSetBothLinesAndTheSkillRowsFollowTheLevel) {
   SetWallet(0, 100);
   Site(Sites::WoodLine2).SetCurrentLv(1);
