@@ -1,5 +1,5 @@
-// Early finishes pay and then
-// hand the job to the site's own end, so a finished job looks the same however it ended.
+// Early finishes pay and then hand the job to the site's own end, so a finished job looks the
+// same however it ended.
 #include "construction/UpgradeRules.h"
 
 #include <cmath>
