@@ -3,33 +3,30 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
-#include "construction/SitePanelBase.h"
+#include "construction/BusyPanel.h"
 #include "core/UIPanelDatas.h"
 
 namespace Oxbeam {
 
 struct BuildingTData;
 
-class BuildBusy : public SitePanelBase {
+class BuildBusy : public BusyPanel {
  public:
   static constexpr const char* Name = "BuildBusy";
 
   void OnInit(std::shared_ptr<UIPanelData> uiData) override;
-  void OnOpen(std::shared_ptr<UIPanelData> uiData) override;
-  void ClearUIComponents() override;
-  // The job's price and time; the panel closes itself once the job is over.
-  void Update() override;
-
-  void Finish();
 
   BuildingTData* buildinginfo = nullptr;
 
+ protected:
+  bool LoadJob() override;
+  bool JobRunning() const override;
+  double JobRemaining() const override;
+  bool FinishJob() override;
+
  private:
   std::shared_ptr<BuildBusyData> data_;
-  keel::Text* price_ = nullptr;
-  keel::Text* time_ = nullptr;
 };
 
 }  // namespace Oxbeam

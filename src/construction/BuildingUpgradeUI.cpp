@@ -112,21 +112,23 @@ void BuildingUpgradeUI::OnOpen(std::shared_ptr<UIPanelData> uiData) {
 }
 
 void BuildingUpgradeUI::ToggleUpgrade(bool on) {
-  if (!on || !buildinginfo) return;
-  w_.SetColor("Bg/Tabs/Toggle_Upgrade/Label", kTabOn);
-  w_.SetColor("Bg/Tabs/Toggle_Staff/Label", kTabOff);
-  w_.SetActive("Bg/UpgradeBg", true);
-  w_.SetActive("Bg/StaffBg", false);
-  RefreshUpgradeBg();
+  if (on) SelectTab(true);
 }
 
 void BuildingUpgradeUI::ToggleStaff(bool on) {
-  if (!on || !buildinginfo) return;
-  w_.SetColor("Bg/Tabs/Toggle_Staff/Label", kTabOn);
-  w_.SetColor("Bg/Tabs/Toggle_Upgrade/Label", kTabOff);
-  w_.SetActive("Bg/StaffBg", true);
-  w_.SetActive("Bg/UpgradeBg", false);
-  RefreshStaff();
+  if (on) SelectTab(false);
+}
+
+void BuildingUpgradeUI::SelectTab(bool upgrade) {
+  if (!buildinginfo) return;
+  w_.SetColor("Bg/Tabs/Toggle_Upgrade/Label", upgrade ? kTabOn : kTabOff);
+  w_.SetColor("Bg/Tabs/Toggle_Staff/Label", upgrade ? kTabOff : kTabOn);
+  w_.SetActive("Bg/UpgradeBg", upgrade);
+  w_.SetActive("Bg/StaffBg", !upgrade);
+  if (upgrade)
+    RefreshUpgradeBg();
+  else
+    RefreshStaff();
 }
 
 void BuildingUpgradeUI::CountItems() {

@@ -63,6 +63,8 @@ class BuildingUpgradeUI : public SitePanelBase {
   bool ismoveTo = false;
 
  private:
+  // Shows one tab and hides the other, with the labels' colours.
+  void SelectTab(bool upgrade);
   void CountItems();
   void ShowFigures();
   void ReturnRows();

@@ -16,7 +16,6 @@ class UpgradeRules {
   // Diamonds that skip a remaining time: one per whole minute left, at least one.
   static int DealDnum(double seconds);
 
-
   // The research item a requirement text names: "" for "null", otherwise the part after the
   // "*" (up to a further "*").
   static std::string RequiredResearch(const std::string& relyon);

@@ -1,8 +1,8 @@
 // The main screen, the common-level panel under every pop-up: the task bar with its claim, go-to
 // and stage reward, the level badge, the launchers of the task, level, ship catalogue, shop,
-// reward calendar and reward offer panels (wallet buttons, the double-income button, the side
-// offers that slide in from the right), and its watch over double income and halved times, which
-// it ends when their time is up.
+// reward calendar, research and reward offer panels (wallet buttons, the double-income button,
+// the side offers that slide in from the right), and its watch over the running research,
+// double income and halved times, which it ends when their time is up.
 #pragma once
 
 #include <memory>

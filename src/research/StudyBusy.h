@@ -4,30 +4,29 @@
 
 #include <memory>
 
-#include "construction/SitePanelBase.h"
+#include "construction/BusyPanel.h"
 #include "core/UIPanelDatas.h"
 
 namespace Oxbeam {
 
 struct ResearchItemData;
 
-class StudyBusy : public SitePanelBase {
+class StudyBusy : public BusyPanel {
  public:
   static constexpr const char* Name = "StudyBusy";
 
   void OnInit(std::shared_ptr<UIPanelData> uiData) override;
-  void OnOpen(std::shared_ptr<UIPanelData> uiData) override;
-  void ClearUIComponents() override;
-  // The price and time; the panel closes itself once the research is over.
-  void Update() override;
-  void Finish();
 
   ResearchItemData* data = nullptr;
 
+ protected:
+  bool LoadJob() override;
+  bool JobRunning() const override;
+  double JobRemaining() const override;
+  bool FinishJob() override;
+
  private:
   std::shared_ptr<StudyBusyData> data_;
-  keel::Text* price_ = nullptr;
-  keel::Text* time_ = nullptr;
 };
 
 }  // namespace Oxbeam

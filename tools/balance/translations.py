@@ -331,6 +331,17 @@ Main screen|Hauptbildschirm|Pantalla principal|Écran principal|Layar utama|Sche
 Clear data|Daten löschen|Borrar datos|Effacer les données|Hapus data|Cancella dati|データ消去|데이터 삭제|Apagar dados|Стереть данные|ล้างข้อมูล|Verileri sil|Xóa dữ liệu
 Clear|Leeren|Vaciar|Vider|Bersihkan|Svuota|クリア|지우기|Limpar|Очистить|ล้าง|Temizle|Xóa
 /min|/Min.|/min|/min|/mnt|/min|/分|/분|/min|/мин|/นาที|/dk|/phút
+# --- site panels
+Crew|Team|Equipo|Équipe|Kru|Squadra|人員|인원|Equipe|Бригада|ทีมงาน|Ekip|Đội
+Go to Research|Zur Forschung|Ir a investigar|Vers la recherche|Ke Riset|Vai alla ricerca|研究へ|연구하러 가기|Ir à pesquisa|К исследованию|ไปวิจัย|Araştırmaya git|Đi nghiên cứu
+Builders Busy|Bautrupp beschäftigt|Obreros ocupados|Ouvriers occupés|Tukang Sibuk|Operai occupati|建設作業中|건설 인력 작업 중|Obra ocupada|Строители заняты|ช่างไม่ว่าง|İnşaatçılar meşgul|Thợ đang bận
+Research Busy|Forschung läuft|Investigación en curso|Recherche en cours|Riset Berjalan|Ricerca in corso|研究を実施中|연구 진행 중|Pesquisa em curso|Идёт исследование|กำลังวิจัยอยู่|Araştırma sürüyor|Đang bận nghiên cứu
+Sites to build|Noch zu bauen|Por construir|À construire|Belum dibangun|Da costruire|未建設の施設|건설할 시설|A construir|Ещё не построено|ยังไม่ได้สร้าง|İnşa edilecekler|Chưa xây
+Done|Fertig|Hecho|Terminé|Selesai|Fatto|完了|완료|Concluído|Готово|เสร็จแล้ว|Bitti|Xong
+Upgrade the vault to hold more money|Bau den Tresor aus, um mehr Geld zu halten|Mejora la cámara para guardar más dinero|Améliorez le coffre pour garder plus d'argent|Tingkatkan brankas untuk menyimpan lebih banyak uang|Potenzia il caveau per tenere più soldi|金庫を強化するとお金をもっと持てます|금고를 업그레이드하면 돈을 더 보관할 수 있어요|Melhore o cofre para guardar mais dinheiro|Улучшите хранилище, чтобы держать больше денег|อัปเกรดห้องนิรภัยเพื่อเก็บเงินได้มากขึ้น|Daha çok para için kasayı yükselt|Nâng cấp kho bạc để giữ nhiều tiền hơn
+The vault is at its highest level|Der Tresor hat die höchste Stufe|La cámara está al nivel máximo|Le coffre est au niveau maximum|Brankas sudah di level tertinggi|Il caveau è al livello massimo|金庫は最高レベルです|금고가 최고 레벨입니다|O cofre está no nível máximo|Хранилище на максимальном уровне|ห้องนิรภัยอยู่เลเวลสูงสุดแล้ว|Kasa en yüksek seviyede|Kho bạc đã đạt cấp cao nhất
+Comes with the Timber Yard|Kommt mit dem Holzplatz|Llega con el Aserradero|Vient avec le Chantier de bois|Hadir bersama Lahan Kayu|Arriva con il Deposito legname|木材置き場と一緒に完成|목재 야적장과 함께 완공|Vem com o Pátio de madeira|Появится вместе с Лесным складом|มาพร้อมกับลานไม้|Kereste Sahası ile gelir|Có cùng Bãi gỗ
+Comes with the Ore Mine|Kommt mit der Erzmine|Llega con la Mina de mineral|Vient avec la Mine de minerai|Hadir bersama Tambang Bijih|Arriva con la Miniera|鉱山と一緒に完成|광산과 함께 완공|Vem com a Mina de minério|Появится вместе с Рудником|มาพร้อมกับเหมืองแร่|Maden Ocağı ile gelir|Có cùng Mỏ quặng
 """
 
 # Sentence shapes of the builders (texts.py), with {a} and {b} for the parts translated in
