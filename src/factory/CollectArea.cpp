@@ -12,6 +12,7 @@
 #include "data/DataManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "factory/CarryWoodCar.h"
 #include "factory/CollectCar.h"
 #include "factory/CollectStaff.h"
 #include "factory/PointManager.h"
@@ -183,7 +184,7 @@ void CollectArea::BeginCrew() {
     StartWorker(traits_.workerPool, k, traits_.workerSpawn + std::to_string(k));
   int vehicles = Vehicles();
   for (int i = 0; i < vehicles; ++i) StartVehicle(CollectShared::VehiclePool, i);
-  // The crane's forklifts join the crew with the cranes' own work.
+  for (int j = 0; j < CarryCarNum; ++j) CarryWoodCar::Create(CarryWoodCar::kPool, j, *this);
   ShowPartMakers();
 }
 
@@ -198,6 +199,9 @@ void CollectArea::GuideCreate() {
   for (int i = 0; i < vehicles; ++i)
     if (keel::GameObject* car = StartVehicle(CollectShared::TutorialVehiclePool, i))
       car->SetName(CollectShared::TutorialVehiclePool + std::to_string(i));
+  for (int j = 0; j < CarryCarNum; ++j)
+    if (CarryWoodCar* fork = CarryWoodCar::Create(CarryWoodCar::kTutorialPool, j, *this))
+      fork->GetGameObject()->SetName(CarryWoodCar::kTutorialPool + std::to_string(j));
 }
 
 void CollectArea::AddStaff() {

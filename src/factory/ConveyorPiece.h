@@ -1,7 +1,8 @@
-// A piece of material riding the conveyor from a vehicle's unloading point up to its sorting
-// site, leg by leg at the conveyor's speed, and counted there.
+// A piece of material riding the conveyor leg by leg at the conveyor's speed: a log or ore from
+// a vehicle up to its sorting site, and on the lines from step to step (saw, press, store).
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "core/PoolObj.h"
@@ -20,15 +21,22 @@ class ConveyorPiece : public PoolObj {
     keel::Vec3 to{};
   };
   static constexpr float kSpeed = 2.5f;
+  static constexpr const char* kConveyor = "传送带";
+
+  // Puts the piece on the conveyor, keeping where it is in the world.
+  void PutOnConveyor();
 
  protected:
   // Rides the legs in order, then calls Arrive().
   void Ride(std::vector<Leg> legs);
-  virtual void Arrive() = 0;
+  // Rides the legs in order, then calls then.
+  void Ride(std::vector<Leg> legs, std::function<void()> then);
+  virtual void Arrive() {}
 
  private:
   void RideLeg(std::size_t index);
   std::vector<Leg> legs_;
+  std::function<void()> then_;
 };
 
 }  // namespace Oxbeam

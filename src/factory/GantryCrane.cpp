@@ -16,6 +16,8 @@
 #include "engine/Log.h"
 #include "engine/Tweens.h"
 #include "engine/ui/Text.h"
+#include "factory/CarryWoodCar.h"
+#include "factory/CollectArea.h"
 #include "factory/HeadTips.h"
 #include "factory/SceneRef.h"
 #include "factory/SiteNames.h"
@@ -32,18 +34,14 @@ constexpr const char* kMaking = "Making";
 constexpr const char* kMakingSound = "MakingSound";
 constexpr const char* kStockIn = "StockIn";
 
-std::string Either(const keel::Json& fields, const char* a, const char* b) {
-  std::string v = keel::JsonString(fields, a);
-  return v.empty() ? keel::JsonString(fields, b) : v;
-}
 }  // namespace
 
 void GantryCrane::Load(const keel::Json& fields) {
   BuildingBase::Load(fields);
   objPath_ = keel::JsonString(fields, "obj");
-  listPath_ = Either(fields, "woodList", "IronList");
-  stockTextPath_ = Either(fields, "WoodNumUI", "IronNumUI");
-  areaPath_ = Either(fields, "woodCollect", "IronCollect");
+  listPath_ = SceneRef::Either(fields, "woodList", "IronList");
+  stockTextPath_ = SceneRef::Either(fields, "WoodNumUI", "IronNumUI");
+  areaPath_ = SceneRef::Either(fields, "woodCollect", "IronCollect");
   cranePath_ = keel::JsonString(fields, "Crane");
   craneAnimPath_ = keel::JsonString(fields, "CraneAnim", cranePath_);
   armPath_ = keel::JsonString(fields, "RotatePart");
@@ -376,9 +374,10 @@ void GantryCrane::StopAll() {
 // ---- forklifts -------------------------------------------------------------------------------
 
 void GantryCrane::AddCar() {
-  if (!B) return;
+  CollectArea* area = woodCollect ? woodCollect->GetComponent<CollectArea>() : nullptr;
+  if (!B || !area) return;
   CarNum = B->CarNum();
-  (void)woodCollect;  // the forklift itself comes with the forklifts' work
+  CarryWoodCar::Create(CarryWoodCar::kPool, CarNum - 1, *area);
 }
 
 void GantryCrane::Facts(keel::Json& out) const {

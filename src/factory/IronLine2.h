@@ -1,10 +1,29 @@
-// The site component of steel line 2: the site watcher for now; its own work builds on it.
+// Steel line 2: its ore, ingot and plate paths; it offers its construction once the ore mine is
+// built.
 #pragma once
 
-#include "factory/BuildingBase.h"
+#include "factory/IronLine.h"
+#include "factory/SiteNames.h"
 
 namespace Oxbeam {
 
-class IronLine2 : public BuildingBase {};
+inline constexpr IronLineTraits kIronLine2{
+    .n = 2,
+    .siteID = Sites::IronLine2,
+    .oreStart = {2.82f, 1.37f, 4.69f},
+    .oreEntryZ = 9.57f,
+    .smelterZ = 15.79f,
+    .ingotStart = {2.11f, 0.2f, 22.16f},
+    .ingotY = 0.92f,
+    .ingotPressZ = 27.7f,
+    .pressBar = 1.367f,
+    .plateStart = {2.05f, 0.86f, 27.66f},
+    .unbuiltArea = Sites::IronCollect,
+};
+
+class IronLine2 : public IronLine {
+ public:
+  IronLine2() : IronLine(kIronLine2) {}
+};
 
 }  // namespace Oxbeam

@@ -1,14 +1,23 @@
-// The site component of steel sorting: the site watcher and the ore waiting to be sorted; the
-// sorting itself builds on it.
+// Steel sorting: ore to the steel lines.
 #pragma once
 
-#include "factory/BuildingBase.h"
+#include "factory/SiteNames.h"
+#include "factory/SortingSite.h"
 
 namespace Oxbeam {
 
-class IronSort : public BuildingBase {
+inline const SortTraits kIronSort{Sites::IronSort, Sites::IronLine1, Sites::IronLine2,
+                                  EventID::IronChoseLine, "Text_ironNum"};
+
+class IronSort : public SortingSite {
  public:
-  int IronNum = 0;  // loads of ore waiting at the site (not saved)
+  IronSort() : SortingSite(kIronSort) {}
+
+  int& IronNum = waiting;  // loads of ore waiting at the site (not saved)
+  keel::Text*& Text_ironNum = countText;
+
+ protected:
+  bool SendPiece(int n, bool lineTwoBuilt) override;
 };
 
 }  // namespace Oxbeam

@@ -18,6 +18,11 @@ keel::GameObject* SceneRef::Resolve(keel::GameObject* self, const std::string& p
   return nullptr;
 }
 
+std::string SceneRef::Either(const keel::Json& fields, const char* a, const char* b) {
+  std::string v = keel::JsonString(fields, a);
+  return v.empty() ? keel::JsonString(fields, b) : v;
+}
+
 std::vector<std::string> SceneRef::Paths(const keel::Json& fields, const char* key) {
   std::vector<std::string> out;
   auto it = fields.find(key);

@@ -20,6 +20,9 @@ class SceneRef {
     keel::GameObject* o = Resolve(self, path);
     return o ? o->GetComponent<T>() : nullptr;
   }
+  // A text field that twins name differently ("woodList" on the wood side, "IronList" on the
+  // steel side): the first of the two that is there.
+  static std::string Either(const keel::Json& fields, const char* a, const char* b);
   // A field that holds one path or a list of paths, as paths.
   static std::vector<std::string> Paths(const keel::Json& fields, const char* key);
 };

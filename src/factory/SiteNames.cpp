@@ -11,4 +11,11 @@ void MarkFlag(const char* key) {
   if (save && !save->GetBool(key, false)) save->SetBool(key, true);
 }
 
+bool MarkFirst(const char* key) {
+  GameDataManager* save = GameEntry::GameData();
+  if (!save || save->GetBool(key, false)) return false;
+  save->SetBool(key, true);
+  return true;
+}
+
 }  // namespace Oxbeam

@@ -27,6 +27,9 @@ struct Sites {
 
 // Sets a guide flag; one already set is left alone (the save is not written again for it).
 void MarkFlag(const char* key);
+// Sets a guide flag and says whether this was the first time (the first piece gets the
+// tutorial's name).
+bool MarkFirst(const char* key);
 
 struct GuideFlags {
   // Every site's tap area is unlocked (true once the tutorial has ended).

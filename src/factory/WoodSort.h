@@ -1,14 +1,24 @@
-// The site component of wood sorting: the site watcher and the logs waiting to be sorted; the
-// sorting itself builds on it.
+// Wood sorting: logs to the wood lines; the first log it sends while wood line 2 is unbuilt is
+// the tutorial's.
 #pragma once
 
-#include "factory/BuildingBase.h"
+#include "factory/SiteNames.h"
+#include "factory/SortingSite.h"
 
 namespace Oxbeam {
 
-class WoodSort : public BuildingBase {
+inline const SortTraits kWoodSort{Sites::WoodSort, Sites::WoodLine1, Sites::WoodLine2,
+                                  EventID::WoodChoseLine, "Text_woodNum"};
+
+class WoodSort : public SortingSite {
  public:
-  int WoodNum = 0;  // logs waiting at the site (not saved)
+  WoodSort() : SortingSite(kWoodSort) {}
+
+  int& WoodNum = waiting;  // logs waiting at the site (not saved)
+  keel::Text*& Text_woodNum = countText;
+
+ protected:
+  bool SendPiece(int n, bool lineTwoBuilt) override;
 };
 
 }  // namespace Oxbeam

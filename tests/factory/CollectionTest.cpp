@@ -41,7 +41,16 @@ class Collection : public testing::GameFixture {
     GameEntry::GameData()->SetBool(GuideFlags::AllTapAreasUnlocked, tutorialDone);
     Quit();
     Launch();
+    // Sorting sends the logs on to the lines: what reached it is counted as it arrives.
+    GameEntry::Event()->Register(EventID::WoodChoseLine, this,
+                                 [this](int, const EventParams&) { ++sorted; });
   }
+  void TearDown() override {
+    if (session_->Running() && GameEntry::Event())
+      GameEntry::Event()->UnRegister(EventID::WoodChoseLine, this);
+    GameFixture::TearDown();
+  }
+  int sorted = 0;  // logs that rode the conveyor to wood sorting
   BuildingTData& Site(const char* id) { return *GameEntry::Data()->GetBuildingTData(id); }
   WoodCollect& Wood() {
     return *Engine()
@@ -153,11 +162,7 @@ TEST_F(Collection, VehiclesLoadInTurnAndQueueBehindTheOneSentToUnload) {
       [&] { return first.BehaviorID == Car::Parked && second.BehaviorID == Car::Parked; }, 120));
   EXPECT_FALSE(Wood().isplace);
   EXPECT_EQ(Wood().WoodNum, 0);
-  EXPECT_TRUE(RunUntil(
-      [&] {
-        return Engine().GetScene().FindComponent<WoodSort>(true)->WoodNum == first.WoodUpNum + 1;
-      },
-      30))
+  EXPECT_TRUE(RunUntil([&] { return sorted == first.WoodUpNum + 1; }, 30))
       << "every unloaded log rode the conveyor to sorting";
 }
 
@@ -193,7 +198,7 @@ TEST_F(Collection, UpgradesAddAWorkerAndAVehiclePerEvent) {
   EXPECT_EQ(Agents<CollectCar>(Wood().Car).size(), 2u);
   EXPECT_EQ(Wood().PutNumList.size(), 2u);
   Run(60);
-  EXPECT_GT(Wood().WoodNum + Engine().GetScene().FindComponent<WoodSort>(true)->WoodNum, 2);
+  EXPECT_GT(Wood().WoodNum + sorted, 2);
 }
 
 TEST_F(Collection, CountsBeyondTheScenesPlacesAreClampedWithAWarning) {

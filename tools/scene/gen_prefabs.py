@@ -138,22 +138,107 @@ def vehicle(name, cab):
     return root
 
 
+# A piece's origin rides BELT_GAP above the top of its belt: its model's bottom is there.
+BELT_GAP = 0.12
+
+
 def log_piece():
-    """A log riding the conveyor to wood sorting (lies across the belt)."""
+    """A log riding the conveyor to wood sorting and on to a saw (lies across the belt)."""
     root = Node("木材")
     root.add("Woodmove")
-    root.child("Model", position=(0, 0.2, 0), rotation=(90, 0, 0)).mesh(
+    root.child("Model", position=(0, 0.21 - BELT_GAP, 0), rotation=(90, 0, 0)).mesh(
         "cylinder", (0.42, 1.0, 0.42), "#A0522D")
     return root
 
 
 def ore_piece():
-    """A load of crushed ore riding the conveyor to steel sorting."""
+    """A load of crushed ore riding the conveyor to steel sorting and on to a smelter."""
     root = Node("碎矿")
     root.add("OreMove")
-    model = root.child("Model", position=(0, 0.15, 0))
+    model = root.child("Model", position=(0, 0.15 - BELT_GAP, 0))
     model.mesh("sphere", (0.5, 0.3, 0.5), "#7E7B85", (-0.15, 0, 0))
     model.mesh("sphere", (0.4, 0.28, 0.4), "#6D6A75", (0.2, 0.02, 0.1))
+    return root
+
+
+def cut_log_piece():
+    """A sawn log between saw and press: squared timber across the belt, light cut ends. The
+    game turns it (0, 90, 0), so its local Z runs across the belt."""
+    root = Node("一半木材")
+    root.add("WoodHalfmove")
+    model = root.child("Model", position=(0, 0.15 - BELT_GAP, 0))
+    model.mesh("box", (0.34, 0.3, 0.96), "#B5763A")
+    for end in (-1, 1):
+        model.mesh("box", (0.3, 0.26, 0.04), "#E8C18A", (0, 0, 0.49 * end))
+    return root
+
+
+def plank_piece():
+    """A plank between press and store. The game turns it (90, 0, 90): its local -Z is up,
+    its local -Y runs across the belt and its local X along it."""
+    root = Node("木板")
+    root.add("Plankmove")
+    root.child("Model").mesh("box", (0.6, 1.4, 0.1), "#E6C28B", (0, 0, BELT_GAP - 0.05))
+    return root
+
+
+def ingot_piece():
+    """A fresh ingot between smelter and press, still glowing on top."""
+    root = Node("铁锭")
+    root.add("IronMove")
+    model = root.child("Model", position=(0, 0.13 - BELT_GAP, 0))
+    model.mesh("box", (0.8, 0.26, 0.4), "#8E9AA6")
+    model.mesh("box", (0.7, 0.04, 0.3), "#FF8A3D", (0, 0.14, 0))
+    return root
+
+
+def plate_piece():
+    """A steel plate between press and store."""
+    root = Node("铁板")
+    root.add("PlateMove")
+    root.child("Model", position=(0, 0.035 - BELT_GAP, 0)).mesh(
+        "box", (1.1, 0.07, 0.8), "#B0BEC5")
+    return root
+
+
+# A forklift stands at its parking and queue points at this local rotation (the steel area's
+# forklift parent is turned half a turn about Z, which makes the steel rest pose the same);
+# there its model stands upright and faces west, towards the cranes.
+FORKLIFT_REST = (0.0, -90.0, -90.0)
+FORKLIFT_LOAD = 4
+
+
+def forklift(name, body):
+    """A forklift: chassis, cab and mast, and its forks with four plank and four plate slots."""
+    fixed = sm.euler(*FORKLIFT_REST)
+    m = sm.mat_mul(sm.transpose(fixed), sm.rot_y(-90))
+    root = Node(name)
+    root.add("CarryWoodCar", WoodList="Model/Forks/WoodList", IronList="Model/Forks/IronList",
+             CarrryUpNum=FORKLIFT_LOAD)
+    root.add("NavMover", maxSpeed=AGENT_SPEED, graphMask=1,
+             modelRotation=vec(sm.euler_of(sm.transpose(m))))
+    model = root.child("Model", rotation=sm.euler_of(m))
+    model.mesh("box", (1.2, 0.5, 1.9), body, (0, 0.45, -0.2))
+    model.mesh("box", (1.1, 0.9, 0.9), body, (0, 1.05, -0.55))
+    model.mesh("box", (1.0, 0.08, 1.0), "#263238", (0, 1.9, -0.55))
+    for x in (-0.45, 0.45):
+        model.mesh("box", (0.06, 1.1, 0.06), "#263238", (x, 1.4, -0.12))
+        model.mesh("box", (0.12, 2.0, 0.12), "#424242", (x, 1.05, 0.8))
+        for z in (-0.8, 0.45):
+            model.child(f"Wheel{'L' if x < 0 else 'R'}{'F' if z > 0 else 'B'}",
+                        position=(x * 1.25, 0.28, z), rotation=(0, 0, 90)).mesh(
+                "cylinder", (0.56, 0.2, 0.56), "#212121")
+    model.mesh("box", (0.6, 0.5, 0.5), "#546E7A", (0, 0.55, -1.25))
+    forks = model.child("Forks", position=(0, 0.25, 1.25))
+    for x in (-0.3, 0.3):
+        forks.mesh("box", (0.12, 0.06, 1.1), "#9E9E9E", (x, 0, 0))
+    planks = forks.child("WoodList", position=(0, 0.1, 0))
+    plates = forks.child("IronList", position=(0, 0.08, 0))
+    for k in range(FORKLIFT_LOAD):
+        planks.child(f"Slot{k}", position=(0, 0.1 * k, 0), active=False).mesh(
+            "box", (1.3, 0.09, 0.55), "#E6C28B")
+        plates.child(f"Slot{k}", position=(0, 0.07 * k, 0), active=False).mesh(
+            "box", (1.0, 0.06, 0.75), "#B0BEC5")
     return root
 
 
@@ -175,6 +260,12 @@ def build():
         "引导采集车": vehicle("引导采集车", "#FDD835"),
         "木材": log_piece(),
         "碎矿": ore_piece(),
+        "一半木材": cut_log_piece(),
+        "木板": plank_piece(),
+        "铁锭": ingot_piece(),
+        "铁板": plate_piece(),
+        "采集铲车": forklift("采集铲车", "#FFB300"),
+        "引导采集铲车": forklift("引导采集铲车", "#FFEE58"),
     }
     for name in ("TX_AddMoney", "TX_AddDiamond"):
         prefabs[name] = reward_icon(name)

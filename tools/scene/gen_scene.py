@@ -434,7 +434,9 @@ def wood_or_steel_area(scene, g, wood):
     # under a parent turned half a turn: the agents' fixed rotations face the work on both.
     for name in ("Staff", "Car"):
         site.child(name, rotation=(0, 0, 0) if wood else (0, 180, 0))
-    site.child("CarryCar")
+    # Forklifts rest at one fixed local rotation on both sides; the steel side's parent is
+    # turned half a turn about Z so that this rotation stands them upright there too.
+    site.child("CarryCar", rotation=(0, 0, 0) if wood else (0, 0, 180))
     makers = site.child("PartMakerList")
     for k in range(3):
         m = makers.child(f"Maker{k}", position=(-4.5 + 1.6 * k, 0, 2.4), active=False)

@@ -1,0 +1,101 @@
+// Forklifts on the real scene: the line they serve, a batch of up to four, the trolley's trip
+// into the crane's saved stock and its pay, and the unloading point taken when a forklift is
+// sent there, so a second one queues.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "factory/CarryWoodCar.h"
+#include "factory/CollectArea.h"
+#include "factory/FactoryFixture.h"
+#include "factory/GantryCrane.h"
+#include "factory/WoodLine.h"
+
+namespace Oxbeam {
+namespace {
+
+using Fork = CarryWoodCar::Behavior;
+
+class Forklifts : public testing::FactoryFixture {
+ protected:
+  // The wood crane with count forklifts and both wood lines built; the timber yard itself is
+  // not, so nothing but the test fills the lines.
+  void StartWith(int count) {
+    Launch();
+    for (const char* id : {Sites::WoodLine1, Sites::WoodLine2, Sites::WoodTransport})
+      Site(id).SetCurrentLv(1);
+    Site(Sites::WoodTransport).SetCarNum(count);
+    Quit();
+    Launch();
+    CollectArea& area = Component<CollectArea>(Sites::WoodCollect);
+    for (int j = 0; j < count; ++j)
+      forks.push_back(CarryWoodCar::Create(CarryWoodCar::kPool, j, area));
+  }
+  WoodLine& Line(int n) { return *WoodLine::Of(Engine().GetScene(), n); }
+  void Planks(int n, int count) {
+    for (int i = 0; i < count; ++i) {
+      Line(n).AddProduct();
+      ++Line(n).PressNum;
+    }
+  }
+  GantryCrane& Crane() { return Component<GantryCrane>(Sites::WoodTransport); }
+  std::vector<CarryWoodCar*> forks;
+};
+
+TEST_F(Forklifts, ABatchOfFourFromTheFullerLineGoesIntoTheCranesStock) {
+  StartWith(1);
+  Planks(1, 3);
+  Planks(2, 5);
+  CarryWoodCar& fork = *forks[0];
+  Frames(1);
+  EXPECT_EQ(fork.CarryID, 2) << "the line with more planks";
+  EXPECT_TRUE(Line(2).isCarry);
+  ASSERT_TRUE(RunUntil([&] { return fork.BehaviorID == Fork::ToCrane; }, 60));
+  EXPECT_EQ(fork.CarrryNum, 4) << "four at most, though the line had five";
+  EXPECT_EQ(Line(2).PlankNum, 1);
+  EXPECT_EQ(Line(2).PressNum, 1);
+  EXPECT_FALSE(Line(2).isCarry);
+  double money = Data().Money();
+  int stock = Site(Sites::WoodTransport).PlaceWoodnum();
+  ASSERT_TRUE(RunUntil([&] { return fork.BehaviorID == Fork::Unloading; }, 60));
+  EXPECT_TRUE(GameEntry::GameData()->GetBool(GuideFlags::ForkliftAtCrane, false));
+  ASSERT_TRUE(RunUntil([&] { return Crane().isFree && fork.BehaviorID != Fork::Unloading; }, 60));
+  EXPECT_EQ(Site(Sites::WoodTransport).PlaceWoodnum(), stock + 4);
+  EXPECT_DOUBLE_EQ(Data().Money(), money + std::trunc(Site(Sites::WoodTransport).Income()) + 1);
+  // Next: line 1 now has more; a line that runs out sends the forklift off with what it has.
+  ASSERT_TRUE(RunUntil([&] { return fork.BehaviorID == Fork::ToCrane; }, 60));
+  EXPECT_EQ(fork.CarryID, 1);
+  EXPECT_EQ(fork.CarrryNum, 3);
+  EXPECT_EQ(Line(1).PlankNum, 0);
+}
+
+// Both forklifts leave their lines at once: the first sent to the unloading point holds it, so
+// the second goes to the queue instead of to the same point.
+TEST_F(Forklifts, TheUnloadingPointIsTakenWhenAForkliftIsSentThere) {
+  StartWith(2);
+  Planks(1, 1);
+  Planks(2, 1);
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        return forks[0]->BehaviorID == Fork::ToCrane && forks[1]->BehaviorID != Fork::Loading &&
+               forks[1]->BehaviorID != Fork::ToLine;
+      },
+      60));
+  Frames(2);
+  int toPoint = 0, queued = 0;
+  for (CarryWoodCar* f : forks) {
+    toPoint += f->BehaviorID == Fork::ToCrane || f->BehaviorID == Fork::Unloading;
+    queued += f->BehaviorID == Fork::ToQueue || f->BehaviorID == Fork::Queued;
+  }
+  EXPECT_EQ(toPoint, 1);
+  EXPECT_EQ(queued, 1);
+  // Both loads end up in the stock, one after the other.
+  int stock = Site(Sites::WoodTransport).PlaceWoodnum();
+  ASSERT_TRUE(
+      RunUntil([&] { return Site(Sites::WoodTransport).PlaceWoodnum() == stock + 2; }, 120));
+}
+
+}  // namespace
+}  // namespace Oxbeam
