@@ -96,14 +96,18 @@ void main() {}
 
 // Procedural motion for animation states, by name: the object (and its children) moves while
 // the state plays. One row per kind of work a model does.
-enum class Motion { None, Swing, Shake, Fall, Pulse, Press, Bob };
+enum class Motion { None, Swing, Shake, Fall, Pulse, Press, Bob, Lower, Raise, Stamp };
 
-Motion MotionOf(const std::string& state) {
+Motion MotionOf(const std::string& state, const keel::Animator& animator) {
   std::string s = state;
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
   auto has = [&](const char* word) { return s.find(word) != std::string::npos; };
   if (has("idle") || has("idel")) return Motion::None;  // standing, also with a load
   if (has("fall")) return Motion::Fall;
+  // A crane's hook goes down to the part (or the ship) and comes back up.
+  if (state == "Down") return Motion::Lower;
+  if (state == "Back" && animator.HasState("Down")) return Motion::Raise;
+  if (has("build")) return Motion::Stamp;                       // a making machine at work
   if (has("getwood") || has("woodback")) return Motion::Swing;  // a vehicle's loader arm
   if (has("cuting")) return Motion::Shake;                      // a tree being cut trembles
   if (has("cut") || has("dig") || has("swing") || has("work")) return Motion::Swing;
@@ -117,7 +121,7 @@ Mat4 MotionMatrix(const keel::Animator& animator) {
   double t = animator.StateTime();
   float nt = static_cast<float>(animator.NormalizedTime());
   auto turn = [](keel::Vec3 degrees) { return Mat4::Rotate(keel::Quaternion::Euler(degrees)); };
-  switch (MotionOf(animator.CurrentState())) {
+  switch (MotionOf(animator.CurrentState(), animator)) {
     case Motion::None:
       return {};
     case Motion::Swing:
@@ -132,6 +136,12 @@ Mat4 MotionMatrix(const keel::Animator& animator) {
       float s = 1 + 0.05f * static_cast<float>(std::sin(2 * kPi * 2 * t));
       return Mat4::Scale({s, 2 - s, s});
     }
+    case Motion::Lower:
+      return Mat4::Translate({0, -2.5f * std::min(nt, 1.0f), 0});
+    case Motion::Raise:
+      return Mat4::Translate({0, -2.5f * (1 - std::min(nt, 1.0f)), 0});
+    case Motion::Stamp:
+      return Mat4::Translate({0, -0.35f * (0.5f - 0.5f * std::cos(2 * kPi * nt)), 0});
     case Motion::Press:
       return Mat4::Translate({0, -0.8f * std::sin(kPi * std::min(nt, 1.0f)), 0});
     case Motion::Bob:

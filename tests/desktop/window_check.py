@@ -207,12 +207,16 @@ def check_sites(name, shot, rows, looks, failures, require_lv1=()):
 # The colours of the wood area's agents in their templates: the workers' shirts and the
 # vehicles' cabs (the hats are too close to the gold of the pay effects to tell apart).
 AGENT_COLOURS = {"worker shirt": "#EF6C00", "vehicle cab": "#E53935"}
+# The running factory seen whole: the forklifts on their rounds, both cranes' arms, and the
+# ship in the dock with its deck and sides placed (the crane ship's deck grey and side yellow).
+FACTORY_COLOURS = {"forklift": "#FFB300", "wood crane": "#F4B400", "steel crane": "#E65100",
+                   "ship deck": "#616161", "ship side": "#F9A825"}
 
 
-def check_agents(name, rows, failures):
+def check_agents(name, rows, failures, colours=AGENT_COLOURS):
     """Workers and vehicles at work show their colours: each in a fair number of pixels."""
     counts = {}
-    for what, colour in AGENT_COLOURS.items():
+    for what, colour in colours.items():
         c = hex_colour(colour)
         counts[what] = sum(1 for row in rows[::2] for px in row[::2] if lit_match(px, c))
         if counts[what] < 15:
@@ -363,10 +367,27 @@ def main():
         "store set 木材采集区员工人数 int 4\n", "store set 木材采集区车辆数量 int 3\n", "quit\n",
         "launch\n", "run 40\n", "camera 木材采集区 14\n", "run 0.2\n",
         f"screenshot {args.work}/wood_agents.png\n", "find 木材采集区\n"])
+    # The order panel of a player past the tutorial, with an order accepted.
+    orders = "".join([f"store set {site}lv int 1\n" for site in WOOD_CHAIN] + [
+        "store set 解锁所有建筑的点击区域 bool true\n", "store set 接受引导订单 bool true\n",
+        "store set 引导完成领取订单奖励 bool true\n", "quit\n", "launch\n", "run 3.5\n",
+        "click UImain/Left/Button_order\n", "run 1\n",
+        "click ShipOrderUI/Bg/Orders/Order1/AcceptBtn\n", "run 0.5\n",
+        f"screenshot {args.work}/panel_orders.png\n"])
+    # Every site built with its crew, both cranes stocked and a crane ship half built: pieces
+    # ride the belts, forklifts drive, the hooks set parts, seen whole.
+    factory = "".join([f"store set {site}lv int 1\n" for site in SITES if site != "金库"] + [
+        "store set 解锁所有建筑的点击区域 bool true\n", "store set 引导玩家完成任务 bool true\n",
+        "store set 船坞船ID string 起重船\n", "store set 船坞是否在造船期间 bool true\n",
+        "store set 船坞船已打造的零件数量 int 12\n", "store set 木材龙门架材料成品数量 int 40\n",
+        "store set 钢材龙门架材料成品数量 int 40\n", "store set 订单里玩家需要完成建造船的数量 int 2\n",
+        "store set 玩家是否接取订单 bool true\n", "quit\n", "launch\n", "run 20\n",
+        "camera 钢铁流水线2 55\n", "run 0.1\n", f"screenshot {args.work}/factory_running.png\n",
+        "find 船坞\n"])
     failures = []
     built_look_required = {}
     for label, script in (("new", new_game), ("wood", wood), ("ads", ads), ("panels", panels),
-                          ("agents", agents)):
+                          ("agents", agents), ("orders", orders), ("factory", factory)):
         rc, answers, frame_line, stderr = run_client(args, os.path.join(args.work, label), script,
                                                      label)
         if rc != 0 and "no display" in stderr:
@@ -392,6 +413,10 @@ def main():
                             f"{shot['width']}x{shot['height']}")
             continue
         check_not_blank(file, rows, failures)
+        if file == "factory_running.png":
+            counts = check_agents(file, rows, failures, FACTORY_COLOURS)
+            print(f"{file}: {width}x{height}, factory pixels {counts}")
+            continue
         if file == "wood_agents.png":
             counts = check_agents(file, rows, failures)
             print(f"{file}: {width}x{height}, agent pixels {counts}")
