@@ -68,24 +68,24 @@ void Builder::Variables(const Json& variables) {
     Error("\"variables\" must be an object of name: {\"type\": ..., \"value\": ...}");
     return;
   }
-  for (const auto& [name, spec] : variables.items()) {
+  for (const auto& [name, declared] : variables.items()) {
     std::string where = "variable \"" + name + "\"";
-    if (!spec.is_object() || !spec.contains("type") || !spec["type"].is_string()) {
+    if (!declared.is_object() || !declared.contains("type") || !declared["type"].is_string()) {
       Error(where + " must be {\"type\": kind, \"value\": first value}");
       continue;
     }
-    std::optional<VariableType> type = ParseVariableType(spec["type"].get<std::string>());
+    std::optional<VariableType> type = ParseVariableType(declared["type"].get<std::string>());
     if (!type) {
-      Error(where + " has the unknown type " + ShortJson(spec["type"]) +
+      Error(where + " has the unknown type " + ShortJson(declared["type"]) +
             " (Bool, Int, Float, String, Vector3, GameObject or Component)");
       continue;
     }
-    for (const auto& [key, value] : spec.items())
+    for (const auto& [key, value] : declared.items())
       if (key != "type" && key != "value" && key != "comment")
         Warning("unknown key \"" + key + "\" of " + where + " is ignored");
-    auto value = spec.find("value");
+    auto value = declared.find("value");
     if (std::optional<VariableValue> initial =
-            Initial(name, *type, value == spec.end() ? Json() : *value))
+            Initial(name, *type, value == declared.end() ? Json() : *value))
       board_.Declare(name, std::move(*initial));
   }
 }
