@@ -8,6 +8,7 @@
 #include <iostream>
 #include <string>
 
+#include "BotCommand.h"
 #include "CommandLine.h"
 #include "GameSession.h"
 #include "ScriptEngine.h"
@@ -36,10 +37,12 @@ int main(int argc, char** argv) {
   line.script = "-";
   CLI::App app{
       "oxbeam-sim: the game headless. Reads one command a line (run, clock, background, "
-      "foreground, quit, launch, store, log, click, ui, tap, ads, network) and answers each "
-      "with one JSON line.",
+      "foreground, quit, launch, store, log, click, ui, tap, find, camera, ads, network, bot) and "
+      "answers each with one JSON line.",
       "oxbeam-sim"};
   line.AddTo(app);
+  Oxbeam::BotCommandLine bot;
+  bot.AddTo(app);
   if (std::optional<int> status = Oxbeam::CommandLine::Parse(app, argc, argv)) return *status;
 
   Oxbeam::FakeClock clock;
@@ -48,8 +51,10 @@ int main(int argc, char** argv) {
     line.session.dataDir = FreshDataDir();
     keel::Log::Info("save folder: " + line.session.dataDir.string());
   }
+  // With --bot the script runs only when one is named; the bot plays after it.
+  bool script = !bot.bot || app.count("--script") > 0;
   std::ifstream file;
-  if (*line.script != "-") {
+  if (script && *line.script != "-") {
     file.open(*line.script);
     if (!file) {
       std::cerr << "oxbeam-sim: cannot read script " << *line.script << "\n";
@@ -60,7 +65,14 @@ int main(int argc, char** argv) {
   Oxbeam::GameSession session(line.session, clock, device);
   if (!session.Launch()) return 1;
   Oxbeam::ScriptEngine engine(session, &clock, 1.0 / line.fps);
-  engine.Run(*line.script == "-" ? std::cin : file, std::cout);
+  Oxbeam::AddBotCommand(engine, std::cout);
+  if (script) engine.Run(*line.script == "-" ? std::cin : file, std::cout);
+  int status = 0;
+  if (bot.bot) {
+    keel::Json summary = engine.Execute(bot.Line()).value_or(keel::Json::object());
+    std::cout << summary.dump(-1, ' ', false, keel::Json::error_handler_t::replace) << '\n';
+    status = summary.value("ok", false) ? 0 : 1;
+  }
   session.Quit();
-  return 0;
+  return status;
 }
