@@ -27,13 +27,13 @@ const BotPanel* Shown(Bot& bot, const char* name) {
 
 // Presses the first of the buttons the panel shows; false when it shows none of them. A
 // button pressed a moment ago is passed over: a press that changed nothing is not repeated.
-bool PressFirst(Bot& bot, const BotPanel& panel, std::initializer_list<const char*> paths,
+bool PressFirst(Bot& bot, const BotPanel& panel, std::initializer_list<std::string_view> paths,
                 const std::string& why) {
-  for (const char* path : paths) {
+  for (std::string_view path : paths) {
     std::string key = "press " + panel.PathOf(path);
     if (!panel.CanPress(path) || !bot.Ready(key)) continue;
     bot.Hold(key, 5);
-    bot.Click(panel, path, why);
+    bot.Click(panel, std::string(path), why);
     return true;
   }
   return false;
@@ -149,7 +149,8 @@ bool Offers(Bot& bot) {
                                   {"DoubleRewardUI", "Bg/Button_AD"},
                                   {"ShopUI", nullptr},
                                   {"TJUI", nullptr},
-                                  {"ShipItemUI", nullptr}};
+                                  {"ShipItemUI", nullptr},
+                                  {"OrderSkipUI", nullptr}};
   for (const Offer& offer : kOffers) {
     const BotPanel* p = Shown(bot, offer.panel);
     if (!p) continue;
@@ -363,6 +364,34 @@ bool ResearchPanels(Bot& bot) {
   return Close(bot, *p, "no research to start");
 }
 
+// The order panel: claim a finished order; with none running, accept the order that pays most
+// per ship.
+bool OrderPanel(Bot& bot) {
+  const BotPanel* p = Shown(bot, "ShipOrderUI");
+  if (!p) return false;
+  const std::string rows = "Bg/Orders";
+  for (const std::string& row : p->Rows(rows))
+    if (PressFirst(bot, *p, {row + "/ClaimBtn"}, "the order is done")) return true;
+  bool running = false;
+  for (const std::string& row : p->Rows(rows))
+    running = running || p->Shows(row + "/RunningText") || p->Shows(row + "/SkipBtn");
+  std::optional<std::string> best;
+  double bestPay = -1;
+  for (const std::string& row : p->Rows(rows)) {
+    if (running || !p->CanPress(row + "/AcceptBtn")) continue;
+    double ships = std::max(1.0, p->Amount(row + "/Count").value_or(1));
+    double pay = p->Amount(row + "/BaseReward/Num").value_or(0) +
+                 p->Amount(row + "/ExtraReward/Num").value_or(0);
+    if (pay / ships > bestPay) bestPay = pay / ships, best = row;
+  }
+  if (best &&
+      PressFirst(bot, *p, {*best + "/AcceptBtn"},
+                 "accept " + p->Text(*best + "/ShipName") + " " + p->Text(*best + "/Count")))
+    return true;
+  bot.Hold("orders", 60);
+  return Close(bot, *p, running ? "an order runs" : "no order to take");
+}
+
 bool OtherPanels(Bot& bot) {
   const BotPanel* top = bot.Screen().TopPopUp();
   return top && Close(bot, *top, "not needed");
@@ -448,6 +477,18 @@ bool KeepResearching(Bot& bot) {
   return bot.Click(*m, button->path, "keep research running") || true;
 }
 
+// The order button: at once when it shows a finished order, else now and then to take one.
+bool VisitOrders(Bot& bot) {
+  const BotPanel* m = MainScreen(bot);
+  const BotWidget* button = m ? m->FindEnding("Button_order") : nullptr;
+  if (!button || !button->interactable.value_or(false)) return false;
+  bool done = m->FindEnding("tip_order") != nullptr;
+  bool running = m->FindEnding("OrderJd") != nullptr;
+  if (!done && (running || !bot.Ready("orders"))) return false;
+  bot.Hold("orders", 60);
+  return bot.Click(*m, button->path, done ? "claim the order" : "take an order") || true;
+}
+
 bool VisitDailyRewards(Bot& bot) {
   const BotPanel* m = MainScreen(bot);
   const BotWidget* button = m ? m->FindEnding("Button_Reward") : nullptr;
@@ -502,6 +543,7 @@ const std::vector<BotRule>& BotRules() {
       {"buy upgrades and raise the site", UpgradePanel},
       {"raise the vault", VaultPanel},
       {"start a research", ResearchPanels},
+      {"claim and accept orders", OrderPanel},
       {"close any other panel", OtherPanels},
       {"claim the task", ClaimTask},
       {"take the stage reward", TakeStageChest},
@@ -509,6 +551,7 @@ const std::vector<BotRule>& BotRules() {
       {"go to the task", GoToTask},
       {"raise the vault at its limit", VaultAtLimit},
       {"keep research running", KeepResearching},
+      {"keep an order running", VisitOrders},
       {"look in on the daily rewards", VisitDailyRewards},
       {"tour the sites for the cheapest upgrade", UpgradeTour},
   };

@@ -12,6 +12,7 @@
 #include "CommandLine.h"
 #include "GameSession.h"
 #include "ScriptEngine.h"
+#include "StatsCommand.h"
 #include "engine/Log.h"
 #include "platform/FakeClock.h"
 #include "platform/TestDeviceInfo.h"
@@ -37,7 +38,8 @@ int main(int argc, char** argv) {
   line.script = "-";
   CLI::App app{
       "oxbeam-sim: the game headless. Reads one command a line (run, clock, background, "
-      "foreground, quit, launch, store, log, click, ui, tap, find, camera, ads, network, bot) and "
+      "foreground, quit, launch, store, log, click, ui, tap, find, camera, ads, network, bot, "
+      "stats) and "
       "answers each with one JSON line.",
       "oxbeam-sim"};
   line.AddTo(app);
@@ -66,6 +68,7 @@ int main(int argc, char** argv) {
   if (!session.Launch()) return 1;
   Oxbeam::ScriptEngine engine(session, &clock, 1.0 / line.fps);
   Oxbeam::AddBotCommand(engine, std::cout);
+  Oxbeam::AddStatsCommand(engine, session);
   if (script) engine.Run(*line.script == "-" ? std::cin : file, std::cout);
   int status = 0;
   if (bot.bot) {
