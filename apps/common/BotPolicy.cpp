@@ -347,13 +347,12 @@ bool ResearchPanels(Bot& bot) {
   if (const BotPanel* tree = Shown(bot, "StudyItemUI")) return ResearchTree(bot, *tree);
   const BotPanel* p = Shown(bot, "StudyUI");
   if (!p) return false;
-  const char* content = "Bg/List/Content";
   // Constructions the overview offers, then the first research site with items left.
-  for (const std::string& row : p->Rows(content))
+  for (const std::string& row : p->Rows("Bg/List/Content/LockedList"))
     if (Buy(bot, *p, row + "/BtnBg/buildBtn", p->Amount(row + "/Price/Num"),
             "build " + p->Text(row + "/Name"), "build " + p->Text(row + "/Name"), For::Other))
       return true;
-  for (const std::string& row : p->Rows(content)) {
+  for (const std::string& row : p->Rows("Bg/List/Content/UnlockedList")) {
     std::optional<std::pair<double, double>> count = ParseShownCounter(p->Text(row + "/Count"));
     std::string key = "tree " + p->Text(row + "/Name");
     if (!p->CanPress(row + "/Button_study") || !bot.Ready(key)) continue;

@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "factory/ShipMake.h"
+#include "guide/GuideManager.h"
 #include "orders/OrderBook.h"
 #include "orders/OrderItem.h"
 
@@ -114,7 +115,9 @@ void ShipOrderUI::Refreshinfo_Yd() {
   GameEntry::GameData()->SetBool(OrderBook::TutorialAccepted, true);
   data->SetisBeginOrder(true);
   if (ShipMake* dock = OrderBook::Dock()) dock->BeginOrder(OrderBook::kGuideShip, 1);
-  GameEntry::UI()->CloseUI<UImain>();
+  // The guide brings the main screen back when it is done with the boat; with no guide running
+  // (a game whose guide could not run) nothing would, so the main screen stays.
+  if (GameEntry::Guide()->IsInGuide) GameEntry::UI()->CloseUI<UImain>();
   GameEntry::Event()->Send(EventID::ShowMaterialNum, {std::string("wood")});
   OnCloseClick();
 }

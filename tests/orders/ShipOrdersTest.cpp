@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "factory/FactoryFixture.h"
 #include "factory/ShipMake.h"
+#include "guide/GuideManager.h"
 #include "orders/OrderBook.h"
 #include "orders/OrderSkipUI.h"
 #include "orders/ShipOrderUI.h"
@@ -61,10 +62,13 @@ class ShipOrders : public testing::FactoryFixture {
     GameEntry::Event()->Send(EventID::RefreshOrderUI);
   }
   ShipMake& Dock() { return Component<ShipMake>(Sites::ShipMake); }
+  // Whether a guide is running when the boat is ordered (no guide script runs in these tests).
+  void GuideInProgress(bool running) { GameEntry::Guide()->IsInGuide = running; }
   std::string LastTip() { return TipsManager::Instance()->txtMsg->PlainText(); }
 };
 
 TEST_F(ShipOrders, TheTutorialOrderBuildsTheTrainingBoatAndOffersNoSkip) {
+  GuideInProgress(true);
   OpenOrders();
   EXPECT_EQ(Slot(0), "引导船#木船#Img_tj_ship0#200#20#false#1");
   EXPECT_TRUE(Shown(Row(0)));
@@ -97,6 +101,19 @@ TEST_F(ShipOrders, TheTutorialOrderBuildsTheTrainingBoatAndOffersNoSkip) {
   EXPECT_EQ(Slot(1), slot1);
   EXPECT_EQ(Slot(2), slot2);
   EXPECT_TRUE(GameEntry::GameData()->GetBool(OrderBook::TutorialClaimed, false));
+}
+
+// With no guide running when the boat is ordered (its script could not run), nothing would
+// bring the main screen back: it stays open.
+TEST_F(ShipOrders, TheTutorialOrderLeavesTheMainScreenOnceTheGuideIsOver) {
+  GuideInProgress(false);
+  ASSERT_NE(GameEntry::UI()->GetUI<UImain>(), nullptr);
+  OpenOrders();
+  ASSERT_TRUE(Click(Row(0) + "/AcceptBtn"));
+  Run(1);
+  EXPECT_EQ(Site(Sites::ShipMake).ShipID(), "引导船");
+  EXPECT_EQ(GameEntry::UI()->GetUI<ShipOrderUI>(), nullptr);
+  EXPECT_NE(GameEntry::UI()->GetUI<UImain>(), nullptr);
 }
 
 TEST_F(ShipOrders, ClaimingPastTheMoneyLimitPaysUpToItAndRenewsOnlyThatSlot) {
