@@ -12,6 +12,7 @@
 #include "core/UImain.h"
 #include "engine/Camera.h"
 #include "engine/NavMover.h"
+#include "engine/Tweens.h"
 #include "engine/bt/BehaviorTreeRunner.h"
 #include "engine/bt/OperationRegistry.h"
 #include "engine/bt/TreeLoader.h"
@@ -232,8 +233,17 @@ TEST_F(GuideSteps, InterfaceTargetIsLiftedAndItsOwnTapsCount) {
   int presses = 0;
   keel::Button* button = AddMainButton("btnProbe", &presses);
   auto* probe = button->GetGameObject()->AddComponent<FingerProbe>();
-  Frames(2);
+  // It slides in, as the buttons of a pop-up do while it opens: the finger waits till it rests.
+  keel::Transform& t = button->GetGameObject()->GetTransform();
+  keel::DoLocalMove(t, t.LocalPosition() + keel::Vec3{120, 80, 0}, 0.4);
+  Frames(6);
+  EXPECT_EQ(Panel("UIFinger"), nullptr);
+  Run(0.5);
   ASSERT_NE(Panel("UIFinger"), nullptr);
+  keel::Vec2 tip = UI().LocalToScreenPoint(Widget("UIFinger/btnFinger"), {0, 0});
+  keel::Vec2 centre = UI().ScreenRectOf(button->GetGameObject()).Center();
+  EXPECT_NEAR(tip.x, centre.x, 0.5f);
+  EXPECT_NEAR(tip.y, centre.y, 0.5f);
   auto* lifted = button->GetGameObject()->GetComponent<keel::SortingOrder>();
   ASSERT_NE(lifted, nullptr);
   EXPECT_EQ(lifted->sortingOrder, 550);

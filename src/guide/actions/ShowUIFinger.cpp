@@ -1,6 +1,8 @@
 // Resolving the operation, placing the finger, lifting an interface target and putting it back.
 #include "guide/actions/ShowUIFinger.h"
 
+#include <cmath>
+
 #include "core/GameEntry.h"
 #include "core/UIManager.h"
 #include "engine/Engine.h"
@@ -48,6 +50,8 @@ void ShowUIFinger::DeclareFields(keel::bt::TaskFields& fields) {
 void ShowUIFinger::OnStart() {
   Release();
   BeginLookup();
+  lastCentre_.reset();
+  restSince_ = Now();
 }
 
 bool ShowUIFinger::Pointing() const {
@@ -65,8 +69,18 @@ keel::bt::TaskStatus ShowUIFinger::OnUpdate() {
     case Lookup::Found:
       break;
   }
+  if (!AtRest(Target())) return TaskStatus::Running;
   if (!Point(Target())) return TaskStatus::Success;
   return Pointing() ? TaskStatus::Running : TaskStatus::Success;
+}
+
+bool ShowUIFinger::AtRest(keel::GameObject* target) {
+  if (!IsWidget(target)) return true;
+  keel::Vec2 centre = keel::Engine::Current().GetUI().ScreenRectOf(target).Center();
+  bool still = lastCentre_ && std::abs(centre.x - lastCentre_->x) < 0.5f &&
+               std::abs(centre.y - lastCentre_->y) < 0.5f;
+  lastCentre_ = centre;
+  return still || Now() - restSince_ > kMissingTargetSeconds;
 }
 
 bool ShowUIFinger::Point(keel::GameObject* target) {

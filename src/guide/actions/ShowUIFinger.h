@@ -10,6 +10,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/UIPanelDatas.h"
@@ -49,9 +50,15 @@ class ShowUIFinger : public GuideTargetTask {
   // Opens the finger on the target; false (logged) when the operation cannot be found.
   bool Point(keel::GameObject* target);
   bool Pointing() const;
+  // An interface element is pointed at once it has come to rest (a pop-up scales in first):
+  // its centre is where it was at the last tick. One that never rests is pointed at anyway
+  // after kMissingTargetSeconds.
+  bool AtRest(keel::GameObject* target);
   void Lift(keel::GameObject* target);
   void Release();
 
+  std::optional<keel::Vec2> lastCentre_;
+  double restSince_ = 0;
   UIFinger* finger_ = nullptr;
   std::shared_ptr<const bool> fingerAlive_;
   // The lifted interface element: its sorting order (added by the step or raised from old) and
