@@ -1,8 +1,10 @@
-// The tutorial's first finger calls OpenBuilding on the timber yard: the camera goes to the
-// yard's own view and its construction panel opens, as a tap on the yard would open it.
+// The tutorial's fingers on the timber yard call its operations: the camera goes to the yard's
+// own view and its construction panel (OpenBuilding) or, once it is built, its upgrade panel
+// (OpenUpgrade) opens, as a tap on the yard would open it while the guide keeps site taps off.
 #pragma once
 
 #include "engine/Component.h"
+#include "factory/BuildingManage.h"
 
 namespace Oxbeam {
 
@@ -12,9 +14,11 @@ class GudeStep1 : public keel::Component {
   static constexpr float kViewSize = 30;
 
   void OpenBuilding();
+  void OpenUpgrade();
 
  private:
-  void Arrived();
+  void OpenPanel(SitePanel panel);
+  void Arrived(SitePanel panel);
 };
 
 }  // namespace Oxbeam

@@ -2,6 +2,8 @@
 // the tap count.
 #include "guide/UIFinger.h"
 
+#include <cmath>
+
 #include "core/GameEntry.h"
 #include "core/UIManager.h"
 #include "core/Util.h"
@@ -10,6 +12,7 @@
 #include "engine/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SortingOrder.h"
 #include "engine/ui/UISystem.h"
 
 namespace Oxbeam {
@@ -42,9 +45,13 @@ void UIFinger::OnInit(std::shared_ptr<UIPanelData> uiData) {
   switch (data_->MaskType) {
     case UIFingerType::UIItem:
       if (Fouce) Fouce->SetActive(false);
-      // The lifted element takes the taps; the hand resting on it lets them through.
-      if (btnFinger)
+      // The lifted element takes the taps; the hand resting on it is drawn above it and lets
+      // them through.
+      if (btnFinger) {
         if (auto* hand = btnFinger->GetComponent<keel::Image>()) hand->raycastTarget = false;
+        btnFinger->GetGameObject()->AddComponent<keel::SortingOrder>()->sortingOrder =
+            kHandOverLiftedOrder;
+      }
       break;
     case UIFingerType::None:
       if (Mask) Mask->GetGameObject()->SetActive(false);
@@ -93,6 +100,12 @@ void UIFinger::Place() {
   PutAt(finger, data_->Pos);
   keel::Transform& t = finger->GetTransform();
   t.SetLocalPosition(t.LocalPosition() + data_->Offset);
+  // Near the right edge of the screen the hand points from the other side, so it stays on it.
+  keel::UISystem& ui = GetEngine().GetUI();
+  if (ui.ScreenRectOf(finger).xMax > GetEngine().ScreenSize().x) {
+    keel::Vec3 scale = t.LocalScale();
+    t.SetLocalScale({-std::abs(scale.x), scale.y, scale.z});
+  }
 }
 
 // The hand presses towards its fingertip and a ring spreads from the tip, over and over, in

@@ -26,6 +26,10 @@ class UIFinger : public UIBase {
   static constexpr const char* Name = "UIFinger";
   static constexpr float kMaskAlpha = 0.7f;
   static constexpr double kMaskFadeSeconds = 0.25;
+  // An interface element the guide points at is drawn above the guide's canvas level (which
+  // sorts at 500); the hand is drawn above that element.
+  static constexpr int kLiftedOrder = 550;
+  static constexpr int kHandOverLiftedOrder = 560;
 
   void OnInit(std::shared_ptr<UIPanelData> uiData) override;
   void OnClose() override;

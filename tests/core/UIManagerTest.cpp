@@ -123,6 +123,7 @@ TEST_F(PanelRules, LoadingCloseForANewPlayerStartsTheGuideWithoutTheMainScreen) 
   auto* audio = dynamic_cast<RecordingAudioOutput*>(&Platform::GetAudio());
   ASSERT_NE(audio, nullptr);
   audio->calls.clear();
+  newPlayer_ = true;
   Launch();
   EXPECT_FALSE(GameEntry::GM()->isBeginGame);
   for (int frame = 0; frame < 400 && Panel("LoadingUI"); ++frame) Frames(1);

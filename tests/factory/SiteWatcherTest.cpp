@@ -59,6 +59,7 @@ class SiteWatcher : public testing::GameFixture {
 };
 
 TEST_F(SiteWatcher, FirstConstructionBringsTheWoodChainToLevelOne) {
+  newPlayer_ = true;
   Launch();
   Listen();
   StartConstruction(Sites::WoodCollect, Site(Sites::WoodCollect).UpTime() + 1);

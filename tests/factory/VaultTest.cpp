@@ -64,6 +64,9 @@ TEST_F(VaultWatch, TheCanUpgradeMarkerWaitsForTheFirstPurchase) {
 
 // The vault opens to taps only when the tutorial is over, like every other site.
 TEST_F(VaultWatch, ItsTapAreaOpensWithTheTutorialsEnd) {
+  GameEntry::GameData()->SetBool(GuideFlags::AllTapAreasUnlocked, false);  // still in the tutorial
+  Quit();
+  Launch();
   Frames(2);
   EXPECT_FALSE(Watcher().TapAreaEnabled());
   GameEntry::GameData()->SetBool(GuideFlags::AllTapAreasUnlocked, true);

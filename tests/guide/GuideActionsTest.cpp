@@ -166,29 +166,40 @@ TEST_F(GuideSteps, DialogShowsEachMessageAndEndsAfterTheLastTap) {
   EXPECT_EQ(Panel("UIDialog"), nullptr);
 }
 
-TEST_F(GuideSteps, FingerOnTheTimberYardOpensItsConstructionPanel) {
-  std::function<void()> saved = BuildingManage::PanelOpener(SitePanel::Build);
-  int opened = 0;
-  BuildingManage::SetPanelOpener(SitePanel::Build, [&] { ++opened; });
-  keel::bt::BehaviorTree* tree = Start(R"({"type": "Sequence", "children": [
-      {"type": "Move2Pos", "targetName": "木材采集区", "offset": [0, 0, -43.3], "size": 30},
-      {"type": "ShowUIFinger", "targetName": "木材采集区", "isWorldPoint": true,
-       "className": "GudeStep1", "apiName": "OpenBuilding"}]})");
-  Run(2);
-  ASSERT_NE(Panel("UIFinger"), nullptr);
-  EXPECT_FALSE(Save().GetBool(GudeStep1::kOpenedFlag));
-  keel::Json tap = Script("tap 木材采集区");
-  ASSERT_TRUE(tap["ok"]) << tap.dump();
-  Run(1);
-  EXPECT_EQ(opened, 1);
-  EXPECT_EQ(BuildingManage::Instance()->hitname, "木材采集区");
-  EXPECT_TRUE(Save().GetBool(GudeStep1::kOpenedFlag));
-  keel::Vec3 view =
-      Engine().GetScene().Find("木材采集区/CameraPos")->GetTransform().LocalPosition();
-  EXPECT_NEAR(keel::Vec3::Distance(CameraPosition(), view), 0, 0.01f);
-  EXPECT_EQ(tree->Result(), TaskStatus::Success);
-  EXPECT_EQ(Panel("UIFinger"), nullptr);
-  BuildingManage::SetPanelOpener(SitePanel::Build, saved);
+TEST_F(GuideSteps, FingerOnTheTimberYardOpensItsPanel) {
+  struct Case {
+    const char* operation;
+    SitePanel panel;
+    bool marksOpened;  // sets "引导打开木材采集区建造弹窗完成"
+  };
+  for (const Case& c : {Case{"OpenBuilding", SitePanel::Build, true},
+                        Case{"OpenUpgrade", SitePanel::Upgrade, false}}) {
+    Save().DeleteKey(GudeStep1::kOpenedFlag);
+    std::function<void()> saved = BuildingManage::PanelOpener(c.panel);
+    int opened = 0;
+    BuildingManage::SetPanelOpener(c.panel, [&] { ++opened; });
+    keel::Json script = keel::Json::parse(R"({"type": "Sequence", "children": [
+        {"type": "Move2Pos", "targetName": "木材采集区", "offset": [0, 0, -43.3], "size": 30},
+        {"type": "ShowUIFinger", "targetName": "木材采集区", "isWorldPoint": true,
+         "className": "GudeStep1"}]})");
+    script["children"][1]["apiName"] = c.operation;
+    keel::bt::BehaviorTree* tree = Start(script.dump());
+    Run(2);
+    ASSERT_NE(Panel("UIFinger"), nullptr) << c.operation;
+    keel::Json tap = Script("tap 木材采集区");
+    ASSERT_TRUE(tap["ok"]) << tap.dump();
+    Run(1);
+    EXPECT_EQ(opened, 1) << c.operation;
+    EXPECT_EQ(BuildingManage::Instance()->hitname, "木材采集区");
+    EXPECT_EQ(Save().GetBool(GudeStep1::kOpenedFlag), c.marksOpened) << c.operation;
+    keel::Vec3 view =
+        Engine().GetScene().Find("木材采集区/CameraPos")->GetTransform().LocalPosition();
+    EXPECT_NEAR(keel::Vec3::Distance(CameraPosition(), view), 0, 0.01f);
+    EXPECT_EQ(tree->Result(), TaskStatus::Success);
+    EXPECT_EQ(Panel("UIFinger"), nullptr);
+    BuildingManage::SetPanelOpener(c.panel, saved);
+    BuildingManage::Instance()->isopen = false;
+  }
 }
 
 TEST_F(GuideSteps, FingerThatCannotWorkLogsWhyAndLetsTheGuideGoOn) {
@@ -247,6 +258,15 @@ TEST_F(GuideSteps, InterfaceTargetIsLiftedAndItsOwnTapsCount) {
   auto* lifted = button->GetGameObject()->GetComponent<keel::SortingOrder>();
   ASSERT_NE(lifted, nullptr);
   EXPECT_EQ(lifted->sortingOrder, 550);
+  // The hand is drawn over the element it points at.
+  int elementAt = -1, handAt = -1, index = 0;
+  for (const keel::UIDrawItem& item : UI().DrawList()) {
+    if (item.object == button->GetGameObject()) elementAt = index;
+    if (item.object == Widget("UIFinger/btnFinger/Hand/Index")) handAt = index;
+    ++index;
+  }
+  EXPECT_GE(elementAt, 0);
+  EXPECT_GT(handAt, elementAt);
   EXPECT_TRUE(Click("UImain/btnProbe")) << "above the masks";
   EXPECT_EQ(presses, 1) << "the element does what it always does";
   EXPECT_EQ(probe->pokes, 1);

@@ -23,6 +23,7 @@ class SomePopUp : public UIBase {
 
 class Guide : public testing::GameFixture {
  protected:
+  Guide() { newPlayer_ = true; }
   bool TapAreasUnlocked() {
     return GameEntry::GameData()->GetBool(UserData::AllTapAreasUnlocked, false);
   }

@@ -184,6 +184,25 @@ TEST_F(GuidePanels, MaskTypeDecidesDarkeningFrameAndCutOut) {
   }
 }
 
+TEST_F(GuidePanels, FingerNearTheRightEdgePointsFromTheOtherSide) {
+  keel::Vec2 screen = Engine().ScreenSize();
+  for (float x : {screen.x / 2, screen.x - 40}) {
+    auto data = std::make_shared<UIFingerData>();
+    data->Pos = GameEntry::Util()->ScreenPointToUIPoint(nullptr, {x, screen.y / 2});
+    UIFinger* finger = OpenFinger(data);
+    Frames(1);
+    keel::ScreenRect hand = UI().ScreenRectOf(Widget("UIFinger/btnFinger"));
+    EXPECT_GE(hand.xMin, 0) << x;
+    EXPECT_LE(hand.xMax, screen.x) << x;
+    keel::Vec2 tip = UI().LocalToScreenPoint(Widget("UIFinger/btnFinger"), {0, 0});
+    EXPECT_NEAR(tip.x, x, 0.5f) << "the fingertip stays on the point";
+    bool mirrored = Widget("UIFinger/btnFinger")->GetTransform().LocalScale().x < 0;
+    EXPECT_EQ(mirrored, x > screen.x / 2) << x;
+    GameEntry::UI()->CloseUI(finger);
+    Frames(1);
+  }
+}
+
 TEST_F(GuidePanels, GuideMaskTakesEveryPressButALiftedTarget) {
   GameEntry::UI()->OpenUI<UImain>(UILevel::Common);
   // A button of the main screen, as the guide would point at one.

@@ -63,6 +63,7 @@ TEST_F(InterstitialTrigger, TestModeCountsAndCoolsDownWithoutPlaying) {
 }
 
 TEST_F(InterstitialTrigger, AFinishedOrderPlaysOneOnlyAfterTheGuide) {
+  GameEntry::GameData()->SetBool("解锁所有建筑的点击区域", false);  // still in the tutorial
   Trigger(TimeItemManger::kOrderCondition);
   EXPECT_EQ(ads_.interstitialsShown, 0);
   EXPECT_EQ(data_->cpAD_cd(), 0) << "nothing played, nothing to cool down";

@@ -8,6 +8,7 @@
 
 #include "GameSession.h"
 #include "ScriptEngine.h"
+#include "core/GameDataManager.h"
 #include "core/GameEntry.h"
 #include "core/UIManager.h"
 #include "engine/Engine.h"
@@ -42,10 +43,19 @@ class GameFixture : public ::testing::Test {
     keel::Log::SetEcho(true);
   }
 
-  // Starts the game (or a new instance on the same save) and runs its first frame.
+  // Starts the game (or a new instance on the same save) and runs its first frame. A new save
+  // is a player's who has finished the tutorial unless the test plays it (newPlayer_).
   void Launch(bool firstFrame = true) {
     ASSERT_TRUE(session_->Launch());
+    if (!newPlayer_) PastTutorial();
     if (firstFrame) Frames(1);
+  }
+  // The tutorial's completion and its end flag, as its last steps leave them (once per save).
+  void PastTutorial() {
+    GameDataManager* save = GameEntry::GameData();
+    if (save->HasKey("GuideID新手引导")) return;
+    save->SetInt("GuideID新手引导", 1);
+    save->SetBool("解锁所有建筑的点击区域", true);
   }
   void Quit() { session_->Quit(); }
   // Advances game and wall time together, frame by frame.
@@ -88,6 +98,8 @@ class GameFixture : public ::testing::Test {
   // Runs frames until the loading panel has closed itself.
   void PassLoading() { Run(3.2); }
 
+  // The test plays a new game from its start, tutorial included.
+  bool newPlayer_ = false;
   TempDir temp_;
   FakeClock clock_;
   TestDeviceInfo device_;

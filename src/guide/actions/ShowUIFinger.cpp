@@ -133,7 +133,7 @@ void ShowUIFinger::Lift(keel::GameObject* target) {
   addedOrder_ = !lifted_;
   if (addedOrder_) lifted_ = target->AddComponent<keel::SortingOrder>();
   oldOrder_ = lifted_->sortingOrder;
-  lifted_->sortingOrder = kLiftedOrder;
+  lifted_->sortingOrder = UIFinger::kLiftedOrder;
   button_ = target->GetComponent<keel::Button>();
   if (!button_) return;
   UIFinger* finger = finger_;

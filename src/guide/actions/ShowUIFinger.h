@@ -28,9 +28,6 @@ class UIFinger;
 
 class ShowUIFinger : public GuideTargetTask {
  public:
-  // Above the guide's canvas level, which sorts at 500.
-  static constexpr int kLiftedOrder = 550;
-
   void DeclareFields(keel::bt::TaskFields& fields) override;
 
   UIFingerType maskType = UIFingerType::Mask;
