@@ -12,6 +12,7 @@
 #include "factory/FactoryFixture.h"
 #include "factory/GantryCrane.h"
 #include "factory/ShipMake.h"
+#include "factory/ShipPartsCheck.h"
 #include "factory/YDShip.h"
 
 namespace Oxbeam {
@@ -230,6 +231,29 @@ TEST_F(ShipAssembly, BrokenShipTablesAreLoggedAndTheDockStaysUsable) {
   Launch(false);
   Frames(2);
   EXPECT_TRUE(keel::Log::Contains(keel::LogLevel::Error, "船只无此船没有零件"));
+}
+
+// The ship model check on "测试船只零件" has run at start: every ship type's model has every
+// part. Run again over a part row naming an object no model has, it names the part and does not
+// call that model complete; every model is back in its pool.
+TEST_F(ShipAssembly, TheShipModelCheckFindsEveryPartAndNamesAMissingOne) {
+  ASSERT_NE(Object("测试船只零件"), nullptr);
+  EXPECT_FALSE(keel::Log::Contains(keel::LogLevel::Error, "没找到"));
+  for (const ShipInfoData& type : Data().GetAllShipInfoData())
+    EXPECT_EQ(keel::Log::Count(keel::LogLevel::Info, type.ID + "全部零件都有"), 1u) << type.ID;
+
+  Data().GetShipBuildData("引导船0")->Name = "幽灵";
+  keel::Log::Clear();
+  keel::GameObject* again = Engine().GetScene().CreateObject("测试船只零件2");
+  again->AddComponent<ShipPartsCheck>();
+  Frames(1);
+  std::vector<std::string> missing;
+  for (const keel::LogLine& line : keel::Log::Lines())
+    if (line.text.ends_with("没找到")) missing.push_back(line.text);
+  EXPECT_EQ(missing, std::vector<std::string>{"幽灵没找到"});
+  EXPECT_FALSE(keel::Log::Contains(keel::LogLevel::Info, "引导船全部零件都有"));
+  EXPECT_TRUE(keel::Log::Contains(keel::LogLevel::Info, "木船全部零件都有"));
+  for (const ShipInfoData& type : Data().GetAllShipInfoData()) ExpectEveryModelHome(type.ID);
 }
 
 }  // namespace

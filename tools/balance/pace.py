@@ -22,7 +22,10 @@ SCENE = {
     "wood_line_extra": 4.0,  # seconds a sawmill line adds to its cycle (moves on the belt)
     "iron_line_extra": 2.0,
     "fork_load": 4,          # items one forklift carries
-    "fork_round": 21.0,      # seconds of a forklift round besides the crane's own time
+    # seconds of a forklift round (line, crane, line) besides the release wait, as driven in the
+    # scene: the wood forklifts cross the yard (about 26 s each way), the steel ones do not
+    "wood_fork_round": 58.0,
+    "iron_fork_round": 14.0,
     "place_cycle": 10.0,     # seconds the hook needs to set one part onto the ship
     "launch": 7.0,           # seconds from the last part to the ship leaving the dock
     "order_ships": 3,        # ships per order (the middle of 1..5)
@@ -32,9 +35,11 @@ START_MONEY = 137.0
 START_LIMIT = 10000.0
 
 WOOD = {"collect": "木材采集区", "sort": "木材分拣", "lines": ["木材流水线1", "木材流水线2"],
-        "crane": "木材龙门架", "extra": "wood_line_extra", "line_share": 1.0}
+        "crane": "木材龙门架", "extra": "wood_line_extra", "line_share": 1.0,
+        "fork_round": "wood_fork_round"}
 IRON = {"collect": "钢铁采集区", "sort": "钢铁分拣", "lines": ["钢铁流水线1", "钢铁流水线2"],
-        "crane": "钢材龙门架", "extra": "iron_line_extra", "line_share": 4.0 / 5.367}
+        "crane": "钢材龙门架", "extra": "iron_line_extra", "line_share": 4.0 / 5.367,
+        "fork_round": "iron_fork_round"}
 
 
 def half_even(x):
@@ -107,7 +112,8 @@ class Sim:
                  for lid in c["lines"] if self.s[lid]["lv"] > 0]
         line_rate = sum(r for _, r in lines)
         forks = self.s[c["crane"]]["cars"]
-        fork_round = sc["fork_round"] + self.cycle(c["crane"])
+        # Every forklift waits the wood crane's time before it leaves the unloading point.
+        fork_round = sc[c["fork_round"]] + self.cycle(WOOD["crane"])
         fork_items = forks * sc["fork_load"] / fork_round
         flow = min(collected, sort, line_rate, fork_items)
         trips = min(flow, forks / fork_round)
@@ -272,7 +278,11 @@ class Sim:
                 return
             self.stock[mat] -= need
         o["busy"] += DT
-        make = p["time"] * self.s[crane]["staff_eff"] * (1 - self.s[crane]["eff"] / 100.0)
+        # A ship level makes its parts faster: the making time is divided by the ship's factor
+        # (this player never buys ship levels, so the factor stays at its level-0 value).
+        ship_factor = self.ships[o["ship"]]["EfficiencyValue"][0] * 0.01 + 1
+        make = p["time"] * self.s[crane]["staff_eff"] * (1 - self.s[crane]["eff"] / 100.0) \
+            / ship_factor
         if o["busy"] >= max(make, SCENE["place_cycle"]):
             self.add_money(pay(self.unit("船坞")))
             o["part"] += 1
