@@ -128,7 +128,6 @@ TEST_F(QuitMidChain, TheStockAndThePlacedPartsAreExactAfterTheRestart) {
       {"the crane makes a part", [&] { return Crane().isMaking; }},
       {"the hook carries a part", [&] { return Crane().PartObj->ActiveSelf(); }},
   };
-  auto rows = Data().GetShipBuildDataListT("木船");
   for (const Moment& m : moments) {
     SCOPED_TRACE(m.name);
     ASSERT_TRUE(RunUntil(m.reached, 900));
@@ -143,7 +142,7 @@ TEST_F(QuitMidChain, TheStockAndThePlacedPartsAreExactAfterTheRestart) {
     Frames(1);
     ShipMake& dock = Component<ShipMake>(Sites::ShipMake);
     ASSERT_NE(dock.Model(), nullptr);
-    EXPECT_EQ(dock.Model()->ShownParts(rows), placed);
+    EXPECT_EQ(dock.Model()->ShownParts(Data().GetShipBuildDataListT("木船")), placed);
     EXPECT_EQ(dock.PartID, placed);
     EXPECT_EQ(Crane().woodNum, 0);
     EXPECT_EQ(Loaded(), 0);
