@@ -83,6 +83,18 @@ bool Bot::Tap(const std::string& object, const std::string& why) {
   return ok;
 }
 
+bool Bot::PressAt(const BotWidget& widget, const std::string& why) {
+  if (!widget.at) return false;
+  keel::Json answer = Command("press " + std::to_string(widget.at->first) + " " +
+                              std::to_string(widget.at->second));
+  bool ok = answer.value("ok", false);
+  ++actions_;
+  if (!ok) ++failedActions_;
+  Remember("press at " + widget.path + " (" + why + ")" +
+           (ok ? "" : ": " + answer.value("error", std::string("refused"))));
+  return ok;
+}
+
 bool Bot::Look(const std::string& object) {
   return Command("camera " + Quoted(object)).value("ok", false);
 }

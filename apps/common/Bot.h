@@ -63,6 +63,8 @@ class Bot {
   // --- what the rules do; each is kept in the last actions with its reason
   bool Click(const BotPanel& panel, const std::string& path, const std::string& why);
   bool Tap(const std::string& object, const std::string& why);
+  // Presses wherever the widget's pivot is on the screen (a pointing finger's tip).
+  bool PressAt(const BotWidget& widget, const std::string& why);
   // Drags the view so that object is in the middle of the screen.
   bool Look(const std::string& object);
   keel::Json Find(const std::string& object);

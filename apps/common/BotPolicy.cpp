@@ -1,8 +1,9 @@
-// The greedy player. Pop-ups are answered first (advertisements, rewards, offers), then the
-// panel the bot opened is worked (build, buy, upgrade, research), then the main screen:
-// claim the task, take the stage reward, follow the task bar, raise the vault at its limit,
-// keep research running, look in on the daily rewards, and tour the sites for the cheapest
-// upgrade. Advertisements are watched only with --ads.
+// The greedy player. While the tutorial runs it follows the guide: on through each dialog, a
+// tap where the finger points. Then pop-ups are answered first (advertisements, rewards,
+// offers), then the panel the bot opened is worked (build, buy, upgrade, research), then the
+// main screen: claim the task, take the stage reward, follow the task bar, raise the vault at
+// its limit, keep research running, look in on the daily rewards, and tour the sites for the
+// cheapest upgrade. Advertisements are watched only with --ads.
 #include "BotPolicy.h"
 
 #include <algorithm>
@@ -71,6 +72,29 @@ bool Buy(Bot& bot, const BotPanel& panel, const std::string& button, std::option
   bot.Attempted(key, cost, purpose == For::Task);
   bot.Click(panel, button, why);
   return true;
+}
+
+// ---- the tutorial: while its mask is up the guide leads and covers everything else
+
+bool FollowTheGuide(Bot& bot) {
+  const BotScreen& screen = bot.Screen();
+  if (!screen.Has("UIGuideMask")) return false;
+  if (const BotPanel* finger = screen.Panel("UIFinger")) {
+    if (const BotWidget* tip = finger->Find("btnFinger"); tip && bot.Ready("guide finger")) {
+      bot.Hold("guide finger", 1);
+      bot.PressAt(*tip, "tap where the guide points");
+    }
+    return true;
+  }
+  if (const BotPanel* dialog = screen.Panel("UIDialog")) {
+    // A tap anywhere shows the whole message, the next one reads on.
+    if (const BotWidget* text = dialog->FindEnding("txtMsg"); text && bot.Ready("guide dialog")) {
+      bot.Hold("guide dialog", 1);
+      bot.PressAt(*text, "read on");
+    }
+    return true;
+  }
+  return true;  // the guide shows the yard at work: wait for its next step
 }
 
 // ---- pop-ups the game opens by itself
@@ -529,6 +553,7 @@ bool UpgradeTour(Bot& bot) {
 
 const std::vector<BotRule>& BotRules() {
   static const std::vector<BotRule> rules = {
+      {"follow the guide", FollowTheGuide},
       {"sit through or skip the advertisement", Advertisement},
       {"take the stage chest", StageReward},
       {"note the level", LevelPanel},

@@ -18,6 +18,8 @@ void BotPanel::Read(const keel::Json& answer) {
     if (w.contains("fill") && w["fill"].is_number()) widget.fill = w["fill"].get<double>();
     if (w.contains("interactable") && w["interactable"].is_boolean())
       widget.interactable = w["interactable"].get<bool>();
+    if (w.contains("x") && w["x"].is_number() && w.contains("y") && w["y"].is_number())
+      widget.at = std::make_pair(w["x"].get<double>(), w["y"].get<double>());
     widgets_.push_back(std::move(widget));
   }
 }

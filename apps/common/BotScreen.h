@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/Json.h"
@@ -16,7 +17,8 @@ struct BotWidget {
   std::string text;
   std::string sprite;
   std::optional<double> fill;
-  std::optional<bool> interactable;  // set for buttons, toggles and the like
+  std::optional<bool> interactable;             // set for buttons, toggles and the like
+  std::optional<std::pair<double, double>> at;  // the pivot's screen point
 };
 
 class BotPanel {

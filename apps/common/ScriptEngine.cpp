@@ -70,6 +70,7 @@ ScriptEngine::ScriptEngine(GameSession& session, FakeClock* clock, double frameS
       {"click", member(&ScriptEngine::UICommand)},
       {"ui", member(&ScriptEngine::UICommand)},
       {"tap", member(&ScriptEngine::UICommand)},
+      {"press", member(&ScriptEngine::UICommand)},
       {"find", member(&ScriptEngine::FindCommand)},
       {"camera", member(&ScriptEngine::CameraCommand)},
       {"back", member(&ScriptEngine::BackCommand)},
@@ -316,6 +317,7 @@ keel::Json ScriptEngine::UICommand(const Args& args) {
     if (args.size() > 2) return Fail("usage: ui [PANEL]");
     return DescribeUI(engine, args.size() == 2 ? args[1] : "");
   }
+  if (cmd == "press") return PressAt(engine, args, frame);
   if (args.size() != 2) return Fail("usage: " + cmd + (cmd == "tap" ? " NAME" : " PATH"));
   return cmd == "click" ? ClickWidget(engine, args[1], frame) : TapObject(engine, args[1], frame);
 }
@@ -436,6 +438,21 @@ keel::Json ScriptEngine::ClickWidget(keel::Engine& engine, const std::string& pa
   return answer;
 }
 
+keel::Json ScriptEngine::PressAt(keel::Engine& engine, const Args& args,
+                                 const std::function<void()>& frame) {
+  std::optional<double> x = args.size() == 3 ? ToNumber(args[1]) : std::nullopt;
+  std::optional<double> y = args.size() == 3 ? ToNumber(args[2]) : std::nullopt;
+  keel::Vec2 size = engine.ScreenSize();
+  if (!x || !y || *x < 0 || *y < 0 || *x > size.x || *y > size.y)
+    return Fail("usage: press X Y (a point on the screen, 0 to its width and height)");
+  keel::Vec2 at{static_cast<float>(*x), static_cast<float>(*y)};
+  // What the press lands on, named before the press may close it.
+  keel::GameObject* top = engine.GetUI().RaycastTop(at);
+  std::string under = top ? top->Name() : std::string();
+  PressAndRelease(engine, at, frame);
+  return {{"ok", true}, {"x", at.x}, {"y", at.y}, {"top", under}};
+}
+
 keel::Json ScriptEngine::DescribeUI(keel::Engine& engine, const std::string& panelName) {
   keel::UISystem& ui = engine.GetUI();
   if (panelName.empty()) {
@@ -461,6 +478,10 @@ keel::Json ScriptEngine::DescribeUI(keel::Engine& engine, const std::string& pan
     if (auto* s = o->GetComponent<keel::Selectable>()) w["interactable"] = s->IsInteractable();
     if (!w.empty() && o != top) {
       w["name"] = PathBelow(o, top);
+      // Where the widget's pivot is on the screen (a pointing finger's tip).
+      keel::Vec2 at = ui.LocalToScreenPoint(o, {0, 0});
+      w["x"] = std::round(at.x * 10) / 10;
+      w["y"] = std::round(at.y * 10) / 10;
       widgets.push_back(w);
     }
     for (std::size_t i = 0; i < o->ChildCount(); ++i) walk(o->GetChild(i));

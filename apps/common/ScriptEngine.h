@@ -72,6 +72,9 @@ class ScriptEngine {
   keel::Json StoreCommand(const Args& args);
   keel::Json LogCommand(const Args& args);
   keel::Json UICommand(const Args& args);
+  // Presses and releases the pointer at a screen point, whatever is there.
+  static keel::Json PressAt(keel::Engine& engine, const Args& args,
+                            const std::function<void()>& frame);
   keel::Json FindCommand(const Args& args);
   keel::Json CameraCommand(const Args& args);
   // The phone's back button (Esc on the desktop).

@@ -65,6 +65,33 @@ TEST_F(UiCommands, ClickReachesOnlyVisibleUncoveredWidgets) {
   EXPECT_EQ(clicks, 1);
 }
 
+// A press at a widget's screen point as `ui` gives it reaches what lies there, as a finger does.
+TEST_F(UiCommands, PressAtTheScreenPointUiGivesForAWidget) {
+  Launch();
+  Do("run 3.2");
+  int clicks = 0;
+  keel::GameObject* bar = Widget("UImain/Top/GoldBar");
+  ASSERT_NE(bar, nullptr);
+  bar->AddComponent<keel::Button>()->onClick.AddListener([&] { ++clicks; });
+  keel::Json main = Do("ui UImain");
+  keel::Json at;
+  for (const keel::Json& w : main["widgets"])
+    if (w["name"] == "Top/GoldBar") at = w;
+  ASSERT_TRUE(at.contains("x")) << main.dump();
+  keel::Vec2 centre = UI().ScreenRectOf(bar).Center();
+  // The bar's pivot is its centre.
+  EXPECT_NEAR(at["x"].get<double>(), centre.x, 0.1);
+  EXPECT_NEAR(at["y"].get<double>(), centre.y, 0.1);
+  keel::Json press = Do("press " + at["x"].dump() + " " + at["y"].dump());
+  EXPECT_TRUE(press["ok"]) << press.dump();
+  EXPECT_EQ(clicks, 1);
+  for (const char* refused : {"press", "press 10", "press -1 10", "press 10 99999", "press x 10",
+                              "press nan 10", "press 1 2 3"}) {
+    EXPECT_FALSE(Do(refused)["ok"]) << refused;
+  }
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(UiCommands, TapProjectsThroughTheMainCamera) {
   Launch();
   // The ground point in the middle of the view.

@@ -279,6 +279,36 @@ PANEL_TEXTS += SCREEN_TEXTS
 KEYED_TEXTS = [
     ("/min", "/分钟", "/min"),
 ]
+# The tutorial's dialogs (assets/Guides/新手引导.json), in the order a new player sees them.
+GUIDE_TEXTS = [
+    ("引导_欢迎", "欢迎来到你的船厂！先让木材动起来吧。",
+     "Welcome to your shipyard! Let's get the wood moving."),
+    ("引导_建造伐木场", "点击木材采集区，把它建起来。", "Tap the timber yard to build it."),
+    ("引导_建造中", "建造只要几秒钟，伐木工马上就到。",
+     "Building takes a few seconds. Your lumberjack is on the way."),
+    ("引导_伐木工", "伐木工砍倒树木，把原木堆在场边。",
+     "The lumberjack fells trees and stacks the logs."),
+    ("引导_运输车", "运输车装上原木，送上传送带。",
+     "The truck loads the logs and takes them to the conveyor."),
+    ("引导_传送带", "传送带把原木送往分拣场。", "The conveyor carries the log to sorting."),
+    ("引导_分拣", "分拣场把每根原木送到较空闲的流水线。",
+     "Sorting sends each log to the less busy line."),
+    ("引导_锯木", "流水线先把原木锯成两半……", "The line saws the log in half..."),
+    ("引导_木板", "……再压成木板。每一步都有收入！", "...then presses it into a plank. Every step pays!"),
+    ("引导_铲车", "铲车把木板运到龙门架。", "Forklifts carry the planks to the gantry crane."),
+    ("引导_龙门架", "龙门架存放木板，用它们制造船的零件。",
+     "The crane stores planks and makes ship parts from them."),
+    ("引导_订单", "船要按订单建造。打开订单，接下第一单！",
+     "Ships are built for orders. Open the orders and take the first one!"),
+    ("引导_造船", "船坞正在一件件装配零件，我们加快一点！",
+     "The dock fits the parts one by one. Let's speed it up!"),
+    ("引导_领奖", "第一艘船下水了！去领取订单奖励。",
+     "Your first ship is afloat! Claim the order's reward."),
+    ("引导_升级", "升级能赚得更多。点击木材采集区。", "Upgrades earn more. Tap the timber yard."),
+    ("引导_升级项", "提升单价，每根原木都更值钱。", "Raise the unit price: every log earns more."),
+    ("引导_完成", "干得好！整个船厂都交给你了。", "Well done! The whole yard is yours now."),
+]
+KEYED_TEXTS += GUIDE_TEXTS
 
 # ------------------------------------------------------------------------------------------
 # Key builders used by the table builders
@@ -466,6 +496,7 @@ _S2T_PAIRS = (
     " 饰飾 垫墊"
     " 吗嗎 宝寶 欢歡 验驗"
     " 础礎 观觀"
+    " 两兩 击擊 几幾 边邊 铲鏟 点點 马馬"
 )
 S2T = {}
 for _pair in _S2T_PAIRS.split():
