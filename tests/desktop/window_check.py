@@ -342,6 +342,7 @@ def main():
         looks = site_looks(json.load(f))
 
     shots = {}
+    # A new player: the loading panel, then the guide's first dialog over the timber yard.
     new_game = "".join([
         "run 0.5\n", f"screenshot {args.work}/new_start.png\n",
         "run 4\n", f"screenshot {args.work}/new_play.png\n"])
@@ -425,9 +426,10 @@ def main():
             check_ad(file, shot, rows, failures)
             print(f"{file}: {width}x{height}, panels {shot.get('panels')}")
             continue
-        if file.startswith("panel_"):
-            # A pop-up covers most of the yard: only its own texts and bars are checked, and
-            # its small antialiased figures get a wider colour tolerance.
+        if file.startswith("panel_") or file == "new_play.png":
+            # A pop-up (in a new game, the guide's first dialog) covers much of the yard: only
+            # its own texts and bars are checked, and its small antialiased figures get a wider
+            # colour tolerance.
             top = shot.get("panels", [""])[-1]
             own = dict(shot, texts=[t for t in shot.get("texts", []) if t.get("panel") == top],
                        fills=[f for f in shot.get("fills", []) if f.get("panel") == top])
@@ -460,6 +462,8 @@ def main():
             failures.append(f"no screenshot {expected}")
     if "LoadingUI" not in shots.get("new_start.png", {}).get("panels", []):
         failures.append("new_start.png: a new game should start on the loading panel")
+    if "UIDialog" not in shots.get("new_play.png", {}).get("panels", []):
+        failures.append("new_play.png: the guide should greet a new player with its dialog")
     if "UImain" not in shots.get("wood_chain.png", {}).get("panels", []):
         failures.append("wood_chain.png: after the tutorial the main screen should be open")
     for f in failures:

@@ -284,7 +284,7 @@ GUIDE_TEXTS = [
     ("引导_欢迎", "欢迎来到你的船厂！先让木材动起来吧。",
      "Welcome to your shipyard! Let's get the wood moving."),
     ("引导_建造伐木场", "点击木材采集区，把它建起来。", "Tap the timber yard to build it."),
-    ("引导_建造中", "建造只要几秒钟，伐木工马上就到。",
+    ("引导_建造中", "建造很快就好，伐木工马上就到。",
      "Building takes a few seconds. Your lumberjack is on the way."),
     ("引导_伐木工", "伐木工砍倒树木，把原木堆在场边。",
      "The lumberjack fells trees and stacks the logs."),
@@ -306,7 +306,7 @@ GUIDE_TEXTS = [
      "Your first ship is afloat! Claim the order's reward."),
     ("引导_升级", "升级能赚得更多。点击木材采集区。", "Upgrades earn more. Tap the timber yard."),
     ("引导_升级项", "提升单价，每根原木都更值钱。", "Raise the unit price: every log earns more."),
-    ("引导_完成", "干得好！整个船厂都交给你了。", "Well done! The whole yard is yours now."),
+    ("引导_完成", "做得好！整个船厂都交给你了。", "Well done! The whole yard is yours now."),
 ]
 KEYED_TEXTS += GUIDE_TEXTS
 
@@ -496,7 +496,7 @@ _S2T_PAIRS = (
     " 饰飾 垫墊"
     " 吗嗎 宝寶 欢歡 验驗"
     " 础礎 观觀"
-    " 两兩 击擊 几幾 边邊 铲鏟 点點 马馬"
+    " 两兩 几幾 边邊 铲鏟 马馬"
 )
 S2T = {}
 for _pair in _S2T_PAIRS.split():
