@@ -49,9 +49,10 @@ class Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // A component without its own step is told so by reaching these, and the scene stops calling.
+  virtual void FixedUpdate() { withoutStep_ |= kNoFixedUpdate; }
+  virtual void Update() { withoutStep_ |= kNoUpdate; }
+  virtual void LateUpdate() { withoutStep_ |= kNoLateUpdate; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool paused) { (void)paused; }
@@ -67,6 +68,8 @@ class Component {
   bool started_ = false;
   bool onEnableCalled_ = false;
   bool destroyed_ = false;
+  static constexpr unsigned char kNoFixedUpdate = 1, kNoUpdate = 2, kNoLateUpdate = 4;
+  unsigned char withoutStep_ = 0;  // the steps whose base was reached
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -31,6 +31,7 @@ GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
 
 void Scene::ComponentAdded(Component* component) {
   components_.push_back(component);
+  for (auto& list : stepping_) list.push_back(component);
   if (building_ == 0 && component->gameObject_->ActiveInHierarchy()) Enter(component);
 }
 
@@ -43,6 +44,7 @@ void Scene::Enter(Component* c) {
   }
   if (c->enabled_ && !c->onEnableCalled_ && c->gameObject_->ActiveInHierarchy()) {
     c->onEnableCalled_ = true;
+    if (!c->started_) startsPending_ = true;
     c->OnEnable();
   }
 }
@@ -51,6 +53,7 @@ void Scene::EnableChanged(Component* c) {
   if (!c->awoken_ || !c->gameObject_->ActiveInHierarchy()) return;
   if (c->enabled_ && !c->onEnableCalled_) {
     c->onEnableCalled_ = true;
+    if (!c->started_) startsPending_ = true;
     c->OnEnable();
   } else if (!c->enabled_ && c->onEnableCalled_) {
     c->onEnableCalled_ = false;
@@ -121,6 +124,7 @@ void Scene::KillComponent(Component* c) {
   *c->alive_ = false;
   if (c->awoken_) c->OnDestroy();
   std::erase(components_, c);
+  for (auto& list : stepping_) std::erase(list, c);
 }
 
 void Scene::Kill(GameObject* object) {
@@ -172,6 +176,7 @@ void Scene::DestroyAll() {
   componentGraveyard_.clear();
   roots_.clear();
   components_.clear();
+  for (auto& list : stepping_) list.clear();
   byName_.clear();
 }
 
@@ -356,7 +361,10 @@ void Scene::ForEachLive(Fn&& fn) {
 }
 
 void Scene::RunStarts() {
+  // Only a component enabled for the first time brings a start; other frames skip the walk.
+  if (!startsPending_) return;
   for (int round = 0; round < 16; ++round) {
+    startsPending_ = false;
     std::vector<Component*> ready;
     for (Component* c : components_)
       if (c->onEnableCalled_ && !c->started_ && !c->destroyed_) ready.push_back(c);
@@ -367,24 +375,33 @@ void Scene::RunStarts() {
       c->Start();
     }
   }
+  startsPending_ = true;  // a chain of starts longer than the rounds goes on next frame
+}
+
+template <typename Fn>
+void Scene::RunStep(Step step, unsigned char without, Fn&& fn) {
+  std::vector<Component*> pass = stepping_[step];
+  bool found = false;
+  for (Component* c : pass) {
+    // A component destroyed earlier in this pass is no longer in the live list.
+    if (c->destroyed_ || !c->started_ || !c->onEnableCalled_) continue;
+    fn(c);
+    found |= (c->withoutStep_ & without) != 0;
+  }
+  if (found)
+    std::erase_if(stepping_[step], [without](Component* c) { return c->withoutStep_ & without; });
 }
 
 void Scene::RunFixedUpdate() {
-  ForEachLive([](Component* c) {
-    if (c->started_ && c->onEnableCalled_) c->FixedUpdate();
-  });
+  RunStep(kFixedStep, Component::kNoFixedUpdate, [](Component* c) { c->FixedUpdate(); });
 }
 
 void Scene::RunUpdate() {
-  ForEachLive([](Component* c) {
-    if (c->started_ && c->onEnableCalled_) c->Update();
-  });
+  RunStep(kFrameStep, Component::kNoUpdate, [](Component* c) { c->Update(); });
 }
 
 void Scene::RunLateUpdate() {
-  ForEachLive([](Component* c) {
-    if (c->started_ && c->onEnableCalled_) c->LateUpdate();
-  });
+  RunStep(kLateStep, Component::kNoLateUpdate, [](Component* c) { c->LateUpdate(); });
 }
 
 void Scene::SendPause(bool paused) {

@@ -88,6 +88,11 @@ class Scene {
   void ReportBrokenAsset(std::string_view source, const std::string& problem);
   template <typename Fn>
   void ForEachLive(Fn&& fn);
+  // The components of one per-frame step in creation order; those found without the step leave
+  // the list after the pass.
+  enum Step { kFixedStep, kFrameStep, kLateStep, kSteps };
+  template <typename Fn>
+  void RunStep(Step step, unsigned char without, Fn&& fn);
   // The name index: every live object under its name.
   void Index(GameObject* object);
   void Unindex(GameObject* object);
@@ -98,10 +103,12 @@ class Scene {
   Engine& engine_;
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<Component*> components_;
+  std::vector<Component*> stepping_[kSteps];
   std::vector<std::unique_ptr<GameObject>> graveyard_;
   std::vector<std::unique_ptr<Component>> componentGraveyard_;
   std::vector<GameObject*> pendingDestroy_;
-  int building_ = 0;  // while an asset tree is being built, components wait to wake up
+  bool startsPending_ = true;  // some enabled component may not have started yet
+  int building_ = 0;           // while an asset tree is being built, components wait to wake up
   std::unordered_map<std::string, std::vector<GameObject*>, TextHash, std::equal_to<>> byName_;
 };
 

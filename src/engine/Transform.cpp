@@ -12,12 +12,13 @@ Transform* Transform::Parent() const {
 
 void Transform::SetLocalEulerAngles(Vec3 degrees) {
   localEuler_ = degrees;
+  eulerStale_ = false;
   localRotation_ = Quaternion::Euler(degrees);
 }
 
 void Transform::SetLocalRotation(Quaternion q) {
   localRotation_ = q;
-  localEuler_ = q.EulerAngles();
+  eulerStale_ = true;
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {

@@ -17,7 +17,15 @@ class Transform {
 
   Vec3 LocalPosition() const { return localPosition_; }
   void SetLocalPosition(Vec3 p) { localPosition_ = p; }
-  Vec3 LocalEulerAngles() const { return localEuler_; }
+  // The angles last set, or those of the rotation last set (worked out when first asked for:
+  // most rotations set every frame are never read back as angles).
+  Vec3 LocalEulerAngles() const {
+    if (eulerStale_) {
+      localEuler_ = localRotation_.EulerAngles();
+      eulerStale_ = false;
+    }
+    return localEuler_;
+  }
   void SetLocalEulerAngles(Vec3 degrees);
   Quaternion LocalRotation() const { return localRotation_; }
   void SetLocalRotation(Quaternion q);
@@ -42,7 +50,8 @@ class Transform {
  private:
   GameObject* owner_;
   Vec3 localPosition_{};
-  Vec3 localEuler_{};
+  mutable Vec3 localEuler_{};
+  mutable bool eulerStale_ = false;
   Quaternion localRotation_{};
   Vec3 localScale_{1, 1, 1};
 };

@@ -113,8 +113,8 @@ void BuildingBase::Update() {
 
 void BuildingBase::FaceCamera(keel::GameObject* marker) {
   if (keel::Camera* camera = keel::Camera::Main(*marker->GetScene())) {
-    const keel::Transform& ct = camera->GetTransform();
-    marker->GetTransform().SetRotation(keel::Quaternion::LookRotation(ct.Forward(), ct.Up()));
+    // Looking along the camera's forward with its up is the camera's own turn.
+    marker->GetTransform().SetRotation(camera->GetTransform().Rotation());
   }
 }
 

@@ -31,8 +31,8 @@ void HeadTips::Awake() {
 
 void HeadTips::LateUpdate() {
   if (keel::Camera* camera = keel::Camera::Main(GetScene())) {
-    const keel::Transform& ct = camera->GetTransform();
-    GetTransform().SetRotation(keel::Quaternion::LookRotation(ct.Forward(), ct.Up()));
+    // Looking along the camera's forward with its up is the camera's own turn.
+    GetTransform().SetRotation(camera->GetTransform().Rotation());
   }
 }
 

@@ -79,6 +79,29 @@ TEST_F(SceneLifecycle, ObjectDestroyedEarlierInThePassIsNotUpdated) {
   EXPECT_EQ(GetScene().Find("victim"), nullptr);
 }
 
+// Frames with nothing to start skip the start walk, and components without a step of their own
+// leave that step's list: neither may cost a late-enabled component its start or change the
+// order in which the others run.
+TEST_F(SceneLifecycle, ALateEnableStillStartsAndStepsKeepTheirOrder) {
+  auto add = [&](const std::string& tag) {
+    auto* r = GetScene().CreateObject(tag)->AddComponent<Recorder>();
+    r->tag = tag;
+    return r;
+  };
+  add("a");
+  GetScene().CreateObject("plain")->AddComponent<Component>();
+  Recorder* late = add("late");
+  late->SetEnabled(false);
+  add("c");
+  Frames(3);
+  gCalls.clear();
+  late->SetEnabled(true);
+  Frames(2);
+  EXPECT_EQ(gCalls,
+            (std::vector<std::string>{"late.OnEnable", "late.Start", "a.Update", "late.Update",
+                                      "c.Update", "a.Update", "late.Update", "c.Update"}));
+}
+
 TEST_F(SceneLifecycle, AssetTreeIsBuiltBeforeAnyComponentWakes) {
   Json tree = Json::parse(R"({"name": "root", "components": [{"type": "Recorder", "tag": "root"}],
     "children": [{"name": "kid", "position": [1, 2, 3], "components": [{"type": "Recorder", "tag": "kid"}]},

@@ -1,0 +1,64 @@
+// The full factory at work (every site at its top level with every item, the most workers,
+// vehicles and forklifts, a ship being built, no pop-up open): one frame of game logic, and one
+// simulated hour at 60 frames a second through the headless runner's own `run` command.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "BenchDir.h"
+#include "ScriptEngine.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "platform/TestDeviceInfo.h"
+#include "support/FullFactory.h"
+
+namespace {
+
+using Oxbeam::bench::BenchDir;
+
+struct FullFactory {
+  static constexpr double kFrame = 1.0 / 60;
+  std::filesystem::path dir = BenchDir("full-factory");
+  Oxbeam::FakeClock clock;
+  Oxbeam::TestDeviceInfo device;
+  Oxbeam::GameSession session{{OXBEAM_DEFAULT_ASSETS, dir, 1}, clock, device};
+
+  explicit FullFactory(double warmSeconds) {
+    keel::Log::SetEcho(false);
+    Oxbeam::testing::LaunchFullFactory(session, clock);
+    Frames(static_cast<int>(warmSeconds / kFrame));
+  }
+  ~FullFactory() {
+    session.Quit();
+    std::filesystem::remove_all(dir);
+  }
+  keel::Engine& Engine() { return *session.GetEngine(); }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      Engine().Tick(kFrame);
+      clock.Advance(kFrame);
+    }
+  }
+};
+
+// Ten minutes in, every chain runs at full flow and the dock builds its ship.
+void FullFactoryFrame(benchmark::State& state) {
+  FullFactory factory(600);
+  for (auto _ : state) factory.Frames(1);
+  state.counters["components"] = static_cast<double>(factory.Engine().GetScene().ComponentCount());
+  state.counters["ships"] = Oxbeam::GameEntry::Data()->ShipFinishNum();
+}
+BENCHMARK(FullFactoryFrame)->Unit(benchmark::kMicrosecond);
+
+// `run 3600` as oxbeam-sim runs it; the rate is simulated seconds per wall second.
+void FullFactoryHour(benchmark::State& state) {
+  FullFactory factory(60);
+  Oxbeam::ScriptEngine runner(factory.session, &factory.clock, FullFactory::kFrame);
+  for (auto _ : state) benchmark::DoNotOptimize(runner.Execute("run 3600"));
+  state.counters["sim_s_per_wall_s"] = benchmark::Counter(
+      3600.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["ships"] = Oxbeam::GameEntry::Data()->ShipFinishNum();
+}
+BENCHMARK(FullFactoryHour)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+}  // namespace
