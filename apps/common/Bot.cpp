@@ -285,6 +285,9 @@ keel::Json Bot::Play() {
   while (true) {
     Observe();
     if (std::optional<std::string> end = Ended()) return Summary(*end);
+    // The order panel is where a finished order is claimed and the dock's count starts again:
+    // the launched ships are counted before that.
+    if (screen_.Has("ShipOrderUI")) SenseYard();
     bool acted = TakeTurn();
     Advance(acted ? kAfterAction : kIdle);
     if (played_ >= nextYardSense_) SenseYard();

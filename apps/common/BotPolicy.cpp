@@ -512,6 +512,27 @@ bool VisitOrders(Bot& bot) {
   return bot.Click(*m, button->path, done ? "claim the order" : "take an order") || true;
 }
 
+// With --ads: the boosts and side offers the main screen shows, each looked at now and then
+// (the offer panels themselves are watched by the offers rule).
+bool WatchOffers(Bot& bot) {
+  const BotPanel* m = MainScreen(bot);
+  if (!m || !bot.Options().ads) return false;
+  // Double income while it does not run (its badge shows the time left while it does).
+  if (!m->Shows("Boosts/Button_DoubleM/Bg") && bot.Ready("offer Boosts/Button_DoubleM") &&
+      m->CanPress("Boosts/Button_DoubleM")) {
+    bot.Hold("offer Boosts/Button_DoubleM", 120);
+    return bot.Click(*m, "Boosts/Button_DoubleM", "double the income") || true;
+  }
+  for (const char* offer :
+       {"SideOffers/TimeHalve", "SideOffers/GetMoney", "SideOffers/GetDiamond"}) {
+    std::string key = std::string("offer ") + offer;
+    if (!m->CanPress(offer) || !bot.Ready(key)) continue;
+    bot.Hold(key, 120);
+    return bot.Click(*m, offer, "the side offer") || true;
+  }
+  return false;
+}
+
 bool VisitDailyRewards(Bot& bot) {
   const BotPanel* m = MainScreen(bot);
   const BotWidget* button = m ? m->FindEnding("Button_Reward") : nullptr;
@@ -576,6 +597,7 @@ const std::vector<BotRule>& BotRules() {
       {"raise the vault at its limit", VaultAtLimit},
       {"keep research running", KeepResearching},
       {"keep an order running", VisitOrders},
+      {"watch the offers (with --ads)", WatchOffers},
       {"look in on the daily rewards", VisitDailyRewards},
       {"tour the sites for the cheapest upgrade", UpgradeTour},
   };

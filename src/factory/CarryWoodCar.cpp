@@ -146,6 +146,9 @@ bool CarryWoodCar::ChooseLine() {
   CarryPointName = (Wood() ? "木材流水线" : "钢铁流水线") + std::to_string(n) + "搬运点";
   target_ = Point(CarryPointName);
   BehaviorID = Behavior::ToLine;
+  // Sent on at once: an arrival still pending (at the parking point, on the way home) must not
+  // park it while the line waits for it.
+  SetPos(target_, PathRange::外围, [this] { BehaviorID = Behavior::Loading; });
   return true;
 }
 
@@ -153,8 +156,7 @@ void CarryWoodCar::Update() {
   if (!area_ || !transport) return;
   switch (BehaviorID) {
     case Behavior::Parked:
-      if (ChooseLine())
-        SetPos(target_, PathRange::外围, [this] { BehaviorID = Behavior::Loading; });
+      ChooseLine();
       break;
     case Behavior::ToLine:
       SetPos(target_, PathRange::外围, [this] { BehaviorID = Behavior::Loading; });

@@ -7,10 +7,13 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/NavMover.h"
 #include "factory/CarryWoodCar.h"
 #include "factory/CollectArea.h"
 #include "factory/FactoryFixture.h"
 #include "factory/GantryCrane.h"
+#include "factory/PointManager.h"
+#include "factory/PointNode.h"
 #include "factory/WoodLine.h"
 
 namespace Oxbeam {
@@ -95,6 +98,39 @@ TEST_F(Forklifts, TheUnloadingPointIsTakenWhenAForkliftIsSentThere) {
   int stock = Site(Sites::WoodTransport).PlaceWoodnum();
   ASSERT_TRUE(
       RunUntil([&] { return Site(Sites::WoodTransport).PlaceWoodnum() == stock + 2; }, 120));
+}
+
+// Planks that appear as a forklift rolls into its parking point send it back to the line: the
+// arrival at the parking point must not park it with that line still marked as served, or no
+// forklift would ever serve the line again.
+TEST_F(Forklifts, PlanksReadyAsItParksAreFetched) {
+  StartWith(1);
+  Planks(1, 1);
+  CarryWoodCar& fork = *forks[0];
+  ASSERT_TRUE(RunUntil([&] { return fork.BehaviorID == Fork::Next; }, 120));
+  PointNode* park = GameEntry::Point()->FindNode(fork.BegipointName);
+  ASSERT_NE(park, nullptr);
+  auto left = [&] {
+    return keel::Vec3::Distance(fork.GetTransform().Position(), park->Position());
+  };
+  // The plank comes on the frame the forklift covers its last stretch home (it has arrived
+  // within the mover's reach distance).
+  const float kReach = keel::NavMover().reachDistance;
+  float before = left();
+  bool added = false;
+  for (int frame = 0; frame < 3600 && !added; ++frame) {
+    Frames(1);
+    float now = left();
+    if (fork.BehaviorID == Fork::Next && now > kReach && now - (before - now) <= kReach) {
+      Planks(1, 1);
+      added = true;
+    }
+    before = now;
+  }
+  ASSERT_TRUE(added) << "the forklift never neared its parking point";
+  int stock = Site(Sites::WoodTransport).PlaceWoodnum();
+  EXPECT_TRUE(RunUntil([&] { return Site(Sites::WoodTransport).PlaceWoodnum() == stock + 1; }, 120))
+      << "state " << static_cast<int>(fork.BehaviorID) << ", line 1 served " << Line(1).isCarry;
 }
 
 }  // namespace
