@@ -1,8 +1,8 @@
 // Object templates of the pools, on an asset folder that is the shipped one but for the fuzzed
 // template, and a save where both collection areas work and a ship is being built at the dock.
-// Templates the game makes as it starts (workers, vehicles, ship models, which the dock builds
-// and the start-up check walks, and list rows, whose panel is opened): the input is the
-// template's file and a new game starts and plays on it. Conveyor pieces: the input is a new
+// Templates the game makes as it starts (workers, vehicles, forklifts, ship models, which the
+// dock builds and the start-up check walks, and list rows, whose panel is opened): the input is
+// the template's file and a new game starts and plays on it. Conveyor pieces: the input is a new
 // template that a running game's vehicle would put on the conveyor, and the piece rides. A
 // template that cannot be read must be refused with its error and the game must play on.
 #include <cstdint>
@@ -36,6 +36,7 @@ const std::map<std::string, Target> kTargets = {
     {"worker", {"木材采集员工", Mode::AtStart}},
     {"miner", {"铁矿采集员工", Mode::AtStart}},
     {"truck", {"采集车", Mode::AtStart}},
+    {"forklift", {"采集铲车", Mode::AtStart}},
     {"ship", {"木船", Mode::AtStart}},
     {"guideship", {"引导船", Mode::AtStart}},
     {"taskrow", {"TaskItemUI", Mode::AtStart, "UImain/Bottom/Button_Task"}},
