@@ -17,7 +17,7 @@ import subprocess
 import sys
 import tempfile
 import time
-from concurrent.futures import ThreadPoolExecutor
+from concurrent.futures import ThreadPoolExecutor, as_completed
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -206,22 +206,30 @@ def main(argv=None):
         runs, command = stored["runs"], stored["command"]
     else:
         choices = {"both": (False, True), "no": (False,), "yes": (True,)}[args.ads]
-        plays = [(seed, ads) for ads in choices for seed in range(1, args.seeds + 1)]
+        # Seed by seed, both choices together: a campaign stopped early still compares them.
+        plays = [(seed, ads) for seed in range(1, args.seeds + 1) for ads in choices]
         command = "%d seeds, ads %s, at most %g h each" % (args.seeds, args.ads, args.hours)
+        model = model_marks()
+        runs = []
+        os.makedirs(os.path.dirname(args.runs), exist_ok=True)
         with ThreadPoolExecutor(max_workers=args.jobs) as pool:
             futures = [pool.submit(play, args.sim, seed, ads, args.hours, args.stall_minutes)
                        for seed, ads in plays]
-            runs = []
-            for future in futures:
+            for future in as_completed(futures):
                 run = future.result()
                 runs.append(run)
                 print("seed %d%s: %s at stage %s after %.1f h (%.0f s wall)" % (
                     run["seed"], " ads" if run["ads"] else "", run["summary"].get("result"),
                     run["summary"].get("stage"), run["summary"].get("hours") or 0, run["wall"]),
                     flush=True)
-        os.makedirs(os.path.dirname(args.runs), exist_ok=True)
-        with open(args.runs, "w", encoding="utf-8") as kept:
-            json.dump({"command": command, "runs": runs}, kept, ensure_ascii=False)
+                # Written after every run: what has been played so far is never lost.
+                done = "%s; %d of %d runs played" % (command, len(runs), len(plays))
+                with open(args.runs, "w", encoding="utf-8") as kept:
+                    json.dump({"command": done, "runs": runs}, kept, ensure_ascii=False)
+                write_markdown(args.md, runs, model, done)
+                draw(args.png, runs, model)
+        print("wrote %s and %s" % (args.md, args.png))
+        return 0
     model = model_marks()
     write_markdown(args.md, runs, model, command)
     draw(args.png, runs, model)
