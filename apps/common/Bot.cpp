@@ -172,6 +172,9 @@ void Bot::ReadWallet() {
       {"StudyUI", "Wallet/Money/Num"},
       {"StudyItemUI", "Wallet/Money/Num"},
   };
+  if (const BotPanel* main = screen_.Panel("UImain"))
+    if (std::optional<double> shown = main->Amount("Top/DiamondBar/Text_Diamond"))
+      diamonds_ = shown;
   for (const auto& [panelName, tail] : kWallets) {
     const BotPanel* panel = screen_.Panel(panelName);
     const BotWidget* w = panel ? panel->FindEnding(tail) : nullptr;

@@ -56,6 +56,8 @@ class Bot {
   // The money a display showed in the last few seconds; only displays that have been seen to
   // move count (a figure that never changes tells nothing).
   std::optional<double> Money() const;
+  // The diamonds the main screen showed last.
+  std::optional<double> Diamonds() const { return diamonds_; }
   int Stage() const { return stage_; }  // 0 until the task panel was read
   int Level() const { return level_; }  // 0 until the level panel was read
   BotMemory& Memory() { return memory_; }
@@ -119,6 +121,7 @@ class Bot {
     bool moved = false;
   };
   std::map<std::string, Wallet> wallets_;  // by the panel that shows it
+  std::optional<double> diamonds_;
   std::string lastAttempt_;
   double lastAttemptAt_ = 0, lastAttemptPrice_ = 0;
   bool lastAttemptForTask_ = false;

@@ -278,11 +278,25 @@ const ItemRow* Cheapest(const std::vector<ItemRow>& rows) {
   return best;
 }
 
+// The staff tab: a staff level whenever the diamonds shown cover it, then back to the items.
+bool StaffTab(Bot& bot, const BotPanel& p, const std::string& site) {
+  const char* button = "Bg/StaffBg/Card/StaffBtn";
+  std::optional<double> price = p.Amount(std::string(button) + "/Price/Num");
+  std::optional<double> diamonds = bot.Diamonds();
+  if (price && diamonds && *diamonds >= *price && bot.Ready("staff bought " + site)) {
+    bot.Hold("staff bought " + site, 2);
+    if (PressFirst(bot, p, {button}, "a staff level for " + site)) return true;
+  }
+  return PressFirst(bot, p, {"Bg/Tabs/Toggle_Upgrade"}, "back to the items") ||
+         Close(bot, p, "staff seen at " + site);
+}
+
 bool UpgradePanel(Bot& bot) {
   const BotPanel* p = Shown(bot, "BuildingUpgradeUI");
   if (!p) return false;
   BotMemory& memory = bot.Memory();
   std::string site = p->Text("Bg/Header/Name");
+  if (p->Shows("Bg/StaffBg/Card")) return StaffTab(bot, *p, site);
   std::vector<ItemRow> rows = ItemRows(*p);
   bool forTask = memory.errand == Errand::Task;
   const ItemRow* target = forTask ? TaskItem(rows, memory.taskText) : nullptr;
@@ -314,6 +328,11 @@ bool UpgradePanel(Bot& bot) {
                  "the research " + site + " needs")) {
     memory.errand = Errand::NeededResearch;
     return true;
+  }
+  // Now and then a look at the staff, who raise the site's income and speed for diamonds.
+  if (bot.Ready("staff " + site) && p->CanPress("Bg/Tabs/Toggle_Staff")) {
+    bot.Hold("staff " + site, 600);
+    return bot.Click(*p, "Bg/Tabs/Toggle_Staff", "look at the staff") || true;
   }
   return Close(bot, *p, "done at " + site);
 }
