@@ -130,9 +130,10 @@ TEST_F(Tutorial, ANewPlayerIsLedFromTheFirstTreeToTheFirstShipAndItsReward) {
 }
 
 TEST_F(Tutorial, AGameQuitMidWayGoesOnWhereItWasAndFinishes) {
-  for (const char* quitAfter : {"引导打开木材采集区建造弹窗完成", "引导采集木材放好木头了",
-                                "引导木头生成", "引导一半木头生成", "引导木板生成", "接受引导订单",
-                                "引导造船完成", "引导完成领取订单奖励"}) {
+  for (const char* quitAfter :
+       {"引导打开木材采集区建造弹窗完成", "引导采集木材放好木头了", "引导木头生成",
+        "引导一半木头生成", "引导木板生成", "打开订单界面", "接受引导订单", "引导造船完成",
+        "引导完成领取订单奖励", "引导玩家完成任务"}) {
     SCOPED_TRACE(quitAfter);
     session_ = std::make_unique<GameSession>(
         SessionOptions{OXBEAM_DEFAULT_ASSETS, temp_.Path() / quitAfter, 7}, clock_, device_);
