@@ -20,7 +20,7 @@ import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.normpath(os.path.join(HERE, "..", ".."))
-LANGUAGES = {"en": 10, "zh": 6}
+LANGUAGES = {"en": 10, "zh": 6, "de": 15, "ja": 22, "ru": 30, "th": 36}
 
 
 class Client:
