@@ -802,6 +802,8 @@ class Checker:
                               "keel line within the shortest hull")
                 if up < DECK_TOP:
                     self.fail(f"{sid}: the hook sets parts below the highest deck")
+            if arm is not None and ships is not None:
+                self.check_jib_clearance(sid, arm, ships)
             makers = [o for o in site.walk() if o.comp("MakePart")]
             want = 1 if cfg["turn"] > 0 else 2
             if not any(m.comp("MakePart").get("i") == want for m in makers):
@@ -810,6 +812,29 @@ class Checker:
             for m in makers:
                 if place is not None and sm.dist_xz(m.world_pos(), place.world_pos()) > 4.0:
                     self.fail(f"{sid}: the MakePart machine stands away from the making place")
+
+    def check_jib_clearance(self, sid, arm, ships):
+        """The jib slews over the ship: its underside clears the highest point of every ship
+        model, set upright at the dock's ShipList as the dock puts it."""
+        jib = min((sm.apply(arm.world(), m.get("offset", (0, 0, 0)))[1]
+                   - m.get("size", (0, 0, 0))[1] / 2 for m in arm.comps("Mesh")), default=None)
+        if jib is None:
+            return
+        at = ships.world_pos()
+        for name, tree in self.prefabs.items():
+            if not any(c.get("type") == "YDShip" for c in tree.get("components", [])):
+                continue
+            model = Obj(tree, None, [])
+            model.position = tuple(at)
+            top = max((sm.apply(o.world(), [m.get("offset", (0, 0, 0))[0],
+                                            m.get("offset", (0, 0, 0))[1] + sy * m.get(
+                                                "size", (0, 0, 0))[1] / 2,
+                                            m.get("offset", (0, 0, 0))[2]])[1]
+                       for o in model.walk() if not o.name.startswith("TX_")
+                       for m in o.comps("Mesh") for sy in (-1, 1)), default=at[1])
+            if top >= jib:
+                self.fail(f"{sid}: the jib at height {jib:.2f} runs through the ship {name} "
+                          f"(up to {top:.2f})")
 
     def check_rail(self, sid, cfg, trolley):
         rail = trolley.parent
@@ -1077,10 +1102,17 @@ def tables_beside(scene_path):
 
 
 def prefabs_beside(scene_path):
-    """The agent templates in the Prefabs folder next to the scene's folder, by pool name."""
-    folder = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(scene_path))), "Prefabs")
+    """The agent templates and the ship models in the Prefabs folder next to the scene's
+    folder, by pool name."""
+    root = os.path.dirname(os.path.dirname(os.path.abspath(scene_path)))
+    folder = os.path.join(root, "Prefabs")
     out = {}
-    for name in ("采集车", *(agents[0] for agents in AREA_AGENTS.values())):
+    try:
+        with open(os.path.join(root, "JsonData", "ShipInfo.json"), encoding="utf-8") as f:
+            ships = [row["ID"] for row in json.load(f)]
+    except (OSError, ValueError, KeyError, TypeError):
+        ships = []
+    for name in ("采集车", *(agents[0] for agents in AREA_AGENTS.values()), *ships):
         try:
             with open(os.path.join(folder, name + ".json"), encoding="utf-8") as f:
                 out[name] = json.load(f)

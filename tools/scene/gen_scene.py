@@ -595,13 +595,17 @@ def steel_line(scene, n):
 # where every ship type has hull under them.
 SHIP_MIDDLE = (-18.5, 1.2, 21.75)     # world position of the dock's ShipList
 HOOK_OFFSET = 6.0
+# The jibs slew over the ship at this height, above the tallest mast, funnel or crane of any
+# ship model (19.1 over the crane ship); the hooks hang from them on long cables.
+JIB_HEIGHT = 20.5
+HOOK_CABLE = 9.5          # the hook's own cable, overlapping the one hanging from the jib
 CRANES = {
     "木材龙门架": dict(tower=(-6.0, 0.0, SHIP_MIDDLE[2] - HOOK_OFFSET), jib=12.5, hook_rest=(0.0, -1.33, 0.0),
-                    hook_up=-1.33, hook_down=-7.39, turn=90.0, hook_scale=1.0, top=9.0,
+                    hook_up=-1.33, hook_down=-7.39, turn=90.0, hook_scale=1.0, top=JIB_HEIGHT,
                     trolley_parent=None, trolley_world=(-1.3, 1.0, 0.0), trolley_out_x=13.1,
                     material="wood"),
     "钢材龙门架": dict(tower=(-6.0, 0.0, SHIP_MIDDLE[2] + HOOK_OFFSET), jib=12.5, hook_rest=(16.8, -29.18, 0.0),
-                    hook_up=-25.0, hook_down=-37.42, turn=-90.0, hook_scale=0.5, top=9.0,
+                    hook_up=-25.0, hook_down=-37.42, turn=-90.0, hook_scale=0.5, top=JIB_HEIGHT,
                     trolley_parent=dict(position=(7.8, 1.34, 46.1), rotation=(0, 180, 0)),
                     trolley_local=(10.8, -0.34, 0.3), trolley_out_x=-2.8, material="iron"),
 }
@@ -635,11 +639,20 @@ def crane_site(scene, sid):
     frame = Node("HookFrame", arm, rotation=(-90, 0, 0), scale=(s, s, s), world=frame_world)
     hook = frame.child("Crane", position=cfg["hook_rest"])
     hs = 1.0 / s
-    hook.mesh("box", (0.12 * hs, 2.5 * hs, 0.12 * hs), "#212121", (0, 1.25 * hs, 0))
+    hook.mesh("box", (0.12 * hs, HOOK_CABLE * hs, 0.12 * hs), "#212121",
+              (0, HOOK_CABLE / 2 * hs, 0))
     hook.mesh("box", (1.0 * hs, 0.35 * hs, 1.0 * hs), "#FFC107", (0, 0, 0))
     hook.add("Animator", states={"idle": 1.0, "Down": 1.0, "Back": 1.0}, default="idle")
     part = hook.child("PartObj", position=(0, -0.9 * hs, 0), active=False)
     part.mesh("box", (2.0 * hs, 1.0 * hs, 1.2 * hs), "#D7CCC8" if wood else "#B0BEC5")
+
+    # The cable from the jib's end down to where the hook's own cable reaches when it is down
+    # (the drawn lowering adds 2.5 below the hook's lowest place).
+    down_y = HOOK_UP_HEIGHT + (cfg["hook_down"] - cfg["hook_up"]) * s - 2.5
+    cable_lo = (down_y + HOOK_CABLE - 0.5 - frame_world[1]) / s
+    cable_hi = (cfg["top"] - frame_world[1]) / s
+    frame.mesh("box", (0.12 * hs, cable_hi - cable_lo, 0.12 * hs), "#212121",
+               (cfg["hook_rest"][0], (cable_lo + cable_hi) / 2, cfg["hook_rest"][2]))
 
     # The making place lies under the hook when the arm has turned and the hook is down.
     arm_turned = sm.compose(mount.local(), sm.trs(rotation=(0, 0, cfg["turn"])))

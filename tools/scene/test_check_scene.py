@@ -182,6 +182,9 @@ CASES = [
      "钢材龙门架: the rail does not run under the trolley's whole ride"),
     ("a hook beside the ship", lambda s: nudge(s, "HookFrame", 0, 3.0),
      "木材龙门架: the hook sets parts at"),
+    ("a jib lower than the tallest ship", lambda s: find(s, "木材龙门架").update(
+        position=[find(s, "木材龙门架")["position"][0], -8.0, find(s, "木材龙门架")["position"][2]]),
+     "木材龙门架: the jib at height"),
     ("a gate hinged the wrong way", lambda s: find(s, "GateHinge2").update(rotation=[-90, 0, 0]),
      "Gate2 swings inwards"),
     ("a gate too long to clear the launch", lengthen_gate, "Gate1 opened stands in the launch"),
