@@ -1,4 +1,5 @@
-// An audio back-end that plays nothing and records every call (tests, headless runs).
+// An audio back-end that plays nothing and records every call (tests, headless runs). It keeps
+// the latest few thousand of each, so a headless run of many hours does not grow without end.
 #pragma once
 
 #include <string>
@@ -15,23 +16,23 @@ class RecordingAudioOutput : public AudioOutput {
     music = name;
     musicLoops = loop;
     musicPlaying = true;
-    calls.push_back("music:" + name);
+    Record(calls, "music:" + name);
     if (onBegan) onBegan();
   }
   void StopMusic() override {
     musicPlaying = false;
-    calls.push_back("stop-music");
+    Record(calls, "stop-music");
   }
   void PauseMusic() override { musicPlaying = false; }
   void ResumeMusic() override { musicPlaying = !music.empty(); }
   PlayerId PlaySound(const std::string& name, bool, std::function<void()> onEnded) override {
-    sounds.push_back(name);
-    calls.push_back("sound:" + name);
+    Record(sounds, name);
+    Record(calls, "sound:" + name);
     if (onEnded) onEnded();
     return ++lastPlayer;
   }
   void StopSound(PlayerId) override {}
-  void StopAllSound() override { calls.push_back("stop-sounds"); }
+  void StopAllSound() override { Record(calls, "stop-sounds"); }
   float MusicVolume() const override { return musicVolume; }
   void SetMusicVolume(float v) override { musicVolume = v; }
   float SoundVolume() const override { return soundVolume; }
@@ -44,6 +45,14 @@ class RecordingAudioOutput : public AudioOutput {
   std::vector<std::string> calls;
   float musicVolume = 1, soundVolume = 1;
   PlayerId lastPlayer = 0;
+  static constexpr std::size_t kKept = 4096;
+
+ private:
+  // Past twice the kept number, the older half goes.
+  static void Record(std::vector<std::string>& list, std::string entry) {
+    if (list.size() >= 2 * kKept) list.erase(list.begin(), list.end() - kKept);
+    list.push_back(std::move(entry));
+  }
 };
 
 }  // namespace Oxbeam
