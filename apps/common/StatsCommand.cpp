@@ -12,12 +12,6 @@
 
 namespace Oxbeam {
 namespace {
-std::size_t CountObjects(const keel::GameObject* o) {
-  std::size_t n = 1;
-  for (std::size_t i = 0; i < o->ChildCount(); ++i) n += CountObjects(o->GetChild(i));
-  return n;
-}
-
 // VmRSS of /proc/self/status, or -1 where the system has none.
 long ResidentKiB() {
   std::ifstream status("/proc/self/status");
@@ -37,10 +31,8 @@ void AddStatsCommand(ScriptEngine& engine, GameSession& session) {
     if (args.size() != 1) return ScriptEngine::Fail("usage: stats");
     keel::Engine* game = session.GetEngine();
     if (!game) return ScriptEngine::Fail("the app is not running (use launch)");
-    std::size_t objects = 0;
-    for (const auto& root : game->GetScene().Roots()) objects += CountObjects(root.get());
     return {{"ok", true},
-            {"objects", objects},
+            {"objects", game->GetScene().ObjectCount()},
             {"components", game->GetScene().ComponentCount()},
             {"tweens", game->Tweens().ActiveCount()},
             {"routines", game->Routines().Count()},

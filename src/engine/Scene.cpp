@@ -416,4 +416,18 @@ void Scene::SendQuit() {
   });
 }
 
+namespace {
+std::size_t CountTree(const GameObject& object) {
+  std::size_t n = 1;
+  for (std::size_t i = 0; i < object.ChildCount(); ++i) n += CountTree(*object.GetChild(i));
+  return n;
+}
+}  // namespace
+
+std::size_t Scene::ObjectCount() const {
+  std::size_t n = 0;
+  for (const auto& root : roots_) n += CountTree(*root);
+  return n;
+}
+
 }  // namespace keel

@@ -58,6 +58,8 @@ class Scene {
   }
   const std::vector<std::unique_ptr<GameObject>>& Roots() const { return roots_; }
   std::size_t ComponentCount() const { return components_.size(); }
+  // Every object of the scene, active or not, children included.
+  std::size_t ObjectCount() const;
 
   // Frame passes, called by the engine.
   void RunStarts();

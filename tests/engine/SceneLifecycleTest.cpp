@@ -79,6 +79,17 @@ TEST_F(SceneLifecycle, ObjectDestroyedEarlierInThePassIsNotUpdated) {
   EXPECT_EQ(GetScene().Find("victim"), nullptr);
 }
 
+TEST_F(SceneLifecycle, ObjectCountTakesInactiveChildrenAndDropsDestroyedTrees) {
+  GameObject* parent = GetScene().CreateObject("p");
+  GameObject* child = GetScene().CreateObject("c", parent);
+  GetScene().CreateObject("g", child)->SetActive(false);
+  GetScene().CreateObject("other");
+  EXPECT_EQ(GetScene().ObjectCount(), 4u);
+  GetScene().Destroy(child);
+  Frames(1);
+  EXPECT_EQ(GetScene().ObjectCount(), 2u);
+}
+
 // Frames with nothing to start skip the start walk, and components without a step of their own
 // leave that step's list: neither may cost a late-enabled component its start or change the
 // order in which the others run.

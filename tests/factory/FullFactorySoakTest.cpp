@@ -20,12 +20,6 @@
 namespace Oxbeam {
 namespace {
 
-std::size_t CountObjects(const keel::GameObject* o) {
-  std::size_t n = 1;
-  for (std::size_t i = 0; i < o->ChildCount(); ++i) n += CountObjects(o->GetChild(i));
-  return n;
-}
-
 // The states an agent went through, each run of the same state once.
 struct Track {
   std::vector<std::string> states;
@@ -43,11 +37,7 @@ struct Track {
 
 class FullFactorySoak : public testing::GameFixture {
  protected:
-  std::size_t Objects() {
-    std::size_t n = 0;
-    for (const auto& root : Engine().GetScene().Roots()) n += CountObjects(root.get());
-    return n;
-  }
+  std::size_t Objects() { return Engine().GetScene().ObjectCount(); }
   std::vector<AIComponent*> Agents() {
     std::vector<AIComponent*> out;
     for (const auto& root : Engine().GetScene().Roots())
