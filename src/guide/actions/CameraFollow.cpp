@@ -12,37 +12,8 @@ void CameraFollow::DeclareFields(keel::bt::TaskFields& fields) {
   fields.Field("needMove", needMove);
 }
 
-void CameraFollow::OnStart() {
-  DropGlide();
-  BeginLookup();
-}
-
-keel::bt::TaskStatus CameraFollow::OnUpdate() {
-  using keel::bt::TaskStatus;
-  if (Arrived()) return TaskStatus::Success;
-  if (Overdue()) {
-    Skip("the camera did not arrive");
-    return TaskStatus::Success;
-  }
-  if (Gliding()) return TaskStatus::Running;
-  switch (LookUpTarget()) {
-    case Lookup::Waiting:
-      return TaskStatus::Running;
-    case Lookup::GaveUp:
-      return TaskStatus::Success;
-    case Lookup::Found:
-      break;
-  }
-  if (!needMove) {
-    Follow();
-    return TaskStatus::Success;
-  }
-  Glide([this] { Follow(); });
-  return Arrived() ? TaskStatus::Success : TaskStatus::Running;
-}
-
 // The target may have gone while the camera glided; the camera then stays where it arrived.
-void CameraFollow::Follow() {
+void CameraFollow::Arrive() {
   if (CameraManager* camera = GameEntry::Camera(); camera && Target())
     camera->FollowObj(Target(), offset, size);
 }

@@ -13,11 +13,8 @@ class CameraFollow : public GuideCameraTask {
   bool needMove = true;
 
  protected:
-  void OnStart() override;
-  keel::bt::TaskStatus OnUpdate() override;
-
- private:
-  void Follow();
+  bool Moves() const override { return needMove; }
+  void Arrive() override;
 };
 
 }  // namespace Oxbeam

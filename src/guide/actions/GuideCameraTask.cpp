@@ -1,4 +1,5 @@
-// The camera glide of Move2Pos and CameraFollow, with its arrival and its time limit.
+// The camera steps of the guide (Move2Pos, CameraFollow): the target, the glide with its arrival
+// and its time limit.
 #include "guide/actions/GuideCameraTask.h"
 
 #include "core/GameEntry.h"
@@ -15,6 +16,35 @@ void GuideCameraTask::DeclareFields(keel::bt::TaskFields& fields) {
   GuideTargetTask::DeclareFields(fields);
   fields.Field("offset", offset);
   fields.Field("size", size);
+}
+
+void GuideCameraTask::OnStart() {
+  DropGlide();
+  BeginLookup();
+}
+
+keel::bt::TaskStatus GuideCameraTask::OnUpdate() {
+  using keel::bt::TaskStatus;
+  if (Arrived()) return TaskStatus::Success;
+  if (Overdue()) {
+    Skip("the camera did not arrive");
+    return TaskStatus::Success;
+  }
+  if (Gliding()) return TaskStatus::Running;
+  switch (LookUpTarget()) {
+    case Lookup::Waiting:
+      return TaskStatus::Running;
+    case Lookup::GaveUp:
+      return TaskStatus::Success;
+    case Lookup::Found:
+      break;
+  }
+  if (!Moves()) {
+    Arrive();
+    return TaskStatus::Success;
+  }
+  Glide([this] { Arrive(); });
+  return Arrived() ? TaskStatus::Success : TaskStatus::Running;
 }
 
 keel::Vec3 GuideCameraTask::ViewPoint() const {

@@ -21,6 +21,13 @@ class GuideCameraTask : public GuideTargetTask {
   void DeclareFields(keel::bt::TaskFields& fields) override;
 
  protected:
+  // Finds the target, glides to it (where the step moves) and finishes on arrival; Arrive runs
+  // once the camera is there, or at once for a step that does not move.
+  void OnStart() override;
+  keel::bt::TaskStatus OnUpdate() override;
+  virtual bool Moves() const { return true; }
+  virtual void Arrive() {}
+
   // Where the camera looks at the target from.
   keel::Vec3 ViewPoint() const;
   // Starts the glide; onArrive runs once it arrives, unless the step has ended by then.

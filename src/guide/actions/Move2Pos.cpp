@@ -12,31 +12,8 @@ void Move2Pos::DeclareFields(keel::bt::TaskFields& fields) {
   fields.Field("onReachEventKey", onReachEventKey);
 }
 
-void Move2Pos::OnStart() {
-  DropGlide();
-  BeginLookup();
-}
-
-keel::bt::TaskStatus Move2Pos::OnUpdate() {
-  using keel::bt::TaskStatus;
-  if (Arrived()) return TaskStatus::Success;
-  if (Overdue()) {
-    Skip("the camera did not arrive");
-    return TaskStatus::Success;
-  }
-  if (Gliding()) return TaskStatus::Running;
-  switch (LookUpTarget()) {
-    case Lookup::Waiting:
-      return TaskStatus::Running;
-    case Lookup::GaveUp:
-      return TaskStatus::Success;
-    case Lookup::Found:
-      break;
-  }
-  Glide([key = onReachEventKey] {
-    if (!key.empty()) GameEntry::Event()->Send(key);
-  });
-  return Arrived() ? TaskStatus::Success : TaskStatus::Running;
+void Move2Pos::Arrive() {
+  if (!onReachEventKey.empty()) GameEntry::Event()->Send(onReachEventKey);
 }
 
 OXBEAM_REGISTER_GUIDE_ACTION(Move2Pos);

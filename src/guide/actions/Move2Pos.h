@@ -15,8 +15,7 @@ class Move2Pos : public GuideCameraTask {
   std::string onReachEventKey;
 
  protected:
-  void OnStart() override;
-  keel::bt::TaskStatus OnUpdate() override;
+  void Arrive() override;
 };
 
 }  // namespace Oxbeam
