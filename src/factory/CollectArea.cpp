@@ -231,6 +231,12 @@ void CollectArea::AddCar() {
   keel::Log::Warning(traits_.siteID + std::string(": no free parking point for another vehicle"));
 }
 
+void CollectArea::AddCarryCars(int count) {
+  if (count <= CarryCarNum) return;
+  CarryCarNum = count;
+  CarryWaitlist.resize(static_cast<std::size_t>(count), true);
+}
+
 // ---- the work sound --------------------------------------------------------------------------
 
 void CollectArea::playCutAudio() {

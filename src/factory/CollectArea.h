@@ -37,6 +37,9 @@ class CollectArea : public BuildingBase {
   // One more worker / vehicle after an upgrade raised the count.
   void AddStaff();
   void AddCar();
+  // The crane's forklift count rose to count: one more place in the forklifts' queue before
+  // the crane for each new forklift, free.
+  void AddCarryCars(int count);
   // A worker starts working a point: the work sound loops while anyone works.
   void playCutAudio();
 

@@ -377,6 +377,7 @@ void GantryCrane::AddCar() {
   CollectArea* area = woodCollect ? woodCollect->GetComponent<CollectArea>() : nullptr;
   if (!B || !area) return;
   CarNum = B->CarNum();
+  area->AddCarryCars(CarNum);
   CarryWoodCar::Create(CarryWoodCar::kPool, CarNum - 1, *area);
 }
 

@@ -6,6 +6,9 @@
 #include <cmath>
 #include <vector>
 
+#include "core/EventID.h"
+#include "core/EventManager.h"
+#include "core/GameEntry.h"
 #include "engine/GameObject.h"
 #include "engine/NavMover.h"
 #include "factory/CarryWoodCar.h"
@@ -131,6 +134,32 @@ TEST_F(Forklifts, PlanksReadyAsItParksAreFetched) {
   int stock = Site(Sites::WoodTransport).PlaceWoodnum();
   EXPECT_TRUE(RunUntil([&] { return Site(Sites::WoodTransport).PlaceWoodnum() == stock + 1; }, 120))
       << "state " << static_cast<int>(fork.BehaviorID) << ", line 1 served " << Line(1).isCarry;
+}
+
+// A forklift bought while the factory runs gets its own place in the queue before the crane, as
+// it would after a restart; the queue kept its old length before, so the newest forklifts
+// waited on the road for a place.
+TEST_F(Forklifts, AForkliftBoughtInPlayGetsAPlaceInTheQueue) {
+  StartWith(1);
+  for (int count : {2, 3}) {
+    Site(Sites::WoodTransport).SetCarNum(count);
+    GameEntry::Event()->Send(EventID::AddCar, {std::string(Sites::WoodTransport)});
+  }
+  Frames(1);
+  CollectArea& area = Component<CollectArea>(Sites::WoodCollect);
+  EXPECT_EQ(area.CarryCarNum, 3);
+  ASSERT_EQ(area.CarryWaitlist.size(), 3u);
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_TRUE(area.CarryWaitlist[static_cast<std::size_t>(k)]) << "place " << k;
+    EXPECT_NE(GameEntry::Point()->FindNode("木材龙门架卸货等待点" + std::to_string(k)), nullptr)
+        << "the scene has no queue point " << k;
+  }
+  // All three go on serving the lines: the twenty planks reach the stock.
+  Planks(1, 10);
+  Planks(2, 10);
+  int stock = Site(Sites::WoodTransport).PlaceWoodnum();
+  EXPECT_TRUE(
+      RunUntil([&] { return Site(Sites::WoodTransport).PlaceWoodnum() >= stock + 20; }, 600));
 }
 
 }  // namespace

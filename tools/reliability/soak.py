@@ -4,7 +4,10 @@ each resume from the save the last one left (the wall clock runs on between them
 must end without a sanitizer report (leaks included) and with a sound exit; the live scene
 objects must stay bounded and the resident memory flat from part to part.
 
-  tools/reliability/soak.py --sim build/asan/apps/oxbeam-sim --hours 100 --part-hours 5
+  tools/reliability/soak.py --sim build/asan-release/apps/oxbeam-sim --hours 100 --part-hours 10
+
+(build/asan-release is the optimised build with the same sanitizers: about a minute of wall time
+per simulated hour, where the Debug build of the asan preset takes two and a half.)
 
 Prints one JSON line per part (simulated hours, stage, scene objects, components, tweens,
 routines, resident memory at its end and its peak) and a summary; exits 1 on any fault."""
