@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The game's pace as the autoplay bot plays it: new games on several seeds, with and without
-advertisements, against the balance model's greedy player.
+advertisements, against the balance model's player.
 
 Runs `oxbeam-sim --bot` once per seed and advertisement choice (in parallel), keeps every run's
 stage and ship lines in a JSON file, and writes docs/pace.md (the milestones of every run beside
@@ -67,8 +67,20 @@ def play(sim, seed, ads, hours, stall_minutes):
             "exit": done.returncode, "wall": time.monotonic() - started}
 
 
+def game_commit():
+    """The commit the game was built from (the worktree's, with a mark when it has changes)."""
+    try:
+        head = subprocess.run(["git", "-C", REPO, "rev-parse", "--short", "HEAD"], check=True,
+                              capture_output=True, text=True).stdout.strip()
+        dirty = subprocess.run(["git", "-C", REPO, "status", "--porcelain", "--", "src", "apps",
+                                "assets"], check=True, capture_output=True, text=True).stdout
+    except (OSError, subprocess.CalledProcessError):
+        return "an unknown commit"
+    return head + (" with changes" if dirty.strip() else "")
+
+
 def model_marks():
-    """The balance model's greedy player on the committed tables (seconds of play)."""
+    """The balance model's player on the committed tables (seconds of play)."""
     sys.path.insert(0, os.path.join(REPO, "tools", "balance"))
     import gen_tables  # noqa: E402  (the balance tools are scripts, not a package)
     import pace as model  # noqa: E402
@@ -96,8 +108,8 @@ def write_markdown(path, runs, model, command):
     lines = ["# Pace: the autoplay bot against the balance model", "",
              "Written by `tools/bot/pace.py` (%s). Every run is a new game played by "
              "`oxbeam-sim --bot` on its seed; times are simulated play. Ships 1 and 2 are the "
-             "tutorial's boat and the first order's first ship. The model is the greedy player of "
-             "`tools/balance/pace.py` (see docs/balance.md)." % command, ""]
+             "tutorial's boat and the first order's first ship. The model is the bot's player as "
+             "`tools/balance/pace.py` plays it on the tables (see docs/balance.md)." % command, ""]
     head = ["seed", "ads"] + ["%s (%s)" % (name, "min" if i < 2 else "h")
                               for i, (name, _, _) in enumerate(MILESTONES)]
     head += ["end", "last stage", "hours played"]
@@ -208,7 +220,8 @@ def main(argv=None):
         choices = {"both": (False, True), "no": (False,), "yes": (True,)}[args.ads]
         # Seed by seed, both choices together: a campaign stopped early still compares them.
         plays = [(seed, ads) for seed in range(1, args.seeds + 1) for ads in choices]
-        command = "%d seeds, ads %s, at most %g h each" % (args.seeds, args.ads, args.hours)
+        command = "the game of %s; %d seeds, ads %s, at most %g h each" % (
+            game_commit(), args.seeds, args.ads, args.hours)
         model = model_marks()
         runs = []
         os.makedirs(os.path.dirname(args.runs), exist_ok=True)
