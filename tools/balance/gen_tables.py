@@ -3,7 +3,7 @@
 
 Every number the tables hold comes from the parameters and formulas in sections 1 and 2 of this
 file; nothing is typed row by row. Run it to rewrite assets/JsonData/, or with --out DIR to write
-elsewhere (the round-trip test does that), or with --pace to print the greedy-player pace.
+elsewhere (the round-trip test does that), or with --pace to print the pace of the bot's player.
 
 Sections:
   1. Parameters (the knobs a designer turns)
@@ -990,7 +990,7 @@ def main(argv=None):
     ap.add_argument("--out", default=os.path.join(repo, "assets", "JsonData"),
                     help="folder to write the tables into")
     ap.add_argument("--pace", action="store_true",
-                    help="also run the greedy-player simulation and print its pace")
+                    help="also play the bot's player on the tables and print its pace")
     args = ap.parse_args(argv)
     tables = write_all(args.out)
     if args.pace:

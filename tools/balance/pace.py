@@ -5,7 +5,7 @@ advertisements and never finishes a job with diamonds.
 
 - The tutorial is played as the guide script (assets/Guides/新手引导.json) makes it: every
   message is tapped through, every finger tapped, every wait lasts until the first wood of the
-  yard has got as far as the step waits for (FIRST_WOOD below), and the tutorial order's ship is
+  yard has got as far as the step waits for (Sim.first_wood), and the tutorial order's ship is
   built from the first planks the forklift brings.
 - Then the task bar leads. Every PLAYER["task_every"] seconds the player goes to the task the bar
   shows (a ready one first, else the first open one of the stage) and buys what it asks for: the
