@@ -401,6 +401,9 @@ bool ResearchPanels(Bot& bot) {
     if (!p->CanPress(row + "/Button_study") || !bot.Ready(key)) continue;
     if (count && count->first >= count->second) continue;
     bot.Hold(key, 300);
+    // The research a task waits for was the tree the jump opened: the trees looked through
+    // from here are an ordinary look, which leaves the task's savings alone.
+    bot.Memory().errand = Errand::Research;
     return bot.Click(*p, row + "/Button_study", "look for a research") || true;
   }
   return Close(bot, *p, "no research to start");

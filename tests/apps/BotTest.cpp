@@ -9,6 +9,9 @@
 #include "Bot.h"
 #include "BotCommand.h"
 #include "BotScreen.h"
+#include "construction/SitePanelFixture.h"
+#include "core/EventID.h"
+#include "core/EventManager.h"
 #include "support/GameFixture.h"
 
 namespace Oxbeam {
@@ -114,6 +117,37 @@ TEST_F(BotPlay, NoProgressEndsInASoftLockReport) {
   EXPECT_TRUE(summary["taskBar"].is_object());
   EXPECT_TRUE(summary["lastActions"].is_array());
   EXPECT_NE(summary["error"].get<std::string>().find("no progress"), std::string::npos);
+}
+
+// The vault's next level waits for a research the bot cannot pay yet: it saves for it, and the
+// research trees it then looks through are an ordinary look, not the task's errand, so they may
+// not spend the savings (the first research of the timber yard or the sorter, of the 1000 in
+// hand).
+class BotSaving : public testing::SitePanelFixture {
+ protected:
+  void SetUp() override {
+    SitePanelFixture::SetUp();
+    script_ = std::make_unique<ScriptEngine>(*session_, &clock_, kFrame);
+    AddBotCommand(*script_, progress_);
+  }
+  std::unique_ptr<ScriptEngine> script_;
+  std::ostringstream progress_;
+};
+
+TEST_F(BotSaving, TheResearchTheVaultWaitsForIsNotSpentOnOtherTrees) {
+  Site("金库").SetCurrentLv(2);
+  GameEntry::GameData()->SetInt("任务阶段", 7);  // its first task: the vault to level 3
+  SetWallet(1000, 0);
+  GameEntry::Event()->Send(EventID::RefreshTask);
+  ASSERT_GT(Research("金库Ⅰ").Price, 1000);
+  ASSERT_LE(Research("木材分拣Ⅰ").Price, 1000);
+  keel::Json summary = script_->Execute("bot --hours 0.02 --trace").value();
+  ASSERT_TRUE(summary["ok"]) << summary.dump();
+  EXPECT_NE(progress_.str().find("the research the vault needs"), std::string::npos)
+      << progress_.str();
+  // Only the vault's own research may have started (the daily reward can pay for it).
+  std::string studying = Data().StudyID();
+  EXPECT_TRUE(studying.empty() || studying == "金库Ⅰ") << studying << "\n" << progress_.str();
 }
 
 // The runner's --bot: the summary is the last line, and a soft-lock is a failing exit status.
