@@ -48,10 +48,10 @@ SCENE = {
     "place_cycle": 10.0,     # seconds the hook needs to set one part onto the ship
     "launch": 7.0,           # seconds from the last part to the ship leaving the dock
     "order_ships": 3,        # ships per order (the middle of 1..5)
-    # The first wood's trip where the rate figures above do not cover it, as the scene moves it
-    # at the tutorial: the belt from the truck to the sorter, the saw's cut to the finished plank
-    # (the press), the plank's ride into the line's store, and the first forklift's trip from its
-    # parking place to the line and on to the crane.
+    # The first wood's trip where the rate figures above do not cover it, as timed in a new
+    # game between the guide's flags: the belt from the truck to the sorter, the saw's cut to the
+    # finished plank (the press), the plank's ride into the line's store, and the first
+    # forklift's trip from its parking place to the line and on to the crane.
     "belt_to_sort": 6.0,
     "cut_to_plank": 8.0,
     "plank_to_store": 2.5,
