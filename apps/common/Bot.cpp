@@ -267,7 +267,7 @@ void Bot::SawTaskClaimed() {
 
 std::optional<std::string> Bot::Ended() const {
   if (gameEnded_) return "game ended";
-  if (chainEnded_) return "finished";
+  if (chainEnded_ && !options_.playOn) return "finished";
   if (options_.untilStage > 0 && stage_ > options_.untilStage) return "stage reached";
   if (options_.hours > 0 && played_ >= options_.hours * 3600) return "time up";
   if (played_ - lastProgress_ >= options_.stallSeconds) return "soft-lock";

@@ -26,6 +26,7 @@ struct BotOptions {
   bool ads = false;            // watch the advertisements the game offers (declined otherwise)
   double stallSeconds = 3600;  // no progress for this long is a soft-lock
   bool trace = false;          // print every action as it is taken
+  bool playOn = false;         // after the task chain's end, go on playing until the hours are up
 };
 
 // What the rules remember between turns.

@@ -12,9 +12,8 @@
 namespace Oxbeam {
 namespace {
 constexpr const char* kUsage =
-    "usage: bot [--until-stage N] [--hours H] [--ads] [--stall-minutes M] [--trace] (N 1 to 36, H "
-    "above 0 "
-    "up to a simulated year, M above 0)";
+    "usage: bot [--until-stage N] [--hours H] [--ads] [--stall-minutes M] [--play-on] [--trace] "
+    "(N 1 to 36, H above 0 up to a simulated year, M above 0)";
 
 bool Number(const std::string& text, double low, double high, double* value) {
   return GameDataManager::ParseDouble(text, value) && std::isfinite(*value) && *value > low &&
@@ -33,6 +32,8 @@ void AddBotCommand(ScriptEngine& engine, std::ostream& progress) {
         options.ads = true;
       } else if (word == "--trace") {
         options.trace = true;
+      } else if (word == "--play-on") {
+        options.playOn = true;
       } else if (word == "--until-stage" && hasValue &&
                  Number(args[i + 1], 0, Bot::kLastStage, &value) && value == std::floor(value)) {
         options.untilStage = static_cast<int>(value);
@@ -62,6 +63,9 @@ void BotCommandLine::AddTo(CLI::App& app) {
   app.add_option("--hours", hours, "the bot stops after this many simulated hours")
       ->check(CLI::Range(0.0, ScriptEngine::kMaxRunSeconds / 3600));
   app.add_flag("--ads", ads, "the bot watches the advertisements the game offers");
+  app.add_flag("--play-on", playOn,
+               "after the task chain's end the bot goes on playing (orders, upgrades) until the "
+               "hours are up");
   app.add_option("--stall-minutes", stallMinutes,
                  "simulated minutes without progress the bot takes for a soft-lock (default 60)")
       ->check(CLI::Range(0.001, ScriptEngine::kMaxRunSeconds / 60));
@@ -73,6 +77,7 @@ std::string BotCommandLine::Line() const {
   if (hours > 0) line += " --hours " + std::to_string(hours);
   if (ads) line += " --ads";
   if (stallMinutes > 0) line += " --stall-minutes " + std::to_string(stallMinutes);
+  if (playOn) line += " --play-on";
   return line;
 }
 

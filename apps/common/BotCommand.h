@@ -12,7 +12,7 @@ namespace Oxbeam {
 
 class ScriptEngine;
 
-//   bot [--until-stage N] [--hours H] [--ads] [--stall-minutes M] [--trace]
+//   bot [--until-stage N] [--hours H] [--ads] [--stall-minutes M] [--play-on] [--trace]
 // plays on as the bot; its stage lines go to progress, its summary is the command's answer.
 void AddBotCommand(ScriptEngine& engine, std::ostream& progress);
 
@@ -23,6 +23,7 @@ struct BotCommandLine {
   double hours = 0;
   bool ads = false;
   double stallMinutes = 0;
+  bool playOn = false;
   void AddTo(CLI::App& app);
   std::string Line() const;
 };

@@ -12,7 +12,12 @@
 #include "construction/SitePanelFixture.h"
 #include "core/EventID.h"
 #include "core/EventManager.h"
+#include "core/GameDataManager.h"
+#include "core/GameEntry.h"
+#include "data/TaskData.h"
+#include "support/FullFactory.h"
 #include "support/GameFixture.h"
+#include "tasks/TaskManager.h"
 
 namespace Oxbeam {
 namespace {
@@ -103,6 +108,39 @@ TEST_F(BotPlay, StopsAtTheHourLimit) {
   EXPECT_EQ(summary["result"], "time up");
   EXPECT_NEAR(summary["time"].get<double>(), 72, 3);
   EXPECT_GT(summary["actions"].get<int>(), 0);
+}
+
+// The full factory with every task of the last stage claimed, so only the stage chest is left:
+// the bot opens it and is finished, unless told to play on (a soak outlives the chain), when it
+// keeps the factory working until its hours are up.
+TEST_F(BotPlay, PlaysOnPastTheChainsEndOnlyWhenAsked) {
+  struct Case {
+    const char* line;
+    const char* result;
+    double lowest, highest;  // seconds played
+  };
+  const Case cases[] = {{"bot --hours 0.1", "finished", 0, 120},
+                        {"bot --hours 0.1 --play-on", "time up", 357, 363}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    testing::WriteFullFactory();
+    GameEntry::GameData()->SetInt("任务阶段", Bot::kLastStage);
+    GameEntry::GameData()->SetBool("玩家的所有任务已经完成了", false);
+    for (TaskData task : TaskManager::Instance()->GetStateTaskDatasT(Bot::kLastStage))
+      task.SetIsGetReward(true);
+    Quit();
+    Launch();
+    script_ = std::make_unique<ScriptEngine>(*session_, &clock_, kFrame);
+    AddBotCommand(*script_, progress_);
+    keel::Json summary = Do(c.line);
+    EXPECT_TRUE(summary["ok"]) << summary.dump();
+    EXPECT_EQ(summary["result"], c.result);
+    EXPECT_EQ(summary["stage"], Bot::kLastStage + 1) << "the stage chest was not opened";
+    EXPECT_GE(summary["time"].get<double>(), c.lowest);
+    EXPECT_LE(summary["time"].get<double>(), c.highest);
+    Quit();
+    Launch();
+  }
 }
 
 // No game progresses in its first seconds (the loading panel alone takes three): a stall limit

@@ -7,10 +7,12 @@ objects must stay bounded and the resident memory flat from part to part.
   tools/reliability/soak.py --sim build/asan-release/apps/oxbeam-sim --hours 100 --part-hours 10
 
 (build/asan-release is the optimised build with the same sanitizers: about a minute of wall time
-per simulated hour, where the Debug build of the asan preset takes two and a half.)
+per simulated hour, where the Debug build of the asan preset takes two and a half.) The bot
+plays on past the task chain's end. A run stopped half-way goes on with --keep DIR --resume.
 
 Prints one JSON line per part (simulated hours, stage, scene objects, components, tweens,
-routines, resident memory at its end and its peak) and a summary; exits 1 on any fault."""
+routines, resident memory at its end and the peak so far) and a summary; exits 1 on any fault,
+and stops at the first part with one."""
 
 import argparse
 import datetime
@@ -26,11 +28,12 @@ import tempfile
 SANITIZER = re.compile(r"ERROR: (Address|Leak)Sanitizer|runtime error:|SUMMARY: \w+Sanitizer")
 
 
-def run_part(args, data_dir, clock, part, log_path):
+def run_part(args, data_dir, clock, part, hours, log_path):
     script = os.path.join(data_dir, "..", f"part{part}.script")
     with open(script, "w") as f:
         f.write("stats\n")
-        f.write(f"bot --hours {args.part_hours} --stall-minutes {args.stall_minutes}\n")
+        # --play-on: the soak goes on past the task chain's end.
+        f.write(f"bot --hours {hours} --stall-minutes {args.stall_minutes} --play-on\n")
         f.write("stats\n")
     env = dict(os.environ)
     env.setdefault("ASAN_OPTIONS", "detect_leaks=1")
@@ -65,20 +68,42 @@ def main():
     parser.add_argument("--max-objects", type=int, default=20000)
     parser.add_argument("--growth", type=float, default=0.25,
                         help="allowed growth of resident memory from the second part's end on")
-    parser.add_argument("--keep", help="keep the save folder and the logs here")
+    parser.add_argument("--keep", help="keep the save folder, the logs and the parts' records "
+                        "(parts.jsonl) here")
+    parser.add_argument("--resume", action="store_true",
+                        help="go on from the save and the parts' records a stopped run left in "
+                        "the --keep folder, up to --hours in all")
     args = parser.parse_args()
+    if args.resume and not args.keep:
+        parser.error("--resume needs the --keep folder of the run to go on with")
     work = args.keep or tempfile.mkdtemp(prefix="oxbeam-soak-")
     data_dir = os.path.join(work, "save")
     os.makedirs(data_dir, exist_ok=True)
     clock = datetime.datetime(2026, 3, 2, 8, 0, 0)
-    parts = max(1, round(args.hours / args.part_hours))
     faults = []
     played = 0.0
     rss_ends = []
     peak = 0
-    for part in range(parts):
+    records_path = os.path.join(work, "parts.jsonl")
+    done = []
+    if args.resume and os.path.exists(records_path):
+        with open(records_path) as f:
+            done = [json.loads(line) for line in f if line.strip()]
+    for record in done:
+        played += record["hours"]
+        clock += datetime.timedelta(hours=record["hours"], minutes=1)
+        rss_ends.append(record["rssKiB"])
+        peak = max(peak, record.get("peakSoFarKiB", record["rssKiB"]))
+        if record.get("problems"):
+            faults.append(record)
+        print(json.dumps(record, ensure_ascii=False), flush=True)
+    if not args.resume and os.path.exists(records_path):
+        os.remove(records_path)
+    part = len(done)
+    while played < args.hours - 1e-6:
         log_path = os.path.join(work, f"part{part}.log")
-        code, stats, bot, reports = run_part(args, data_dir, clock, part, log_path)
+        length = min(args.part_hours, args.hours - played)
+        code, stats, bot, reports = run_part(args, data_dir, clock, part, length, log_path)
         hours = bot.get("hours", 0) or 0
         played += hours
         clock += datetime.timedelta(hours=hours, minutes=1)
@@ -91,7 +116,8 @@ def main():
         record = {"part": part, "hours": round(hours, 3), "result": bot.get("result"),
                   "stage": bot.get("stage"), "objects": end.get("objects"),
                   "components": end.get("components"), "tweens": end.get("tweens"),
-                  "routines": end.get("routines"), "rssKiB": rss, "exit": code}
+                  "routines": end.get("routines"), "rssKiB": rss,
+                  "peakSoFarKiB": peak, "exit": code}
         problems = []
         if code != 0:
             problems.append(f"exit status {code}")
@@ -99,14 +125,20 @@ def main():
             problems.append("sanitizer: " + reports[0])
         if len(stats) < 2 or not bot:
             problems.append("the part did not finish its script")
+        if hours < min(length, 0.01):
+            problems.append("the bot played no time")
         if end.get("objects", 0) > args.max_objects:
             problems.append(f"{end['objects']} scene objects")
         if problems:
             record["problems"] = problems
             faults.append(record)
         print(json.dumps(record, ensure_ascii=False), flush=True)
-        if code != 0 and not stats:
+        if args.keep:
+            with open(records_path, "a") as f:
+                f.write(json.dumps(record, ensure_ascii=False) + "\n")
+        if problems:
             break
+        part += 1
     # Flat memory: from the second part on (the first one grows into the factory), no part
     # may end much above the second's end.
     base = rss_ends[1] if len(rss_ends) > 1 else None
@@ -114,8 +146,8 @@ def main():
         worst = max(rss_ends[1:])
         if worst > base * (1 + args.growth):
             faults.append({"problems": [f"resident memory rose from {base} to {worst} KiB"]})
-    summary = {"summary": True, "parts": parts, "hours": round(played, 2), "faults": len(faults),
-               "peakRssKiB": peak, "rssEndsKiB": rss_ends, "work": work}
+    summary = {"summary": True, "parts": len(rss_ends), "hours": round(played, 2),
+               "faults": len(faults), "peakRssKiB": peak, "rssEndsKiB": rss_ends, "work": work}
     print(json.dumps(summary, ensure_ascii=False))
     if not args.keep and not faults:
         shutil.rmtree(work, ignore_errors=True)
