@@ -94,7 +94,10 @@ void RewardManager::CheckIsNewDay() {
   OnlineSecond = 0;
   // Yesterday's seconds must not count for the new day after the next launch.
   Store().SetInt(kOnlineTimes, 0);
-  for (int slot = 1; slot <= kOnlineSlots; ++slot) Store().DeleteKey(OnlineKey(slot));
+  // A slot left unclaimed yesterday has no claim to delete (a delete of a missing key is an
+  // error of the store's).
+  for (int slot = 1; slot <= kOnlineSlots; ++slot)
+    if (Store().HasKey(OnlineKey(slot))) Store().DeleteKey(OnlineKey(slot));
   Store().SetInt(kOnlineLoop, Store().GetInt(kDayLoop, 0) + 1);
   Store().SetInt(kCurOnline, 1);
   IsGetAllOnlineReward = false;

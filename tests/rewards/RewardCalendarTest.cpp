@@ -3,10 +3,13 @@
 // their slots and double-tap guard.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/GameDataManager.h"
 #include "core/GameEntry.h"
 #include "core/UIManager.h"
 #include "data/DataManager.h"
+#include "engine/Log.h"
 #include "platform/TestAdService.h"
 #include "rewards/DailyRewardItem.h"
 #include "rewards/OnlineRewardItem.h"
@@ -176,9 +179,14 @@ TEST_F(RewardCalendar, TheRolloverStartsTheOnlineDayAfresh) {
   Run(0.5);
   ASSERT_TRUE(
       reward_->GetOnlineReward(reward_->GetOnlineRewardData(*reward_->OnlineRow("online_1"))));
+  keel::Log::Clear();
   NextDay();
   EXPECT_EQ(reward_->CurOnlineID(), 1);
   EXPECT_FALSE(store_->HasKey("online_1"));
+  // The slots never claimed had nothing to delete: no error for them.
+  for (const char* slot : {"online_2", "online_3", "online_4"})
+    EXPECT_FALSE(keel::Log::Contains(keel::LogLevel::Error,
+                                     std::string("不存在数据:") + slot + ",删除失败"));
   EXPECT_EQ(store_->GetInt("OnlineTimes", -1), 0) << "yesterday's seconds are gone from the save";
   // A run that starts with today's daily reward taken counts no online time.
   DailyRewardData* day = data_->GetDailyRewardData("daily_1");
