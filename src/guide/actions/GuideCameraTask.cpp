@@ -31,14 +31,7 @@ keel::bt::TaskStatus GuideCameraTask::OnUpdate() {
     return TaskStatus::Success;
   }
   if (Gliding()) return TaskStatus::Running;
-  switch (LookUpTarget()) {
-    case Lookup::Waiting:
-      return TaskStatus::Running;
-    case Lookup::GaveUp:
-      return TaskStatus::Success;
-    case Lookup::Found:
-      break;
-  }
+  if (std::optional<TaskStatus> meanwhile = AwaitTarget()) return *meanwhile;
   if (!Moves()) {
     Arrive();
     return TaskStatus::Success;

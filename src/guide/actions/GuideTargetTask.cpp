@@ -33,16 +33,16 @@ void GuideTargetTask::BeginLookup() {
   since_ = Now();
 }
 
-GuideTargetTask::Lookup GuideTargetTask::LookUpTarget() {
-  if (Target()) return Lookup::Found;
+std::optional<keel::bt::TaskStatus> GuideTargetTask::AwaitTarget() {
+  if (Target()) return std::nullopt;
   if (keel::GameObject* found = FindByName(targetName)) {
     targetObj.Set(keel::bt::ObjectRef(found));
-    return Lookup::Found;
+    return std::nullopt;
   }
-  if (Now() - since_ < kMissingTargetSeconds) return Lookup::Waiting;
+  if (Now() - since_ < kMissingTargetSeconds) return keel::bt::TaskStatus::Running;
   keel::Log::Error("找不到名为:" + targetName + "的对象");
   Skip("its target is missing");
-  return Lookup::GaveUp;
+  return keel::bt::TaskStatus::Success;
 }
 
 void GuideTargetTask::Skip(const std::string& why) const {

@@ -5,6 +5,7 @@
 // away (the first log of an earlier run) must not hold the whole guide.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/bt/Shared.h"
@@ -23,11 +24,12 @@ class GuideTargetTask : public keel::bt::Task {
   static keel::GameObject* FindByName(const std::string& name);
 
  protected:
-  enum class Lookup { Found, Waiting, GaveUp };
   // Starts the wait for the target; call it from OnStart.
   void BeginLookup();
-  // Looks once more; after kMissingTargetSeconds it logs "找不到名为:…的对象" and gives up.
-  Lookup LookUpTarget();
+  // Looks once more: nothing once the target is found, else what the step answers meanwhile:
+  // Running while it waits, and Success once it gives up (after kMissingTargetSeconds it logs
+  // "找不到名为:…的对象" and the step finishes without its work).
+  std::optional<keel::bt::TaskStatus> AwaitTarget();
   keel::GameObject* Target() const { return targetObj.Get().Get(); }
   // The step ends without doing its work: a warning that names it and says why.
   void Skip(const std::string& why) const;

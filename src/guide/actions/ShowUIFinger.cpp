@@ -61,14 +61,7 @@ bool ShowUIFinger::Pointing() const {
 keel::bt::TaskStatus ShowUIFinger::OnUpdate() {
   using keel::bt::TaskStatus;
   if (finger_) return Pointing() ? TaskStatus::Running : TaskStatus::Success;
-  switch (LookUpTarget()) {
-    case Lookup::Waiting:
-      return TaskStatus::Running;
-    case Lookup::GaveUp:
-      return TaskStatus::Success;
-    case Lookup::Found:
-      break;
-  }
+  if (std::optional<TaskStatus> meanwhile = AwaitTarget()) return *meanwhile;
   if (!AtRest(Target())) return TaskStatus::Running;
   if (!Point(Target())) return TaskStatus::Success;
   return Pointing() ? TaskStatus::Running : TaskStatus::Success;
