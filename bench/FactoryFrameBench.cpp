@@ -3,14 +3,11 @@
 // record, with a running tween, a routine and a pool cycle every 2 s; and a name lookup in the
 // grown scene.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "BenchDir.h"
-#include "GameSession.h"
+#include "BenchGame.h"
 #include "core/GameEntry.h"
 #include "core/PoolManager.h"
 #include "data/DataManager.h"
@@ -18,8 +15,6 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Tweens.h"
-#include "platform/FakeClock.h"
-#include "platform/TestDeviceInfo.h"
 
 namespace {
 
@@ -71,16 +66,9 @@ class SyntheticWorker : public keel::Component {
   long lastCycle_ = -1;
 };
 
-using Oxbeam::bench::BenchDir;
-
 // The game with its loading passed and 222 synthetic workers spread over the twelve sites.
-struct SyntheticFactory {
-  std::filesystem::path dir = BenchDir("factory");
-  Oxbeam::FakeClock clock;
-  Oxbeam::TestDeviceInfo device;
-  Oxbeam::GameSession session{{OXBEAM_DEFAULT_ASSETS, dir, 1}, clock, device};
-
-  SyntheticFactory() {
+struct SyntheticFactory : Oxbeam::bench::BenchGame {
+  SyntheticFactory() : BenchGame("factory") {
     keel::Log::SetEcho(false);
     session.Launch();
     Frames(200);
@@ -97,17 +85,6 @@ struct SyntheticFactory {
       worker->poolPhase = 2.0 * i / (static_cast<int>(sites.size()) + kAgents);
     }
     Frames(130);  // every pool has made its pieces
-  }
-  ~SyntheticFactory() {
-    session.Quit();
-    std::filesystem::remove_all(dir);
-  }
-  keel::Engine& Engine() { return *session.GetEngine(); }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      Engine().Tick(1.0 / 60);
-      clock.Advance(1.0 / 60);
-    }
   }
 };
 

@@ -3,41 +3,19 @@
 // simulated hour at 60 frames a second through the headless runner's own `run` command.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
-#include "BenchDir.h"
+#include "BenchGame.h"
 #include "ScriptEngine.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
-#include "platform/TestDeviceInfo.h"
 #include "support/FullFactory.h"
 
 namespace {
 
-using Oxbeam::bench::BenchDir;
-
-struct FullFactory {
-  static constexpr double kFrame = 1.0 / 60;
-  std::filesystem::path dir = BenchDir("full-factory");
-  Oxbeam::FakeClock clock;
-  Oxbeam::TestDeviceInfo device;
-  Oxbeam::GameSession session{{OXBEAM_DEFAULT_ASSETS, dir, 1}, clock, device};
-
-  explicit FullFactory(double warmSeconds) {
+struct FullFactory : Oxbeam::bench::BenchGame {
+  explicit FullFactory(double warmSeconds) : BenchGame("full-factory") {
     keel::Log::SetEcho(false);
     Oxbeam::testing::LaunchFullFactory(session, clock);
     Frames(static_cast<int>(warmSeconds / kFrame));
-  }
-  ~FullFactory() {
-    session.Quit();
-    std::filesystem::remove_all(dir);
-  }
-  keel::Engine& Engine() { return *session.GetEngine(); }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      Engine().Tick(kFrame);
-      clock.Advance(kFrame);
-    }
   }
 };
 
