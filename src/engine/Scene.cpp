@@ -123,6 +123,7 @@ void Scene::KillComponent(Component* c) {
   c->destroyed_ = true;
   *c->alive_ = false;
   if (c->awoken_) c->OnDestroy();
+  if (clearing_) return;  // the whole scene goes: its lists are emptied at once afterwards
   std::erase(components_, c);
   for (auto& list : stepping_) std::erase(list, c);
 }
@@ -170,7 +171,9 @@ void Scene::FlushDestroyed() {
 void Scene::DestroyAll() {
   std::vector<GameObject*> roots;
   for (const auto& r : roots_) roots.push_back(r.get());
+  clearing_ = true;
   for (GameObject* r : roots) Kill(r);
+  clearing_ = false;
   pendingDestroy_.clear();
   graveyard_.clear();
   componentGraveyard_.clear();

@@ -110,6 +110,7 @@ class Scene {
   std::vector<std::unique_ptr<Component>> componentGraveyard_;
   std::vector<GameObject*> pendingDestroy_;
   bool startsPending_ = true;  // some enabled component may not have started yet
+  bool clearing_ = false;      // DestroyAll is killing every object
   int building_ = 0;           // while an asset tree is being built, components wait to wake up
   std::unordered_map<std::string, std::vector<GameObject*>, TextHash, std::equal_to<>> byName_;
 };
