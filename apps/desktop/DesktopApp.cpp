@@ -74,9 +74,9 @@ bool DesktopApp::Open(int width, int height, bool vsync, std::string* error,
   RememberWindowedPlace();
   if (placement && placement->fullscreen) ToggleFullscreen();
   SDL_StartTextInput();
-  scene_ = std::make_unique<SceneRenderer>();
+  scene_ = std::make_unique<render::SceneRenderer>();
   if (!scene_->Init(error)) return false;
-  interface_ = std::make_unique<InterfaceRenderer>();
+  interface_ = std::make_unique<render::InterfaceRenderer>();
   if (!interface_->Init(error)) return false;
   keel::Log::Info("renderer: " + RendererName() + ", video: " + driver);
   return true;
@@ -135,7 +135,7 @@ void DesktopApp::Draw() {
   engine.SetScreenSize(size);
   if (LocalizationManager::Exists())
     interface_->SetFace(
-        FaceForLanguage(static_cast<int>(LocalizationManager::Instance()->curLanguage)));
+        render::FaceForLanguage(static_cast<int>(LocalizationManager::Instance()->curLanguage)));
   scene_->Render(engine, w, h);
   interface_->Render(engine, w, h);
 }
@@ -157,7 +157,7 @@ bool DesktopApp::Screenshot(const std::string& path, std::string* error) {
         pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)), row,
         flipped.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(h - 1 - y)));
   SDL_GL_SwapWindow(window_);
-  return WritePng(path, w, h, flipped, error);
+  return render::WritePng(path, w, h, flipped, error);
 }
 
 void DesktopApp::HandleEvents() {

@@ -70,8 +70,8 @@ class DesktopApp {
 
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
-  std::unique_ptr<SceneRenderer> scene_;
-  std::unique_ptr<InterfaceRenderer> interface_;
+  std::unique_ptr<render::SceneRenderer> scene_;
+  std::unique_ptr<render::InterfaceRenderer> interface_;
   GameSession* session_ = nullptr;
   SdlAudioOutput* audio_ = nullptr;
   bool quit_ = false;

@@ -6,7 +6,7 @@
 #include <thai/thwbrk.h>
 #endif
 
-namespace Oxbeam::desktop {
+namespace Oxbeam::render {
 
 #ifdef OXBEAM_HAVE_LIBTHAI
 namespace {
@@ -44,4 +44,4 @@ std::vector<std::size_t> ThaiBreaker::Breaks(const std::u32string&) {
 }
 #endif
 
-}  // namespace Oxbeam::desktop
+}  // namespace Oxbeam::render

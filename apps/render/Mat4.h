@@ -6,7 +6,7 @@
 #include "engine/Quaternion.h"
 #include "engine/Vector.h"
 
-namespace Oxbeam::desktop {
+namespace Oxbeam::render {
 
 struct Mat4 {
   float m[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};  // m[col * 4 + row]
@@ -93,4 +93,4 @@ inline void NormalMatrix(const Mat4& a, float out[9]) {
     for (int col = 0; col < 3; ++col) out[col * 3 + row] = n[row][col] * inv;
 }
 
-}  // namespace Oxbeam::desktop
+}  // namespace Oxbeam::render

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-namespace Oxbeam::desktop {
+namespace Oxbeam::render {
 namespace {
 
 GLuint Compile(GLenum type, const char* source, std::string* error) {
@@ -50,4 +50,4 @@ GLuint BuildProgram(const char* vertexSource, const char* fragmentSource, std::s
   return 0;
 }
 
-}  // namespace Oxbeam::desktop
+}  // namespace Oxbeam::render

@@ -11,7 +11,7 @@
 #include "core/LocalizationManager.h"
 #include "engine/Json.h"
 
-namespace Oxbeam::desktop {
+namespace Oxbeam::render {
 namespace {
 
 // The language each column is shown in, for the CJK face it is drawn with.
@@ -84,4 +84,4 @@ TEST_F(GlyphCoverage, EveryLanguageColumnAndLanguageNameIsDrawable) {
 }
 
 }  // namespace
-}  // namespace Oxbeam::desktop
+}  // namespace Oxbeam::render

@@ -10,7 +10,7 @@
 #include "LineBreaks.h"
 #include "engine/Log.h"
 
-namespace Oxbeam::desktop {
+namespace Oxbeam::render {
 namespace {
 
 const char* kVertex = R"(#version 330 core
@@ -377,4 +377,4 @@ void UiPainter::Evict() {
   }
 }
 
-}  // namespace Oxbeam::desktop
+}  // namespace Oxbeam::render

@@ -6,7 +6,7 @@
 
 #include "engine/Mesh.h"
 
-namespace Oxbeam::desktop {
+namespace Oxbeam::render {
 
 struct Vertex {
   float px, py, pz;
@@ -16,4 +16,4 @@ struct Vertex {
 // Triangles, three vertices each.
 std::vector<Vertex> BuildPrimitive(keel::MeshShape shape);
 
-}  // namespace Oxbeam::desktop
+}  // namespace Oxbeam::render

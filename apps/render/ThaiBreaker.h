@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace Oxbeam::desktop {
+namespace Oxbeam::render {
 
 class ThaiBreaker {
  public:
@@ -16,4 +16,4 @@ class ThaiBreaker {
   static bool Available();
 };
 
-}  // namespace Oxbeam::desktop
+}  // namespace Oxbeam::render

@@ -17,7 +17,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 
-namespace Oxbeam::desktop {
+namespace Oxbeam::render {
 namespace {
 
 constexpr int kShadowSize = 1024;
@@ -386,4 +386,4 @@ void SceneRenderer::Render(keel::Engine& engine, int width, int height) {
   glDisable(GL_DEPTH_TEST);
 }
 
-}  // namespace Oxbeam::desktop
+}  // namespace Oxbeam::render

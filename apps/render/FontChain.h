@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace Oxbeam::desktop {
+namespace Oxbeam::render {
 
 // Which face of the CJK collection: the Han characters of each language look as its readers
 // expect them.
@@ -64,4 +64,4 @@ class FontChain {
 // Code points of UTF-8 text; a broken byte stands for itself.
 std::u32string DecodeUtf8(const std::string& text);
 
-}  // namespace Oxbeam::desktop
+}  // namespace Oxbeam::render

@@ -8,7 +8,7 @@
 #include <fontconfig/fontconfig.h>
 #endif
 
-namespace Oxbeam::desktop {
+namespace Oxbeam::render {
 namespace {
 
 // The faces in the collection's order: JP, KR, SC, TC, HK.
@@ -97,4 +97,4 @@ void ReleaseFontLookups() {
 #endif
 }
 
-}  // namespace Oxbeam::desktop
+}  // namespace Oxbeam::render

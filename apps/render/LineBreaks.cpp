@@ -3,7 +3,7 @@
 
 #include "ThaiBreaker.h"
 
-namespace Oxbeam::desktop {
+namespace Oxbeam::render {
 namespace {
 
 // Punctuation that stays with the character before it.
@@ -108,4 +108,4 @@ std::vector<std::vector<TextPiece>> WrapLine(
   return out;
 }
 
-}  // namespace Oxbeam::desktop
+}  // namespace Oxbeam::render

@@ -9,7 +9,7 @@
 
 #include "UiPainter.h"
 
-namespace Oxbeam::desktop {
+namespace Oxbeam::render {
 
 // The units a line may break between: words with their trailing spaces, and single wide
 // characters with the punctuation after them. Joined again they give the text back.
@@ -20,4 +20,4 @@ std::vector<std::string> BreakUnits(const std::string& utf8);
 std::vector<std::vector<TextPiece>> WrapLine(const std::vector<TextPiece>& line, float maxWidth,
                                              const std::function<float(const std::string&)>& width);
 
-}  // namespace Oxbeam::desktop
+}  // namespace Oxbeam::render

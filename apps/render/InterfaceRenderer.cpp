@@ -16,7 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 
-namespace Oxbeam::desktop {
+namespace Oxbeam::render {
 namespace {
 
 keel::Color Multiply(keel::Color a, keel::Color b) {
@@ -165,4 +165,4 @@ void InterfaceRenderer::Render(keel::Engine& engine, int width, int height) {
   painter_.End();
 }
 
-}  // namespace Oxbeam::desktop
+}  // namespace Oxbeam::render

@@ -5,7 +5,7 @@
 #include <array>
 #include <fstream>
 
-namespace Oxbeam::desktop {
+namespace Oxbeam::render {
 namespace {
 
 std::uint32_t Crc(const std::uint8_t* data, std::size_t n, std::uint32_t crc = 0xFFFFFFFFu) {
@@ -91,4 +91,4 @@ bool WritePng(const std::string& path, int width, int height, const std::vector<
   return true;
 }
 
-}  // namespace Oxbeam::desktop
+}  // namespace Oxbeam::render

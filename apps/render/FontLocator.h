@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-namespace Oxbeam::desktop {
+namespace Oxbeam::render {
 
 struct FontFile {
   std::string path;
@@ -20,4 +20,4 @@ std::optional<FontFile> FindFontWith(char32_t character);
 // Lets the font lookup library free what it holds (at the end of the run).
 void ReleaseFontLookups();
 
-}  // namespace Oxbeam::desktop
+}  // namespace Oxbeam::render

@@ -17,7 +17,7 @@ class Image;
 class Text;
 }  // namespace keel
 
-namespace Oxbeam::desktop {
+namespace Oxbeam::render {
 
 class InterfaceRenderer {
  public:
@@ -36,4 +36,4 @@ class InterfaceRenderer {
   UiPainter painter_;
 };
 
-}  // namespace Oxbeam::desktop
+}  // namespace Oxbeam::render

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-namespace Oxbeam::desktop {
+namespace Oxbeam::render {
 
 // rgb: width * height * 3 bytes, rows from the top. False with a reason on failure.
 bool WritePng(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgb,
               std::string* error);
 
-}  // namespace Oxbeam::desktop
+}  // namespace Oxbeam::render

@@ -17,7 +17,7 @@ class Engine;
 class GameObject;
 }  // namespace keel
 
-namespace Oxbeam::desktop {
+namespace Oxbeam::render {
 
 class SceneRenderer {
  public:
@@ -71,4 +71,4 @@ class SceneRenderer {
   keel::Vec3 lightDir_ = keel::Vec3{0.35f, -1.0f, 0.55f}.Normalized();
 };
 
-}  // namespace Oxbeam::desktop
+}  // namespace Oxbeam::render

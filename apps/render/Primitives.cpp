@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-namespace Oxbeam::desktop {
+namespace Oxbeam::render {
 namespace {
 
 constexpr int kSides = 16;
@@ -92,4 +92,4 @@ std::vector<Vertex> BuildPrimitive(keel::MeshShape shape) {
   return Box();
 }
 
-}  // namespace Oxbeam::desktop
+}  // namespace Oxbeam::render

@@ -5,7 +5,7 @@
 #include "LineBreaks.h"
 #include "ThaiBreaker.h"
 
-namespace Oxbeam::desktop {
+namespace Oxbeam::render {
 namespace {
 
 // Ten pixels a character.
@@ -68,4 +68,4 @@ TEST(LineBreaks, ColouredPiecesKeepTheirColoursAcrossLines) {
 }
 
 }  // namespace
-}  // namespace Oxbeam::desktop
+}  // namespace Oxbeam::render

@@ -7,7 +7,7 @@
 #include "FontLocator.h"
 #include "core/LocalizationManager.h"
 
-namespace Oxbeam::desktop {
+namespace Oxbeam::render {
 namespace {
 
 // Scripts that need their own shaping rules (marks above and below, ligatures).
@@ -167,4 +167,4 @@ std::vector<FontRun> FontChain::Runs(const std::string& text, int pixelSize,
   return runs;
 }
 
-}  // namespace Oxbeam::desktop
+}  // namespace Oxbeam::render

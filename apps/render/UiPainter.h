@@ -14,7 +14,7 @@
 #include "engine/Vector.h"
 #include "engine/ui/SpriteAtlas.h"
 
-namespace Oxbeam::desktop {
+namespace Oxbeam::render {
 
 struct PixelRect {
   float x = 0, y = 0, w = 0, h = 0;
@@ -96,4 +96,4 @@ class UiPainter {
   std::map<std::pair<std::string, int>, CachedText> texts_;
 };
 
-}  // namespace Oxbeam::desktop
+}  // namespace Oxbeam::render

@@ -5,9 +5,9 @@
 
 #include "Gl.h"
 
-namespace Oxbeam::desktop {
+namespace Oxbeam::render {
 
 // 0 on failure, with the compile or link log in *error.
 GLuint BuildProgram(const char* vertexSource, const char* fragmentSource, std::string* error);
 
-}  // namespace Oxbeam::desktop
+}  // namespace Oxbeam::render
