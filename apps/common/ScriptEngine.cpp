@@ -249,7 +249,7 @@ bool StoreValue(keel::Store& store, const std::string& key, const std::string& t
 keel::Json ScriptEngine::StoreCommand(const Args& args) {
   keel::Json answer;
   if (args.size() < 2)
-    return Fail("usage: store get KEY TYPE | store set KEY TYPE VALUE | store keys");
+    return Fail("usage: store get KEY TYPE | store set KEY TYPE VALUE | store keys | store digest");
   if (!RequireRunning(&answer)) return answer;
   keel::Store& store = session_.GetEngine()->GetStore();
   const std::string& verb = args[1];
@@ -258,6 +258,10 @@ keel::Json ScriptEngine::StoreCommand(const Args& args) {
     std::vector<std::string> keys = store.Keys();
     std::sort(keys.begin(), keys.end());
     return {{"ok", true}, {"keys", keys}};
+  }
+  if (verb == "digest") {
+    if (!Arity(args, 2, 2, "store digest", &answer)) return answer;
+    return {{"ok", true}, {"digest", store.DigestText()}, {"size", store.Size()}};
   }
   static const std::vector<std::string> kTypes = {"int", "float", "string", "double", "bool"};
   if ((verb != "get" && verb != "set") || args.size() < 4 ||

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <limits>
 #include <string_view>
@@ -19,7 +20,24 @@
 namespace keel {
 namespace {
 enum Kind : int { kInt = 0, kFloat = 1, kText = 2 };
+
+// FNV-1a over bytes, then a finishing mix: the digest must come out the same on every build and
+// machine, which std::hash does not promise. Integers are hashed in the machine's byte order,
+// little-endian on every platform the game ships on.
+constexpr std::uint64_t kHashBasis = 14695981039346656037ull;
+std::uint64_t HashBytes(std::uint64_t h, const void* data, std::size_t size) {
+  const auto* bytes = static_cast<const unsigned char*>(data);
+  for (std::size_t i = 0; i < size; ++i) h = (h ^ bytes[i]) * 1099511628211ull;
+  return h;
 }
+std::uint64_t MixBits(std::uint64_t h) {
+  h ^= h >> 33;
+  h *= 0xff51afd7ed558ccdull;
+  h ^= h >> 33;
+  h *= 0xc4ceb9fe1a85ec53ull;
+  return h ^ (h >> 33);
+}
+}  // namespace
 
 Store::Store() {
   static std::atomic<std::uint64_t> serials{0};
@@ -136,6 +154,7 @@ bool Store::Load(std::string* error) {
     slot->present = true;
     slot->value = std::move(value);
     slot->numberState = Slot::Number::Unknown;
+    Reckon(*slot);
   };
   int rc;
   int skipped = 0;
@@ -404,8 +423,10 @@ void Store::ForgetValues() {
     slot.present = slot.dirty = false;
     slot.value = Value{};
     slot.numberState = Slot::Number::Unknown;
+    slot.share = 0;
   }
   present_ = 0;
+  digest_ = 0;
   dirty_.clear();
   clearAll_ = false;
 }
@@ -423,6 +444,7 @@ Store::Key Store::Intern(std::string_view key) {
   }
   Slot& slot = slots_.emplace_back();
   slot.name = std::string(key);
+  slot.keyHash = HashBytes(kHashBasis, slot.name.data(), slot.name.size());
   index_.emplace(slot.name, &slot);
   return Key(&slot);
 }
@@ -445,7 +467,34 @@ void Store::Write(Key key, Value value) {
   slot->present = true;
   slot->value = std::move(value);
   slot->numberState = Slot::Number::Unknown;
+  Reckon(*slot);
   MarkDirty(*slot);
+}
+
+void Store::Reckon(Slot& slot) {
+  digest_ -= slot.share;
+  slot.share = 0;
+  if (!slot.present) return;
+  // The kind goes in with the value, so an int 1 and a text "1" differ.
+  std::uint64_t h = slot.keyHash ^ (0x9e3779b97f4a7c15ull * (slot.value.index() + 1));
+  if (const auto* i = std::get_if<std::int32_t>(&slot.value)) {
+    h = HashBytes(h, i, sizeof *i);
+  } else if (const auto* f = std::get_if<float>(&slot.value)) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, f, sizeof bits);
+    h = HashBytes(h, &bits, sizeof bits);
+  } else {
+    const std::string& text = std::get<std::string>(slot.value);
+    h = HashBytes(h, text.data(), text.size());
+  }
+  slot.share = MixBits(h);
+  digest_ += slot.share;
+}
+
+std::string Store::DigestText() const {
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(digest_));
+  return text;
 }
 
 void Store::SetInt(Key key, std::int32_t value) {
@@ -477,6 +526,7 @@ bool Store::DeleteKey(Key key) {
   slot->present = false;
   slot->value = Value{};
   slot->numberState = Slot::Number::Unknown;
+  Reckon(*slot);
   --present_;
   MarkDirty(*slot);
   return true;

@@ -144,6 +144,12 @@ class Store {
   void DeleteAll();
   std::vector<std::string> Keys() const;
   std::size_t Size() const { return present_; }
+  // A fingerprint of everything the store holds (every key with its kind and value), whatever
+  // order the keys were written in: two stores with equal contents have equal digests. Kept up
+  // to date at each write, so it costs nothing to read every frame.
+  std::uint64_t Digest() const { return digest_; }
+  // The digest as 16 hexadecimal digits.
+  std::string DigestText() const;
   std::size_t DirtyCount() const { return dirty_.size() + (clearAll_ ? 1 : 0); }
 
   // Writes every change since the last flush in one transaction. A failed write is rolled back
@@ -169,6 +175,8 @@ class Store {
     enum class Number : std::uint8_t { Unknown, Finite, None };
     mutable Number numberState = Number::Unknown;
     mutable double number = 0;
+    std::uint64_t keyHash = 0;  // of the name, worked out when the key is interned
+    std::uint64_t share = 0;    // what the key adds to the digest while it is present
   };
 
   // The slot of a key, if it was ever interned (no new slot).
@@ -176,6 +184,8 @@ class Store {
   static void WorkOutNumber(const Slot& slot);
   static bool IsPresent(const Slot& slot) { return slot.present; }
   void Write(Key key, Value value);
+  // Works out the slot's share of the digest again after its value or presence changed.
+  void Reckon(Slot& slot);
   void MarkDirty(Slot& slot);
   void ClearDirty();
   void ForgetValues();
@@ -193,6 +203,7 @@ class Store {
   std::unordered_map<std::string, Slot*, TextHash, std::equal_to<>> index_;
   std::vector<Slot*> dirty_;
   std::size_t present_ = 0;
+  std::uint64_t digest_ = 0;  // the sum of every present slot's share
   bool clearAll_ = false;
   bool damaged_ = false;   // the last open failed because the file is no good database
   int failedFlushes_ = 0;  // flushes failed in a row

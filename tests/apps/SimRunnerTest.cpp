@@ -101,6 +101,27 @@ TEST(SimRunner, CommandLineHelpVersionAndNamedErrors) {
   }
 }
 
+// The save's digest follows its values: a value changed and changed back gives the same digest.
+TEST(SimRunner, StoreDigestFollowsTheSave) {
+  testing::TempDir temp;
+  auto answers = RunSim(temp,
+                        "run 1\n"
+                        "store set probe int 1\n"
+                        "store digest\n"
+                        "store set probe int 2\n"
+                        "store digest\n"
+                        "store set probe int 1\n"
+                        "store digest\n"
+                        "store digest now\n");
+  ASSERT_EQ(answers.size(), 8u);
+  const std::string first = answers[2]["digest"];
+  EXPECT_EQ(first.size(), 16u);
+  EXPECT_NE(answers[4]["digest"], first);
+  EXPECT_EQ(answers[6]["digest"], first);
+  EXPECT_EQ(answers[6]["size"], answers[2]["size"]);
+  EXPECT_FALSE(answers[7]["ok"]);
+}
+
 TEST(SimRunner, QuitClockLaunchIsAPlayerComingBack) {
   testing::TempDir temp;
   auto answers = RunSim(temp,

@@ -4,7 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <fstream>
+#include <functional>
 
 #include "engine/Log.h"
 #include "engine/Store.h"
@@ -92,6 +94,59 @@ TEST_F(StoreTest, ChangesReachTheFileOnlyWhenFlushed) {
   Store third;
   ASSERT_TRUE(third.Open(File()));
   EXPECT_EQ(third.Keys(), std::vector<std::string>{"fresh"});
+}
+
+// The digest tells contents apart and nothing else: the order of writes, a key written and
+// deleted again, and reopening the save leave it as it was; any other value, kind or key moves it.
+TEST_F(StoreTest, DigestFollowsTheContentsAlone) {
+  Store store;
+  ASSERT_TRUE(store.Open(File()));
+  const std::uint64_t empty = store.Digest();
+  store.SetInt("lv", 3);
+  store.SetFloat("speed", 0.5f);
+  store.SetString("Money", "137");
+  const std::uint64_t three = store.Digest();
+  EXPECT_EQ(store.DigestText().size(), 16u);
+
+  Store other;  // the same values written the other way round, with a detour
+  other.SetString("Money", "1");
+  other.SetInt("temp", 9);
+  other.SetFloat("speed", 0.5f);
+  other.SetString("Money", "137");
+  other.DeleteKey("temp");
+  other.SetInt("lv", 3);
+  EXPECT_EQ(other.Digest(), three);
+
+  struct Change {
+    const char* what;
+    std::function<void(Store&)> apply;
+  };
+  const Change changes[] = {
+      {"another int", [](Store& s) { s.SetInt("lv", 4); }},
+      {"the same number as a text", [](Store& s) { s.SetString("lv", "3"); }},
+      {"a float bit", [](Store& s) { s.SetFloat("speed", std::nextafter(0.5f, 1.0f)); }},
+      {"another text", [](Store& s) { s.SetString("Money", "138"); }},
+      {"a key more", [](Store& s) { s.SetString("extra", ""); }},
+      {"a key less", [](Store& s) { s.DeleteKey("speed"); }},
+      {"everything gone", [](Store& s) { s.DeleteAll(); }},
+  };
+  for (const Change& change : changes) {
+    Store copy;
+    copy.SetInt("lv", 3);
+    copy.SetFloat("speed", 0.5f);
+    copy.SetString("Money", "137");
+    change.apply(copy);
+    EXPECT_NE(copy.Digest(), three) << change.what;
+  }
+  store.DeleteAll();
+  EXPECT_EQ(store.Digest(), empty);
+  store.SetString("Money", "137");
+  store.SetFloat("speed", 0.5f);
+  store.SetInt("lv", 3);
+  store.Close();
+  Store reopened;
+  ASSERT_TRUE(reopened.Open(File()));
+  EXPECT_EQ(reopened.Digest(), three) << "the values read back from the file";
 }
 
 TEST_F(StoreTest, DamagedSaveIsMovedAsideAndPlayStartsFresh) {
