@@ -8,7 +8,9 @@
 #include "GameSession.h"
 #include "Gl.h"
 #include "PngWriter.h"
+#include "ScreenCapture.h"
 #include "SdlAudioOutput.h"
+#include "TtfTextRasterizer.h"
 #include "core/LocalizationManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -76,7 +78,8 @@ bool DesktopApp::Open(int width, int height, bool vsync, std::string* error,
   SDL_StartTextInput();
   scene_ = std::make_unique<render::SceneRenderer>();
   if (!scene_->Init(error)) return false;
-  interface_ = std::make_unique<render::InterfaceRenderer>();
+  interface_ =
+      std::make_unique<render::InterfaceRenderer>(std::make_unique<render::TtfTextRasterizer>());
   if (!interface_->Init(error)) return false;
   keel::Log::Info("renderer: " + RendererName() + ", video: " + driver);
   return true;
@@ -145,19 +148,10 @@ bool DesktopApp::Screenshot(const std::string& path, std::string* error) {
   glFinish();
   keel::Vec2 size = DrawableSize();
   int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
-  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 3);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadBuffer(GL_BACK);
-  glReadPixels(0, 0, w, h, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-  // GL rows run bottom-up, PNG rows top-down.
-  std::vector<std::uint8_t> flipped(pixels.size());
-  std::size_t row = static_cast<std::size_t>(w) * 3;
-  for (int y = 0; y < h; ++y)
-    std::copy_n(
-        pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)), row,
-        flipped.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(h - 1 - y)));
+  std::vector<std::uint8_t> rgb = render::ReadRgbTopDown(w, h);
   SDL_GL_SwapWindow(window_);
-  return render::WritePng(path, w, h, flipped, error);
+  return render::WritePng(path, w, h, rgb, error);
 }
 
 void DesktopApp::HandleEvents() {

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "FontLocator.h"
-#include "core/LocalizationManager.h"
 
 namespace Oxbeam::render {
 namespace {
@@ -44,19 +43,6 @@ bool Has(TTF_Font* font, char32_t cp) {
 }
 
 }  // namespace
-
-CjkFace FaceForLanguage(int languageCode) {
-  switch (static_cast<LanguageCode>(languageCode)) {
-    case LanguageCode::Japanese:
-      return CjkFace::Japanese;
-    case LanguageCode::Korean:
-      return CjkFace::Korean;
-    case LanguageCode::ChineseTraditional:
-      return CjkFace::TraditionalChinese;
-    default:
-      return CjkFace::SimplifiedChinese;
-  }
-}
 
 std::u32string DecodeUtf8(const std::string& text) {
   std::u32string out;

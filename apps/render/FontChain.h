@@ -11,14 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "TextRasterizer.h"
+
 namespace Oxbeam::render {
-
-// Which face of the CJK collection: the Han characters of each language look as its readers
-// expect them.
-enum class CjkFace { Japanese = 0, Korean = 1, SimplifiedChinese = 2, TraditionalChinese = 3 };
-
-// The face that shows a language's texts (a language code of the game's language table).
-CjkFace FaceForLanguage(int languageCode);
 
 struct FontRun {
   TTF_Font* font = nullptr;

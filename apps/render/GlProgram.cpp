@@ -6,9 +6,18 @@
 namespace Oxbeam::render {
 namespace {
 
+#ifdef __EMSCRIPTEN__
+const char* kVersion =
+    "#version 300 es\nprecision highp float;\nprecision highp int;\n"
+    "precision highp sampler2D;\n";
+#else
+const char* kVersion = "#version 330 core\n";
+#endif
+
 GLuint Compile(GLenum type, const char* source, std::string* error) {
   GLuint shader = glCreateShader(type);
-  glShaderSource(shader, 1, &source, nullptr);
+  const char* parts[] = {kVersion, source};
+  glShaderSource(shader, 2, parts, nullptr);
   glCompileShader(shader);
   GLint ok = 0;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);

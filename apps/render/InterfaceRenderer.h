@@ -3,6 +3,7 @@
 // drawing order, with canvas-group alpha, fills and scroll clipping.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "UiPainter.h"
@@ -21,6 +22,8 @@ namespace Oxbeam::render {
 
 class InterfaceRenderer {
  public:
+  // Texts are drawn by the front-end's text back-end.
+  explicit InterfaceRenderer(std::unique_ptr<TextRasterizer> text) : painter_(std::move(text)) {}
   bool Init(std::string* error) { return painter_.Init(error); }
   bool HasFont() const { return painter_.HasFont(); }
   // Texts are drawn in the CJK face of the language shown.

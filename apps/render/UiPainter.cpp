@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "FontLocator.h"
 #include "GlProgram.h"
 #include "LineBreaks.h"
 #include "engine/Log.h"
@@ -13,7 +12,7 @@
 namespace Oxbeam::render {
 namespace {
 
-const char* kVertex = R"(#version 330 core
+const char* kVertex = R"(
 layout(location = 0) in vec2 aCorner;
 uniform vec4 uRect;      // x, y, w, h in pixels
 uniform vec2 uScreen;
@@ -25,7 +24,7 @@ void main() {
 }
 )";
 
-const char* kFragment = R"(#version 330 core
+const char* kFragment = R"(
 in vec2 vLocal;
 uniform vec4 uRect;
 uniform vec4 uColour;
@@ -96,9 +95,6 @@ constexpr long long kEvictAfterFrames = 300;
 
 UiPainter::~UiPainter() {
   for (auto& [key, t] : texts_) glDeleteTextures(1, &t.texture);
-  fonts_.Close();  // the fonts close before the library does
-  if (TTF_WasInit()) TTF_Quit();
-  ReleaseFontLookups();
   if (vbo_) glDeleteBuffers(1, &vbo_);
   if (vao_) glDeleteVertexArrays(1, &vao_);
   if (program_) glDeleteProgram(program_);
@@ -117,23 +113,17 @@ bool UiPainter::Init(std::string* error) {
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
   glBindVertexArray(0);
 
-  if (TTF_Init() != 0) {
-    fontProblem_ = std::string("SDL_ttf cannot start: ") + TTF_GetError();
-  } else {
-    fonts_.Init(CjkFace::SimplifiedChinese, &fontProblem_);
-    int major = 0, minor = 0, patch = 0;
-    TTF_GetHarfBuzzVersion(&major, &minor, &patch);
-    keel::Log::Info(major == 0 && minor == 0
-                        ? std::string("text: SDL_ttf without HarfBuzz; complex scripts unshaped")
-                        : "text: shaped by HarfBuzz " + std::to_string(major) + "." +
-                              std::to_string(minor) + "." + std::to_string(patch));
+  if (!text_) {
+    fontProblem_ = "no text back-end; texts are not drawn";
+  } else if (!text_->Start(&fontProblem_) && fontProblem_.empty()) {
+    fontProblem_ = "no font; texts are not drawn";
   }
   if (!fontProblem_.empty()) keel::Log::Error("font: " + fontProblem_);
   return true;
 }
 
 void UiPainter::SetFace(CjkFace face) {
-  if (!fonts_.SetFace(face)) return;
+  if (!text_ || !text_->SetFace(face)) return;
   for (auto& [key, t] : texts_) glDeleteTextures(1, &t.texture);
   texts_.clear();
 }
@@ -241,68 +231,27 @@ const UiPainter::CachedText* UiPainter::Rendered(const std::string& text, int pi
     it->second.lastUsed = frame_;
     return &it->second;
   }
-  SDL_Surface* rendered = RenderRuns(fonts_.Runs(text, pixelSize));
-  if (!rendered) return nullptr;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ABGR8888, 0);
-  SDL_FreeSurface(rendered);
-  if (!rgba) return nullptr;
+  TextBitmap bitmap;
+  if (!text_->Render(text, pixelSize, &bitmap) || bitmap.width <= 0 || bitmap.height <= 0)
+    return nullptr;
   CachedText cached;
-  cached.w = rgba->w;
-  cached.h = rgba->h;
+  cached.w = bitmap.width;
+  cached.h = bitmap.height;
   cached.lastUsed = frame_;
   glGenTextures(1, &cached.texture);
   glBindTexture(GL_TEXTURE_2D, cached.texture);
-  glPixelStorei(GL_UNPACK_ROW_LENGTH, rgba->pitch / 4);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, rgba->w, rgba->h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               rgba->pixels);
-  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA,
+               GL_UNSIGNED_BYTE, bitmap.rgba.data());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  SDL_FreeSurface(rgba);
   return &(texts_[key] = cached);
 }
 
-SDL_Surface* UiPainter::RenderRuns(const std::vector<FontRun>& runs) {
-  const SDL_Color white{255, 255, 255, 255};
-  std::vector<SDL_Surface*> parts;
-  int width = 0, ascent = 0, descent = 0;
-  for (const FontRun& run : runs) {
-    if (run.script) TTF_SetFontScriptName(run.font, run.script);
-    SDL_Surface* part = TTF_RenderUTF8_Blended(run.font, run.text.c_str(), white);
-    if (!part) continue;
-    parts.push_back(part);
-    width += part->w;
-    ascent = std::max(ascent, TTF_FontAscent(run.font));
-    descent = std::max(descent, part->h - TTF_FontAscent(run.font));
-  }
-  if (parts.size() == 1) return parts.front();
-  SDL_Surface* whole = nullptr;
-  if (!parts.empty() && width > 0)
-    whole =
-        SDL_CreateRGBSurfaceWithFormat(0, width, ascent + descent, 32, SDL_PIXELFORMAT_ARGB8888);
-  int x = 0;
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    if (whole) {
-      SDL_SetSurfaceBlendMode(parts[i], SDL_BLENDMODE_NONE);
-      SDL_Rect at{x, ascent - TTF_FontAscent(runs[i].font), parts[i]->w, parts[i]->h};
-      SDL_BlitSurface(parts[i], nullptr, whole, &at);
-      x += parts[i]->w;
-    }
-    SDL_FreeSurface(parts[i]);
-  }
-  return whole;
-}
-
 float UiPainter::Width(const std::string& text, int pixelSize) {
-  float total = 0;
-  for (const FontRun& run : fonts_.Runs(text, pixelSize)) {
-    int w = 0, h = 0;
-    if (run.script) TTF_SetFontScriptName(run.font, run.script);
-    if (TTF_SizeUTF8(run.font, run.text.c_str(), &w, &h) == 0) total += static_cast<float>(w);
-  }
-  return total;
+  return text_->Width(text, pixelSize);
 }
 
 std::vector<std::vector<TextPiece>> UiPainter::Wrap(const std::vector<TextPiece>& line,
@@ -335,9 +284,8 @@ void UiPainter::Text(const std::vector<TextPiece>& pieces, float pixelSize, cons
       for (auto& part : Wrap(line, size, rect.w)) wrapped.push_back(std::move(part));
     lines = std::move(wrapped);
   }
-  TTF_Font* font = fonts_.Main(size);
-  if (!font) return;
-  float lineHeight = static_cast<float>(TTF_FontLineSkip(font));
+  float lineHeight = text_->LineHeight(size);
+  if (lineHeight <= 0) return;
   float block = lineHeight * static_cast<float>(lines.size());
   float top = valign == VerticalAlignment::Top      ? rect.y + rect.h
               : valign == VerticalAlignment::Bottom ? rect.y + block

@@ -1,16 +1,14 @@
 // 2D drawing in window pixels (origin bottom-left): shaped rectangles with borders and partial
-// fills, and text through SDL_ttf (shaped by HarfBuzz where SDL_ttf has it), cached as one
-// texture per string and size.
+// fills, and text from the front-end's text back-end, cached as one texture per string and size.
 #pragma once
 
-#include <SDL_ttf.h>
-
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "FontChain.h"
 #include "Gl.h"
+#include "TextRasterizer.h"
 #include "engine/Vector.h"
 #include "engine/ui/SpriteAtlas.h"
 
@@ -44,14 +42,14 @@ enum class VerticalAlignment { Top, Middle, Bottom };
 
 class UiPainter {
  public:
-  UiPainter() = default;
+  explicit UiPainter(std::unique_ptr<TextRasterizer> text) : text_(std::move(text)) {}
   UiPainter(const UiPainter&) = delete;
   UiPainter& operator=(const UiPainter&) = delete;
   ~UiPainter();
 
   // Shaders and the font; a missing font is reported and texts are left out.
   bool Init(std::string* error);
-  bool HasFont() const { return !fonts_.MainPath().empty(); }
+  bool HasFont() const { return text_ && text_->Ready(); }
   // The CJK face of the language shown; texts drawn so far are drawn again.
   void SetFace(CjkFace face);
   const std::string& FontProblem() const { return fontProblem_; }
@@ -79,8 +77,6 @@ class UiPainter {
     int w = 0, h = 0;
     long long lastUsed = 0;
   };
-  // One texture per text: its runs (one font each) side by side on a shared baseline.
-  SDL_Surface* RenderRuns(const std::vector<FontRun>& runs);
   const CachedText* Rendered(const std::string& text, int pixelSize);
   float Width(const std::string& text, int pixelSize);
   std::vector<std::vector<TextPiece>> Wrap(const std::vector<TextPiece>& line, int pixelSize,
@@ -92,7 +88,7 @@ class UiPainter {
   int width_ = 1, height_ = 1;
   long long frame_ = 0;
   std::string fontProblem_;
-  FontChain fonts_;
+  std::unique_ptr<TextRasterizer> text_;
   std::map<std::pair<std::string, int>, CachedText> texts_;
 };
 
