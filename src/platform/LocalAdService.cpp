@@ -81,6 +81,8 @@ void LocalAdService::ShowRewarded(const std::string& placement, std::function<vo
     onCompleted_ = std::move(onCompleted);
     onFailed_ = std::move(onFailed);
     if (Open(Kind::Rewarded, placement, script)) return;
+    // The callback was handed to the screen that never opened: take it back to tell the caller.
+    onFailed = std::move(onFailed_);
     onCompleted_ = nullptr;
     onFailed_ = nullptr;
     refused = "no game is running to show it in";

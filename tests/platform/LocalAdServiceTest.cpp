@@ -155,6 +155,18 @@ TEST_F(LocalAds, TheAppEndingDuringAViewTellsNobody) {
   EXPECT_TRUE(local_.IsRewardedReady());
 }
 
+TEST_F(LocalAds, AViewWithNowhereToShowItsScreenFailsAndTellsTheCaller) {
+  Quit();
+  local_.ShowRewarded(
+      "JL_DoubleIncome", [this] { ++completed_; }, [this] { ++failed_; });
+  EXPECT_EQ(failed_, 1);
+  EXPECT_EQ(completed_, 0);
+  EXPECT_FALSE(local_.Showing());
+  EXPECT_TRUE(keel::Log::Contains(
+      keel::LogLevel::Warning,
+      "ads: no game is running to show it in (JL_DoubleIncome), the view failed"));
+}
+
 TEST_F(LocalAds, AClockSetBackNeverKeepsTheNextViewLoading) {
   ShowRewarded();
   Run(3);
