@@ -9,10 +9,13 @@
 namespace Oxbeam {
 
 GameSession::GameSession(SessionOptions options, Clock& clock, DeviceInfo& device)
-    : options_(std::move(options)), clock_(clock), device_(device) {}
+    : options_(std::move(options)), clock_(clock), device_(device) {
+  if (options_.localAds) ads_ = std::make_unique<LocalAdService>(options_.dataDir);
+}
 
 GameSession::~GameSession() {
   Quit();
+  if (ads_ && &Platform::GetAdService() == ads_.get()) Platform::SetAdService(nullptr);
 }
 
 bool GameSession::Launch() {
@@ -25,6 +28,7 @@ bool GameSession::Launch() {
   }
   Platform::SetClock(&clock_);
   Platform::SetDevice(&device_);
+  if (ads_) Platform::SetAdService(ads_.get());
   keel::EngineOptions engineOptions;
   engineOptions.assetRoot = options_.assets;
   engineOptions.saveFile = SaveFile();

@@ -7,6 +7,7 @@
 
 #include "SaveFolderLock.h"
 #include "engine/Engine.h"
+#include "platform/LocalAdService.h"
 
 namespace Oxbeam {
 
@@ -17,6 +18,9 @@ struct SessionOptions {
   std::filesystem::path assets;
   std::filesystem::path dataDir;  // the save lives in dataDir/save.db
   std::uint64_t seed = 1;
+  // The advertising service a player gets: the in-game advertisement screen and the analytics
+  // file in the save folder. Tests that script their own service leave it off.
+  bool localAds = false;
 };
 
 class GameSession {
@@ -40,12 +44,15 @@ class GameSession {
   std::filesystem::path SaveFile() const { return options_.dataDir / "save.db"; }
   const SessionOptions& Options() const { return options_; }
   int Launches() const { return launches_; }
+  // The session's own advertising service (localAds), else nothing.
+  LocalAdService* Ads() const { return ads_.get(); }
 
  private:
   SessionOptions options_;
   Clock& clock_;
   DeviceInfo& device_;
   SaveFolderLock lock_;
+  std::unique_ptr<LocalAdService> ads_;
   std::unique_ptr<keel::Engine> engine_;
   int launches_ = 0;
 };

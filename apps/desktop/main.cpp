@@ -28,7 +28,6 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISystem.h"
 #include "platform/FakeClock.h"
-#include "platform/LocalAdService.h"
 #include "platform/Platform.h"
 #include "platform/RealClock.h"
 
@@ -111,6 +110,7 @@ void ReportFrames(const Oxbeam::desktop::DesktopApp& app) {
 int main(int argc, char** argv) {
   Oxbeam::CommandLine line;
   line.session.assets = OXBEAM_DEFAULT_ASSETS;
+  line.session.localAds = true;
   int width = 540, height = 960;
   bool sizeGiven = false;
   CLI::App cli{
@@ -183,8 +183,6 @@ int main(int argc, char** argv) {
   Oxbeam::Platform::SetAudio(&audio);
   Oxbeam::desktop::SdlUrlOpener urlOpener;
   Oxbeam::Platform::SetUrlOpener(&urlOpener);
-  Oxbeam::LocalAdService ads(options.dataDir);
-  Oxbeam::Platform::SetAdService(&ads);
 
   app.Attach(&session, &audio);
   if (!session.Launch()) return 1;
@@ -228,6 +226,5 @@ int main(int argc, char** argv) {
     std::cerr << "oxbeam: " << error << "\n";
   Oxbeam::Platform::SetAudio(nullptr);  // the output goes before the platform does
   Oxbeam::Platform::SetUrlOpener(nullptr);
-  Oxbeam::Platform::SetAdService(nullptr);
   return failures == 0 ? 0 : 4;
 }

@@ -35,6 +35,7 @@ std::filesystem::path FreshDataDir() {
 int main(int argc, char** argv) {
   Oxbeam::CommandLine line;
   line.session.assets = OXBEAM_DEFAULT_ASSETS;
+  line.session.localAds = true;
   line.script = "-";
   CLI::App app{
       "oxbeam-sim: the game headless. Reads one command a line (run, clock, background, "

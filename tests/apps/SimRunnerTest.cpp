@@ -145,6 +145,53 @@ TEST(SimRunner, QuitClockLaunchIsAPlayerComingBack) {
   EXPECT_TRUE(sawLine);
 }
 
+// The runner plays with the advertising service a player has: the guide's start goes to the
+// analytics file, a scripted failed view of the double-income offer grants nothing, and a view
+// played through its countdown grants once the player closes its screen.
+TEST(SimRunner, AdvertisementsPlayOnTheLocalServiceWithItsScreenAndAnalytics) {
+  testing::TempDir temp;
+  auto answers = RunSim(temp,
+                        "run 4\n"
+                        "store set GuideID新手引导 int 1\n"
+                        "store set 解锁所有建筑的点击区域 bool true\n"
+                        "quit\n"
+                        "launch\n"
+                        "run 4\n"
+                        "click UImain/Boosts/Button_DoubleM\n"
+                        "run 1\n"
+                        "ads fail\n"
+                        "click DoubleRewardUI/Bg/Button_AD\n"
+                        "run 1\n"
+                        "ui\n"
+                        "store get 玩家双倍奖励结束时间 double\n"
+                        "store get 玩家收益倍数 int\n"
+                        "run 4\n"
+                        "click DoubleRewardUI/Bg/Button_AD\n"
+                        "run 1\n"
+                        "click AdScreen/CloseBtn\n"
+                        "run 5\n"
+                        "click AdScreen/CloseBtn\n"
+                        "run 0.5\n"
+                        "store get 玩家收益倍数 int\n");
+  ASSERT_EQ(answers.size(), 22u);
+  EXPECT_EQ(answers[8]["next"], "fail") << answers[8];
+  std::vector<std::string> open;
+  for (const auto& panel : answers[11]["panels"]) open.push_back(panel["name"]);
+  EXPECT_EQ(open, (std::vector<std::string>{"UImain", "DoubleRewardUI"})) << answers[11];
+  EXPECT_TRUE(answers[12]["value"].is_null()) << "no double income after a failed view";
+  EXPECT_TRUE(answers[13]["value"].is_null());
+  EXPECT_FALSE(answers[17]["ok"]) << "the screen cannot close before its countdown has run";
+  EXPECT_TRUE(answers[19]["ok"]) << answers[19];
+  EXPECT_EQ(answers[21]["value"], 2) << "the view watched to the end doubles the income";
+
+  std::ifstream analytics(temp.Path() / "data" / "analytics.jsonl");
+  std::vector<keel::Json> lines;
+  for (std::string line; std::getline(analytics, line);) lines.push_back(keel::Json::parse(line));
+  ASSERT_FALSE(lines.empty()) << "no analytics.jsonl in the save folder";
+  EXPECT_EQ(lines[0]["name"], "guide_start");
+  EXPECT_EQ(lines[0]["values"], keel::Json::array({"guideName", "新手引导"}));
+}
+
 }  // namespace
 }  // namespace Oxbeam
 
