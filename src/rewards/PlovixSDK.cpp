@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "core/GameDataManager.h"
+#include "core/GameEntry.h"
+#include "core/TipsManager.h"
 #include "engine/Log.h"
 #include "platform/AdService.h"
 #include "platform/Platform.h"
@@ -24,7 +26,9 @@ void PlovixSDK::ShowRewardAds(AdsType adsType, AdResult result) {
   AdService& ads = Platform::GetAdService();
   std::string placement = AdsTypeName(adsType);
   if (!ads.IsRewardedReady()) {
-    keel::Log::Warning("激励广告未准备好");
+    keel::Log::Warning(kRewardedNotReady);
+    // The player tapped for a reward: say why nothing plays (the next one loads in a moment).
+    if (TipsManager* tips = GameEntry::Tips()) tips->ShowTips(kRewardedNotReady);
     if (result) result(false);
     return;
   }

@@ -7,6 +7,9 @@ namespace Oxbeam {
 
 class PlovixSDK : public ISDKProxy {
  public:
+  // Logged, and shown to the player as a tip, when a rewarded advertisement is not ready.
+  static constexpr const char* kRewardedNotReady = "激励广告未准备好";
+
   void Init(std::function<void(bool)> result) override;
   // Clears the save (and its backup) through the store facade.
   void ClearUserData() override;

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "core/TipsManager.h"
 #include "core/UtilExtension.h"
 #include "engine/ui/Button.h"
 #include "rewards/DoubleRewardUI.h"
@@ -99,6 +100,30 @@ TEST_F(RewardOffers, ACompletedViewGrantsAndAFailedOneChangesNothing) {
                                       "JL_MoreMoney", "JL_MoreMoney", "JL_MoreMoney",
                                       "JL_MoreDiamond", "JL_MoreDiamond", "JL_MoreDiamond",
                                       "JL_TimeHalf", "JL_TimeHalf", "JL_TimeHalf"}));
+}
+
+// For a few seconds after an advertisement closed the next one still loads: a tap on an offer
+// then tells the player why nothing plays, grants nothing, and leaves the offer open.
+TEST_F(RewardOffers, AnAdvertisementStillLoadingIsToldToThePlayer) {
+  ads_.rewardedReady = false;
+  for (const Offer& offer : Offers()) {
+    SCOPED_TRACE(offer.panel);
+    offer.open(*this);
+    GameEntry::Tips()->txtMsg->SetText("");
+    Wallet before = Now();
+    ASSERT_TRUE(Click(std::string(offer.panel) + "/Bg/" + offer.claim));
+    EXPECT_EQ(GameEntry::Tips()->txtMsg->PlainText(),
+              "The ad is not ready yet, try again in a moment");
+    Wallet after = Now();
+    EXPECT_EQ(after.money, before.money);
+    EXPECT_EQ(after.diamond, before.diamond);
+    EXPECT_EQ(after.bs, before.bs);
+    EXPECT_EQ(after.timeHalfNum, before.timeHalfNum);
+    EXPECT_NE(Panel(offer.panel), nullptr);
+    ASSERT_TRUE(Click(std::string(offer.panel) + "/Bg/CloseBtn"));
+    Run(1);
+  }
+  EXPECT_TRUE(ads_.rewardedShown.empty());
 }
 
 TEST_F(RewardOffers, DoubleIncomeGrowsBy10MinutesUpTo30) {

@@ -272,12 +272,18 @@ SCREEN_TEXTS = [
     ("跳过等级", "Max level"), ("跳过船只", "Skip ahead"), ("大视野", "Wide view"),
     ("默认视野", "Normal view"), ("主界面", "Main screen"), ("清除数据", "Clear data"),
     ("清空", "Clear"),
+    ("清除全部数据？", "Clear all data?"),
+    ("所有进度都会被删除，包括备份。此操作无法撤销。",
+     "All progress is deleted, backups included. This cannot be undone."),
+    ("全部清除", "Clear all"),
 ]
 PANEL_TEXTS += SCREEN_TEXTS
 
 # Texts whose key is not their Chinese wording: (key, Chinese, English).
 KEYED_TEXTS = [
     ("/min", "/分钟", "/min"),
+    # The tip for a tap while the next rewarded advertisement still loads.
+    ("激励广告未准备好", "广告还没准备好，请稍后再试", "The ad is not ready yet, try again in a moment"),
 ]
 # The tutorial's dialogs (assets/Guides/新手引导.json), in the order a new player sees them.
 GUIDE_TEXTS = [
@@ -497,6 +503,7 @@ _S2T_PAIRS = (
     " 吗嗎 宝寶 欢歡 验驗"
     " 础礎 观觀"
     " 两兩 几幾 边邊 铲鏟 马馬"
+    " 没沒 试試 删刪 销銷"
 )
 S2T = {}
 for _pair in _S2T_PAIRS.split():
