@@ -6,7 +6,7 @@
 namespace Oxbeam {
 
 struct TestConfig {
-  bool ShowTestButton = true;
+  bool ShowTestButton = false;  // off for players: developers come in through the settings
   bool AdOpen = false;
   bool ShowFPS = false;
   bool ShowConsole = false;

@@ -41,7 +41,11 @@ keel::Button* CloseButtonOf(keel::GameObject* object) {
 
 bool BackButton::Press() {
   if (UIGM* gm = UIGM::Instance; gm && gm->IsGMPanelShown()) {
-    gm->HideGMPanel();
+    // An open question is answered "no" first; the panel goes with the next press.
+    if (gm->IsClearConfirmShown())
+      gm->CancelClearData();
+    else
+      gm->HideGMPanel();
     return true;
   }
   if (GuideWaits()) return false;

@@ -67,6 +67,8 @@ void UIGM::Awake() {
   objLogTool = body->Find("objLogTool");
   objGMPanel = body->Find("objGMPanel");
   Connect = body->Find("objGMPanel/Bg/Connect");
+  objClearConfirm = body->Find("objGMPanel/ClearConfirm");
+  if (!objClearConfirm) keel::Log::Error("开发者面板缺少控件:objGMPanel/ClearConfirm");
   txtFPS = Part<keel::Text>("objGMPanel/Bg/Connect/btnFPS/Label");
   txtLog = Part<keel::Text>("objGMPanel/Bg/Connect/btnLog/Label");
   txtAds = Part<keel::Text>("objGMPanel/Bg/Connect/btnAds/Label");
@@ -98,6 +100,8 @@ void UIGM::Awake() {
   Bind("objGMPanel/Bg/Connect/btnSkipLv", &UIGM::SkipLv);
   Bind("objGMPanel/Bg/Connect/btnSkipShip", &UIGM::SkipShip);
   Bind("objGMPanel/Bg/Connect/btnClearData", &UIGM::ClearData);
+  Bind("objGMPanel/ClearConfirm/Box/btnClear", &UIGM::ConfirmClearData);
+  Bind("objGMPanel/ClearConfirm/Box/btnCancel", &UIGM::CancelClearData);
   Bind("objGMPanel/Bg/btnClose", &UIGM::HideGMPanel);
   if (speed) speed->onValueChanged.AddListener([this](float v) { OnSpeedChange(v); });
 }
@@ -114,6 +118,7 @@ void UIGM::Start() {
   }
   if (objLogTool) objLogTool->SetActive(isShowLog);
   if (objGMPanel) objGMPanel->SetActive(false);
+  CancelClearData();
   if (fpsCounter_) fpsCounter_->GetGameObject()->SetActive(isShowFPS);
   RefreshSwitchLabels();
 }
@@ -167,6 +172,7 @@ void UIGM::ShowGMPanel() {
 
 void UIGM::HideGMPanel() {
   if (!objGMPanel) return;
+  CancelClearData();
   objGMPanel->SetActive(false);
   if (_needLockCameraTouch)
     if (CameraManager* camera = GameEntry::Camera()) camera->EnableCameraTouch(true);
@@ -371,8 +377,24 @@ void UIGM::SkipShip() {
 }
 
 void UIGM::ClearData() {
+  // Without its question the save is never wiped: one stray tap must not end a game.
+  if (objClearConfirm) objClearConfirm->SetActive(true);
+}
+
+bool UIGM::IsClearConfirmShown() const {
+  return objClearConfirm && objClearConfirm->ActiveInHierarchy();
+}
+
+void UIGM::ConfirmClearData() {
+  if (!IsClearConfirmShown()) return;
+  objClearConfirm->SetActive(false);
+  keel::Log::Info("开发者面板:清除全部数据");
   GameEntry::SDK()->ClearUserData();
   GetEngine().RequestQuit();
+}
+
+void UIGM::CancelClearData() {
+  if (objClearConfirm) objClearConfirm->SetActive(false);
 }
 
 // ---- frame-rate counter ---------------------------------------------------------------------

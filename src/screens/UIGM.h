@@ -1,7 +1,8 @@
 // The developer panel: a scene component present from start-up that shows and hides its own
 // panel body (not through the panel manager). It sets money, diamonds, the task position and the
 // game speed, skips the guide and progression, switches advertisements between real and test
-// mode, shows a frame-rate counter and the log console, hides the interface and clears the save.
+// mode, shows a frame-rate counter and the log console, hides the interface and clears the save
+// (after asking).
 #pragma once
 
 #include <optional>
@@ -54,12 +55,18 @@ class UIGM : public keel::Component {
   void skipyd();
   void SkipLv();
   void SkipShip();
+  // Asks first: the question covers the panel until it is answered.
   void ClearData();
+  // The answers: wipe the save and its backups and quit, or keep everything.
+  void ConfirmClearData();
+  void CancelClearData();
+  bool IsClearConfirmShown() const;
 
   keel::GameObject* btnGM = nullptr;
   keel::GameObject* objLogTool = nullptr;
   keel::GameObject* objGMPanel = nullptr;
   keel::GameObject* Connect = nullptr;
+  keel::GameObject* objClearConfirm = nullptr;
   keel::Text* txtFPS = nullptr;
   keel::Text* txtLog = nullptr;
   keel::Text* txtAds = nullptr;

@@ -192,6 +192,42 @@ TEST(SimRunner, AdvertisementsPlayOnTheLocalServiceWithItsScreenAndAnalytics) {
   EXPECT_EQ(lines[0]["values"], keel::Json::array({"guideName", "新手引导"}));
 }
 
+// The game a player gets has no entry button to the developer panel; the developer's way in
+// is the taps on the settings' music control, and its "clear data" asks before it wipes.
+TEST(SimRunner, TheDeveloperPanelIsClosedToPlayersAndAsksBeforeClearing) {
+  testing::TempDir temp;
+  std::string taps;
+  for (int i = 0; i < 8; ++i) taps += "click UISetting/Bg/Music/MusicIcon\n";
+  auto answers = RunSim(temp,
+                        "store set GuideID新手引导 int 1\n"
+                        "store set 解锁所有建筑的点击区域 bool true\n"
+                        "quit\n"
+                        "launch\n"
+                        "run 4\n"
+                        "click UIGM/btnGM\n"
+                        "click UImain/Button_Setting\n"
+                        "run 0.5\n" +
+                            taps +
+                            "click UIGM/objGMPanel/Bg/Connect/btnClearData\n"
+                            "click UIGM/objGMPanel/ClearConfirm/Box/btnCancel\n"
+                            "run 0.1\n"
+                            "store get GuideID新手引导 int\n"
+                            "click UIGM/objGMPanel/Bg/Connect/btnClearData\n"
+                            "click UIGM/objGMPanel/ClearConfirm/Box/btnClear\n"
+                            "run 0.1\n"
+                            "launch\n"
+                            "store get GuideID新手引导 int\n");
+  ASSERT_EQ(answers.size(), 25u);
+  EXPECT_FALSE(answers[5]["ok"]) << answers[5];
+  for (int i = 8; i < 16; ++i) EXPECT_TRUE(answers[i]["ok"]) << answers[i];
+  EXPECT_TRUE(answers[16]["ok"]) << answers[16];
+  EXPECT_TRUE(answers[17]["ok"]) << answers[17];
+  EXPECT_EQ(answers[19]["value"], 1) << "answered no: the save is kept";
+  EXPECT_TRUE(answers[20]["ok"]) << answers[20];
+  EXPECT_TRUE(answers[21]["ok"]) << answers[21];
+  EXPECT_TRUE(answers[24]["value"].is_null()) << "answered yes: a new game";
+}
+
 }  // namespace
 }  // namespace Oxbeam
 

@@ -64,7 +64,7 @@ TEST_F(Startup, ShippedConfigurationLoads) {
   Launch();
   const TestConfig* test = GameEntry::Config()->GetConfig<TestConfig>();
   ASSERT_NE(test, nullptr);
-  EXPECT_TRUE(test->ShowTestButton);
+  EXPECT_FALSE(test->ShowTestButton) << "players get no entry to the developer panel";
   EXPECT_TRUE(test->AdOpen) << "players meet the local advertisement service";
   EXPECT_NE(GameEntry::Config()->GetConfig<GameConfig>(), nullptr);
   EXPECT_EQ(GameEntry::Config()->GetConfig<int>(), nullptr);
@@ -89,7 +89,7 @@ TEST_F(BrokenConfig, MissingFieldsKeepTheirDefaults) {
   const TestConfig* test = GameEntry::Config()->GetConfig<TestConfig>();
   ASSERT_NE(test, nullptr);
   EXPECT_TRUE(test->AdOpen);
-  EXPECT_TRUE(test->ShowTestButton);
+  EXPECT_FALSE(test->ShowTestButton);
   EXPECT_FALSE(test->ShowFPS);
 }
 

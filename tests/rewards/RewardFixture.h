@@ -13,6 +13,8 @@
 #include "data/DataManager.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
+#include "screens/UIGM.h"
+#include "screens/UISetting.h"
 #include "support/GameFixture.h"
 
 namespace Oxbeam::testing {
@@ -35,6 +37,19 @@ class RewardFixture : public GameFixture {
     Run(0.5);
   }
   double Later(double seconds) { return Clock::AddSeconds(Platform::Now(), seconds); }
+  // The developer's way in (the entry button ships off): the taps on the settings' music
+  // control open the developer panel and switch its entry button on; the panel and the
+  // settings are closed again.
+  void UnlockDeveloperEntry() {
+    ASSERT_TRUE(Click("UImain/Button_Setting"));
+    Run(0.5);
+    for (int i = 0; i <= UISetting::kDeveloperTaps; ++i)
+      ASSERT_TRUE(Click("UISetting/Bg/Music/MusicIcon"));
+    ASSERT_TRUE(UIGM::Instance && UIGM::Instance->IsGMPanelShown());
+    ASSERT_TRUE(Click("UIGM/objGMPanel/Bg/btnClose"));
+    ASSERT_TRUE(Click("UISetting/Bg/btnClose"));
+    Run(0.5);
+  }
   // Three claimed tasks ask for an interstitial; true when one played.
   bool TaskTriggerPlays() {
     int before = ads_.interstitialsShown;

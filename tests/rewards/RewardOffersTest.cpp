@@ -112,8 +112,7 @@ TEST_F(RewardOffers, AnAdvertisementStillLoadingIsToldToThePlayer) {
     GameEntry::Tips()->txtMsg->SetText("");
     Wallet before = Now();
     ASSERT_TRUE(Click(std::string(offer.panel) + "/Bg/" + offer.claim));
-    EXPECT_EQ(GameEntry::Tips()->txtMsg->PlainText(),
-              "The ad is not ready yet, try again in a moment");
+    EXPECT_EQ(GameEntry::Tips()->txtMsg->PlainText(), "The ad is still loading");
     Wallet after = Now();
     EXPECT_EQ(after.money, before.money);
     EXPECT_EQ(after.diamond, before.diamond);

@@ -61,6 +61,7 @@ TEST_F(Back, OnTheMainScreenAsksAndQuittingCountsAsLeaving) {
 }
 
 TEST_F(Back, HidesTheDeveloperPanelFirst) {
+  UnlockDeveloperEntry();
   Open<GetMoneyUI>();
   ASSERT_TRUE(Click("UIGM/btnGM"));
   EXPECT_TRUE(BackButton::Press());

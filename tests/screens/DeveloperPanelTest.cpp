@@ -1,6 +1,9 @@
 // The developer panel's commands as a tester types them: numbers are checked and clamped with a
 // log line, the task position, the advertisement switch, hiding the interface, clearing data.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
 
 #include "ScriptEngine.h"
 #include "core/GameDataManager.h"
@@ -10,11 +13,28 @@
 #include "rewards/RewardFixture.h"
 #include "rewards/SDKManager.h"
 #include "rewards/TestSDK.h"
+#include "screens/BackButton.h"
 #include "screens/UIGM.h"
 #include "tasks/TaskManager.h"
 
 namespace Oxbeam {
 namespace {
+
+// True when the save file holds a value under key.
+bool Holds(const std::filesystem::path& file, const std::string& key) {
+  sqlite3* db = nullptr;
+  bool found = false;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT 1 FROM kv WHERE key = ?", -1, &stmt, nullptr) == SQLITE_OK) {
+      sqlite3_bind_text(stmt, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+      found = sqlite3_step(stmt) == SQLITE_ROW;
+    }
+    sqlite3_finalize(stmt);
+  }
+  sqlite3_close(db);
+  return found;
+}
 
 class DeveloperPanel : public testing::RewardFixture {
  protected:
@@ -22,7 +42,10 @@ class DeveloperPanel : public testing::RewardFixture {
     RewardFixture::SetUp();
     gm_ = UIGM::Instance;
     ASSERT_NE(gm_, nullptr);
-    ASSERT_TRUE(Click("UIGM/btnGM")) << "the entry is on in the shipped test switches";
+    EXPECT_FALSE(Click("UIGM/btnGM")) << "players get no entry to the developer panel";
+    EXPECT_FALSE(gm_->IsGMPanelShown());
+    UnlockDeveloperEntry();
+    ASSERT_TRUE(Click("UIGM/btnGM"));
     ASSERT_TRUE(gm_->IsGMPanelShown());
   }
   // Types into the field as a tester does (click it, type), then presses the command's button.
@@ -118,19 +141,58 @@ TEST_F(DeveloperPanel, HidingTheInterfaceKeepsThePanelReachable) {
   EXPECT_GT(alphaOf("Num_money"), 0.9f);
 }
 
-TEST_F(DeveloperPanel, MainScreenToggleAndClearingDataEndTheApp) {
+TEST_F(DeveloperPanel, MainScreenToggle) {
   ASSERT_TRUE(Click("UIGM/objGMPanel/Bg/Connect/btnMainUI"));
   EXPECT_EQ(Panel("UImain"), nullptr);
   ASSERT_TRUE(Click("UIGM/objGMPanel/Bg/Connect/btnMainUI"));
   EXPECT_NE(Panel("UImain"), nullptr);
+}
 
+// Clearing the data asks once; "no", the back button and hiding the panel keep everything;
+// "yes" wipes the save and its backup and ends the app.
+TEST_F(DeveloperPanel, ClearingDataAsksFirstThenWipesTheSaveAndItsBackup) {
   GameEntry::SDK()->SetProxy(std::make_unique<TestSDK>());
   data_->SetMoney(1234);
-  ASSERT_TRUE(Click("UIGM/objGMPanel/Bg/Connect/btnClearData"));
+  ASSERT_TRUE(Engine().GetStore().Backup());
+  const std::filesystem::path backup = Engine().GetStore().BackupPath();
+  ASSERT_TRUE(Holds(backup, UserData::Money));
+  const std::string ask = "UIGM/objGMPanel/Bg/Connect/btnClearData";
+  const std::string question = "UIGM/objGMPanel/ClearConfirm";
+  auto kept = [&](const char* how) {
+    EXPECT_FALSE(Engine().QuitRequested()) << how;
+    EXPECT_EQ(data_->Money(), 1234) << how;
+    EXPECT_TRUE(std::filesystem::exists(backup)) << how;
+    EXPECT_FALSE(Widget(question)->ActiveInHierarchy()) << how;
+  };
+  ASSERT_TRUE(Click(ask));
+  EXPECT_TRUE(Widget(question)->ActiveInHierarchy());
+  EXPECT_EQ(TextOf(question + "/Box/Title"), "Clear all data?");
+  EXPECT_FALSE(Click("UIGM/objGMPanel/Bg/Connect/btnSetMoney")) << "the question covers the panel";
+  ASSERT_TRUE(Click(question + "/Box/btnCancel"));
+  kept("answered no");
+  ASSERT_TRUE(Click(ask));
+  EXPECT_TRUE(BackButton::Press());
+  kept("the back button");
+  EXPECT_TRUE(gm_->IsGMPanelShown()) << "the back button answered the question only";
+  ASSERT_TRUE(Click(ask));
+  gm_->HideGMPanel();
+  gm_->ShowGMPanel();
+  kept("the panel hidden and shown again");
+
+  ASSERT_TRUE(Click(ask));
+  ASSERT_TRUE(Click(question + "/Box/btnClear"));
   EXPECT_TRUE(Engine().QuitRequested());
   EXPECT_FALSE(GameEntry::GameData()->HasKey(UserData::Money));
   EXPECT_TRUE(session_->QuitIfRequested());
   EXPECT_FALSE(session_->Running());
+  int saves = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(temp_.Path())) {
+    std::string name = entry.path().filename().string();
+    if (name.rfind("save.db", 0) != 0 || name.ends_with("-wal") || name.ends_with("-shm")) continue;
+    ++saves;
+    EXPECT_FALSE(Holds(entry.path(), UserData::Money)) << name << " keeps the old progress";
+  }
+  EXPECT_GE(saves, 1);
 }
 
 TEST_F(DeveloperPanel, SpeedSliderSetsTheTimeScale) {

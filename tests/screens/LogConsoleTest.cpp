@@ -33,6 +33,7 @@ class LogConsoleView : public testing::RewardFixture {
  protected:
   void SetUp() override {
     RewardFixture::SetUp();
+    UnlockDeveloperEntry();
     ASSERT_TRUE(Click("UIGM/btnGM"));
     ASSERT_TRUE(Click("UIGM/objGMPanel/Bg/Connect/btnLog"));
     ASSERT_TRUE(Click("UIGM/objGMPanel/Bg/btnClose"));

@@ -273,7 +273,7 @@ SCREEN_TEXTS = [
     ("默认视野", "Normal view"), ("主界面", "Main screen"), ("清除数据", "Clear data"),
     ("清空", "Clear"),
     ("清除全部数据？", "Clear all data?"),
-    ("所有进度都会被删除，包括备份。此操作无法撤销。",
+    ("所有进度都会被删除，包括备份。\n此操作无法撤销。",
      "All progress is deleted, backups included. This cannot be undone."),
     ("全部清除", "Clear all"),
 ]
@@ -283,7 +283,7 @@ PANEL_TEXTS += SCREEN_TEXTS
 KEYED_TEXTS = [
     ("/min", "/分钟", "/min"),
     # The tip for a tap while the next rewarded advertisement still loads.
-    ("激励广告未准备好", "广告还没准备好，请稍后再试", "The ad is not ready yet, try again in a moment"),
+    ("激励广告未准备好", "广告还没准备好，请稍后再试", "The ad is still loading"),
 ]
 # The tutorial's dialogs (assets/Guides/新手引导.json), in the order a new player sees them.
 GUIDE_TEXTS = [
