@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "AllocationCounter.h"
 #include "BenchDir.h"
 #include "GameSession.h"
 #include "engine/Log.h"
@@ -23,10 +24,12 @@ void GameFrame(benchmark::State& state) {
   {
     Oxbeam::GameSession session({OXBEAM_DEFAULT_ASSETS, dir, 1}, clock, device);
     session.Launch();
+    Oxbeam::bench::FrameAllocations allocations;
     for (auto _ : state) {
       session.GetEngine()->Tick(1.0 / 60);
       clock.Advance(1.0 / 60);
     }
+    allocations.Report(state, static_cast<double>(state.iterations()));
   }
   std::filesystem::remove_all(dir);
 }

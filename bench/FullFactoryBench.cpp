@@ -3,6 +3,7 @@
 // simulated hour at 60 frames a second through the headless runner's own `run` command.
 #include <benchmark/benchmark.h>
 
+#include "AllocationCounter.h"
 #include "BenchGame.h"
 #include "ScriptEngine.h"
 #include "engine/Log.h"
@@ -22,7 +23,9 @@ struct FullFactory : Oxbeam::bench::BenchGame {
 // Ten minutes in, every chain runs at full flow and the dock builds its ship.
 void FullFactoryFrame(benchmark::State& state) {
   FullFactory factory(600);
+  Oxbeam::bench::FrameAllocations allocations;
   for (auto _ : state) factory.Frames(1);
+  allocations.Report(state, static_cast<double>(state.iterations()));
   state.counters["components"] = static_cast<double>(factory.Engine().GetScene().ComponentCount());
   state.counters["ships"] = Oxbeam::GameEntry::Data()->ShipFinishNum();
 }
