@@ -1,7 +1,8 @@
 // The full factory's simulated hour through the runner's own `run 3600`: the money, the ships,
-// the parts in the dock, the cranes' stocks and the experience it ends with are the recorded
-// ones. Work on the engine's speed must leave them exactly where they are; a change of gameplay
-// moves them on purpose and records the new figures in a commit of its own:
+// the parts in the dock, the cranes' stocks, the experience and the digest of the whole save it
+// ends with are the recorded ones. Work on the engine's speed must leave them exactly where they
+// are; a change of gameplay moves them on purpose and records the new figures in a commit of its
+// own:
 //   OXBEAM_WRITE_BASELINE=1 build/release/tests/oxbeam_tests --gtest_filter='FullFactoryHour.*'
 #include <gtest/gtest.h>
 
@@ -15,6 +16,8 @@
 
 #include "ScriptEngine.h"
 #include "data/DataManager.h"
+#include "engine/Engine.h"
+#include "engine/Store.h"
 #include "factory/SiteNames.h"
 #include "support/FullFactory.h"
 #include "support/GameFixture.h"
@@ -35,6 +38,7 @@ std::string Exact(double value) {
 std::map<std::string, std::string> HourFigures() {
   DataManager& data = *GameEntry::Data();
   auto site = [&](const char* id) { return data.GetBuildingTData(id); };
+  const keel::Store& store = keel::Engine::Current().GetStore();
   return {
       {"money", Exact(data.Money())},
       {"diamonds", Exact(data.Diamond())},
@@ -43,6 +47,8 @@ std::map<std::string, std::string> HourFigures() {
       {"dockParts", std::to_string(site(Sites::ShipMake)->ShipPartNum())},
       {"woodStock", std::to_string(site(Sites::WoodTransport)->PlaceWoodnum())},
       {"steelStock", std::to_string(site(Sites::IronTransport)->PlaceWoodnum())},
+      {"storeDigest", store.DigestText()},
+      {"storeKeys", std::to_string(store.Size())},
   };
 }
 
