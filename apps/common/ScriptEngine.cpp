@@ -27,6 +27,7 @@
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 #include "factory/BuildingManage.h"
@@ -477,6 +478,9 @@ keel::Json ScriptEngine::DescribeUI(keel::Engine& engine, const std::string& pan
     if (auto* t = o->GetComponent<keel::Text>(); t && t->Enabled()) w["text"] = t->PlainText();
     if (auto* i = o->GetComponent<keel::Image>(); i && i->Enabled()) {
       w["sprite"] = i->SpriteName();
+      // What the player's sprite theme draws in its place (colour-blind-safe states).
+      if (const keel::Sprite* drawn = ui.Themed(i->GetSprite()); drawn && drawn != i->GetSprite())
+        w["drawn"] = drawn->name;
       if (i->fillMethod != keel::FillMethod::None) w["fill"] = i->FillAmount();
     }
     if (auto* s = o->GetComponent<keel::Selectable>()) w["interactable"] = s->IsInteractable();

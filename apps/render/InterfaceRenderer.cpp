@@ -73,13 +73,12 @@ std::vector<keel::ScreenRect> AroundHole(const keel::ScreenRect& rect,
 
 }  // namespace
 
-void InterfaceRenderer::DrawImage(const keel::Image& image, const PixelRect& rect, float alpha,
-                                  float scale) {
+void InterfaceRenderer::DrawImage(const keel::Image& image, const keel::Sprite* sprite,
+                                  const PixelRect& rect, float alpha, float scale) {
   QuadStyle style;
   style.fill = FillOf(image.fillMethod);
   style.fillAmount = image.FillAmount();
   style.fillOrigin = image.fillOrigin;
-  const keel::Sprite* sprite = image.GetSprite();
   if (!sprite) {
     style.color = image.color;  // no sprite: a plain rectangle of the image's colour
     painter_.Quad(rect, style, alpha);
@@ -124,11 +123,13 @@ void InterfaceRenderer::WorldWidgets(keel::Engine& engine, keel::GameObject* obj
         return PixelRect{screen.x - size.x * scale / 2, screen.y - size.y * scale / 2,
                          size.x * scale, size.y * scale};
       };
-      if (image && image->Enabled()) DrawImage(*image, rectOf(image->size), alpha, scale);
+      if (image && image->Enabled())
+        DrawImage(*image, engine.GetUI().Themed(image->GetSprite()), rectOf(image->size), alpha,
+                  scale);
       if (text && text->Enabled()) {
         keel::Vec2 size = text->size;
         if (size.x <= 0) size = {400, text->fontSize * 1.5f};
-        DrawText(*text, rectOf(size), alpha, scale);
+        DrawText(*text, rectOf(size), alpha, scale * engine.GetUI().TextScale());
       }
     }
   }
@@ -155,12 +156,12 @@ void InterfaceRenderer::Render(keel::Engine& engine, int width, int height) {
         PixelRect band = ToPixels(item.clipped ? part.Intersect(item.clip) : part);
         if (band.w <= 0 || band.h <= 0) continue;
         painter_.SetClip(&band);
-        DrawImage(*item.image, rect, item.alpha, item.scale);
+        DrawImage(*item.image, item.sprite, rect, item.alpha, item.scale);
       }
     } else if (item.image) {
-      DrawImage(*item.image, rect, item.alpha, item.scale);
+      DrawImage(*item.image, item.sprite, rect, item.alpha, item.scale);
     }
-    if (item.text) DrawText(*item.text, rect, item.alpha, item.scale);
+    if (item.text) DrawText(*item.text, rect, item.alpha, item.scale * ui.TextScale());
   }
   painter_.End();
 }

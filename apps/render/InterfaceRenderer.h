@@ -33,7 +33,9 @@ class InterfaceRenderer {
  private:
   void WorldWidgets(keel::Engine& engine, keel::GameObject* object, const keel::Camera& camera,
                     keel::GameObject* uiRoot, float alpha, float pixelsPerUnit);
-  void DrawImage(const keel::Image& image, const PixelRect& rect, float alpha, float scale);
+  // The sprite is the image's own or its twin under the player's sprite theme.
+  void DrawImage(const keel::Image& image, const keel::Sprite* sprite, const PixelRect& rect,
+                 float alpha, float scale);
   void DrawText(const keel::Text& text, const PixelRect& rect, float alpha, float scale);
 
   UiPainter painter_;

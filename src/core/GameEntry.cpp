@@ -8,6 +8,7 @@
 #include "core/GameDataManager.h"
 #include "core/GameManager.h"
 #include "core/LocalizationManager.h"
+#include "core/PlayerSettings.h"
 #include "core/PoolManager.h"
 #include "core/TipsManager.h"
 #include "core/UIManager.h"
@@ -45,6 +46,7 @@ void GameEntry::Awake() {
   reward_ = RewardManager::Instance();
 
   util_->ModifySettingsBasedOnPerformance();
+  PlayerSettings::Apply();
 }
 
 void GameEntry::Start() {

@@ -3,6 +3,7 @@
 
 #include "core/AudioManager.h"
 #include "core/GameEntry.h"
+#include "core/PlayerSettings.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -52,7 +53,7 @@ void MyButton::OnDisable() {
 
 void MyButton::ClickFeedback() {
   if (AudioManager* audio = GameEntry::Audio()) audio->PlaySound(ClipName, false, nullptr);
-  if (animType != AnimType::Scale) return;
+  if (animType != AnimType::Scale || PlayerSettings::ReducedMotion()) return;
   keel::Transform& t = GetTransform();
   keel::Kill(&t);
   t.SetLocalScale(defaultScale);

@@ -1,6 +1,7 @@
 // The tip's animation is one real-time sequence, killed and rebuilt by every new tip.
 #include "core/TipsManager.h"
 
+#include "core/PlayerSettings.h"
 #include "core/UtilExtension.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -56,9 +57,11 @@ void TipsManager::ShowTips(const std::string& key) {
   auto fade =
       keel::To([group] { return group->alpha; }, [group](float a) { group->alpha = a; }, 0.0f, 0.5);
   fade->SetEase(keel::Ease::Linear).SetTarget(group);
-  auto scale = keel::DoScale(bg, 1.0f, 0.25);
+  // With reduced motion the tip neither pops in nor rises: it shows, waits and fades.
+  bool calm = PlayerSettings::ReducedMotion();
+  auto scale = keel::DoScale(bg, 1.0f, calm ? 0 : 0.25);
   scale->SetEase(keel::Ease::OutBack);
-  auto rise = keel::DoLocalMoveY(bg, 100, 0.5);
+  auto rise = keel::DoLocalMoveY(bg, calm ? 0 : 100, 0.5);
   rise->SetEase(keel::Ease::Linear);
   sequence_ = keel::MakeSequence();
   sequence_->Append(scale).AppendInterval(0.75).Append(rise).Join(fade);

@@ -7,6 +7,7 @@
 #include "core/AudioManager.h"
 #include "core/GameDataManager.h"
 #include "core/GameEntry.h"
+#include "core/PlayerSettings.h"
 #include "core/UIManager.h"
 #include "core/Util.h"
 #include "data/DataManager.h"
@@ -33,6 +34,11 @@ void Sounds(std::initializer_list<const char*> names) {
 
 bool Shown(const keel::GameObject* object) {
   return object && object->ActiveSelf();
+}
+
+// The side offers slide for a second; with reduced motion they are simply there.
+double SlideSeconds() {
+  return PlayerSettings::ReducedMotion() ? 0 : 1;
 }
 
 float SecondsParam(const EventParams& param) {
@@ -322,14 +328,14 @@ void UImain::SlideIn(keel::GameObject* button, float y) {
   keel::Kill(&t);
   t.SetLocalPosition({kOffScreenX, y, 0});
   button->SetActive(true);
-  keel::DoLocalMoveX(t, kInX, 1);
+  keel::DoLocalMoveX(t, kInX, SlideSeconds());
 }
 
 void UImain::SlideOut(keel::GameObject* button, bool hide) {
   if (!Shown(button)) return;
   keel::Transform& t = button->GetTransform();
   keel::Kill(&t);
-  keel::TweenPtr move = keel::DoLocalMoveX(t, kOffScreenX, 1);
+  keel::TweenPtr move = keel::DoLocalMoveX(t, kOffScreenX, SlideSeconds());
   if (!hide) return;
   std::shared_ptr<const bool> alive = AliveToken();
   move->OnComplete([alive, button] {
@@ -341,7 +347,7 @@ void UImain::SlideBack(keel::GameObject* button) {
   if (!button) return;
   keel::Transform& t = button->GetTransform();
   keel::Kill(&t);
-  keel::DoLocalMoveX(t, kBackX, 1);
+  keel::DoLocalMoveX(t, kBackX, SlideSeconds());
 }
 
 }  // namespace Oxbeam

@@ -7,6 +7,10 @@ struct UserData {
   static constexpr const char* GameVersion = "GameVersion";
   static constexpr const char* Vibrate = "Vibrate";
   static constexpr const char* Language = "Language";
+  // The player's display settings (PlayerSettings).
+  static constexpr const char* TextSize = "TextSize";
+  static constexpr const char* ColorSafe = "ColorSafe";
+  static constexpr const char* ReducedMotion = "ReducedMotion";
   static constexpr const char* Money = "Money";
   static constexpr const char* MoneyLimit = "MoneyLimit";
   static constexpr const char* Diamond = "Diamond";

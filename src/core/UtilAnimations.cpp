@@ -1,9 +1,11 @@
 // The standard panel animations and the reward flight, all in real time so they play while the
-// game's time is stopped.
+// game's time is stopped. With reduced motion a panel appears in place and leaves with a short
+// fade, and a reward arrives without its flight.
 #include <cmath>
 
 #include "core/EventManager.h"
 #include "core/GameEntry.h"
+#include "core/PlayerSettings.h"
 #include "core/Util.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -41,6 +43,17 @@ keel::TweenPtr Real(keel::TweenPtr t, keel::Ease ease) {
   t->SetEase(ease).SetUpdate(true);
   return t;
 }
+
+// How long a panel takes to fade out when motion is reduced.
+constexpr double kCalmFade = 0.12;
+
+// A panel shown at its place at once: a sequence that only ends, so callers may still wait on it.
+std::shared_ptr<keel::Sequence> Arrived(keel::GameObject* transBg) {
+  auto seq = keel::MakeSequence();
+  seq->AppendInterval(0.01);
+  seq->SetUpdate(true).SetTarget(&transBg->GetTransform()).SetOwner(transBg);
+  return seq;
+}
 }  // namespace
 
 keel::CanvasGroup* Util::GroupOf(keel::GameObject* transBg) {
@@ -58,6 +71,10 @@ std::shared_ptr<keel::Sequence> Util::DoScale(keel::GameObject* transBg) {
   StopAnimations(transBg, group);
   group->alpha = 1;
   keel::Transform& t = transBg->GetTransform();
+  if (PlayerSettings::ReducedMotion()) {
+    t.SetLocalScale({1, 1, 1});
+    return Arrived(transBg);
+  }
   t.SetLocalScale({0, 0, 0});
   auto seq = keel::MakeSequence();
   seq->AppendInterval(0.01)
@@ -71,6 +88,7 @@ std::shared_ptr<keel::Sequence> Util::DoScale(keel::GameObject* transBg) {
 keel::TweenPtr Util::DoHide(keel::GameObject* transBg) {
   keel::CanvasGroup* group = GroupOf(transBg);
   StopAnimations(transBg, group);
+  if (PlayerSettings::ReducedMotion()) return Fade(group, 0, kCalmFade);
   Fade(group, 0, 0.25)->SetEase(keel::Ease::InOutQuad);
   return Real(keel::DoScale(transBg->GetTransform(), 0.0f, 0.25), keel::Ease::InOutQuad);
 }
@@ -81,6 +99,10 @@ std::shared_ptr<keel::Sequence> Util::DoMoveUp(keel::GameObject* transBg) {
   group->alpha = 1;
   keel::Transform& t = transBg->GetTransform();
   keel::Vec3 p = t.LocalPosition();
+  if (PlayerSettings::ReducedMotion()) {
+    t.SetLocalPosition({p.x, 0, p.z});
+    return Arrived(transBg);
+  }
   t.SetLocalPosition({p.x, OffScreenY(transBg), p.z});
   auto seq = keel::MakeSequence();
   seq->AppendInterval(0.01)
@@ -96,6 +118,7 @@ std::shared_ptr<keel::Sequence> Util::DoMoveUp(keel::GameObject* transBg) {
 keel::TweenPtr Util::DoMoveUpBack(keel::GameObject* transBg) {
   keel::CanvasGroup* group = GroupOf(transBg);
   StopAnimations(transBg, group);
+  if (PlayerSettings::ReducedMotion()) return Fade(group, 0, kCalmFade);
   Fade(group, 0, 0.25)->SetEase(keel::Ease::InOutQuad);
   return Real(keel::DoLocalMoveY(transBg->GetTransform(), OffScreenY(transBg), 0.25),
               keel::Ease::InOutQuad);
@@ -192,6 +215,14 @@ void Util::DoRewardAnim(const std::string& assetName, keel::GameObject* target,
   if (!target || !target->Parent()) {
     keel::Log::Error("DoRewardAnim: no target for " + assetName);
     arrived(callback);
+    return;
+  }
+  if (PlayerSettings::ReducedMotion()) {
+    // No icons fly: the reward arrives a moment later, as a landed flight would.
+    auto seq = keel::MakeSequence();
+    seq->AppendInterval(kCalmFade).AppendCallback(
+        [arrived, callback = std::move(callback)] { arrived(callback); });
+    seq->SetUpdate(true);
     return;
   }
   keel::UISystem& ui = keel::Engine::Current().GetUI();

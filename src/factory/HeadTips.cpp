@@ -6,6 +6,7 @@
 
 #include "core/EventManager.h"
 #include "core/GameEntry.h"
+#include "core/PlayerSettings.h"
 #include "core/Util.h"
 #include "data/DataManager.h"
 #include "engine/Camera.h"
@@ -75,7 +76,9 @@ void HeadTips::ShowPay(double value) {
   text.insert(text.begin(), '+');
   _txtMsg->SetText(text);
   keel::Transform& t = _txtMsg->GetTransform();
-  keel::DoLocalMoveY(t, kPayTo, 1)->SetEase(keel::Ease::Linear).SetUpdate(true);
+  // With reduced motion the amount fades where it appeared.
+  if (!PlayerSettings::ReducedMotion())
+    keel::DoLocalMoveY(t, kPayTo, 1)->SetEase(keel::Ease::Linear).SetUpdate(true);
   if (!group) return;
   keel::To([group] { return group->alpha; }, [group](float a) { group->alpha = a; }, 0.0f, 1)
       ->SetEase(keel::Ease::Linear)

@@ -1,7 +1,9 @@
 // Camera moves as speed-based tweens on the camera's transform in real time; the view size
-// tween has its own target so a new move can stop both.
+// tween has its own target so a new move can stop both. With reduced motion the camera cuts to
+// its place instead of gliding (the move still ends on the next frame, as a glide would).
 #include "guide/CameraManager.h"
 
+#include "core/PlayerSettings.h"
 #include "engine/Camera.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -31,7 +33,7 @@ void CameraManager::Move2Pos(keel::Vec3 pos, float viewSize, std::function<void(
   if (keel::Camera* cam = GetCamera()) {
     keel::Kill(&sizeTarget_);
     float distance = keel::Vec3::Distance(GetTransform().Position(), pos);
-    double duration = moveSpeed > 0 ? distance / moveSpeed : 0;
+    double duration = moveSpeed > 0 && !PlayerSettings::ReducedMotion() ? distance / moveSpeed : 0;
     keel::To([cam] { return cam->orthographicSize; }, [cam](float s) { cam->orthographicSize = s; },
              viewSize, duration)
         ->SetEase(keel::Ease::InOutQuad)
@@ -47,9 +49,10 @@ void CameraManager::Move2Pos(keel::Vec3 pos, std::function<void()> onReach) {
   keel::Kill(&t);
   EnableCameraTouch(false);
   std::shared_ptr<const bool> alive = AliveToken();
-  keel::DoMove(t, pos, moveSpeed)
-      ->SetSpeedBased()
-      .SetEase(keel::Ease::InOutQuad)
+  keel::TweenPtr glide = PlayerSettings::ReducedMotion()
+                             ? keel::DoMove(t, pos, 0)
+                             : keel::DoMove(t, pos, moveSpeed)->SetSpeedBased().shared_from_this();
+  glide->SetEase(keel::Ease::InOutQuad)
       .SetUpdate(true)
       .OnComplete([this, alive, onReach = std::move(onReach)] {
         if (!*alive) return;

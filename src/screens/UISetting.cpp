@@ -1,17 +1,22 @@
-// Settings: every switch shows the state it would change, the volumes and the language are kept
-// across runs, and the music control counts taps towards the developer panel.
+// Settings: every switch shows the state it would change, the volumes, the display settings and
+// the language are kept across runs, and the music control counts taps towards the developer
+// panel.
 #include "screens/UISetting.h"
 
 #include "core/AudioManager.h"
 #include "core/GameDataManager.h"
 #include "core/GameEntry.h"
+#include "core/PlayerSettings.h"
 #include "core/PoolManager.h"
 #include "core/UserData.h"
 #include "core/Util.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/UISystem.h"
 #include "screens/LanguageItem.h"
 #include "screens/UIGM.h"
 
@@ -28,6 +33,19 @@ void Show(keel::GameObject* object, bool shown) {
 
 void ButtonSound() {
   GameEntry::Audio()->PlaySound("TX_Sn_button");
+}
+
+std::string TextSizePath(int percent) {
+  return "Bg/TextSize/btnText" + std::to_string(percent);
+}
+
+// A choice among several: the chosen one is green and ticked, the others grey.
+void ShowChoice(keel::GameObject* button, bool chosen) {
+  if (!button) return;
+  if (auto* image = button->GetComponent<keel::Image>())
+    image->SetSprite(
+        keel::Engine::Current().GetUI().FindSprite(chosen ? "Img_btn_green" : "Img_btn_grey"));
+  if (keel::GameObject* tick = button->Find("Chosen")) tick->SetActive(chosen);
 }
 
 // An on/off switch over a volume: on is any volume above 0. Switching off mutes whatever the
@@ -52,7 +70,16 @@ void UISetting::OnInit(std::shared_ptr<UIPanelData> uiData) {
   btnSoundOff = Widget("Bg/Sound/btnSoundOff");
   btnVibrationOn = Widget("Bg/Vibration/btnVibrationOn");
   btnVibrationOff = Widget("Bg/Vibration/btnVibrationOff");
+  btnColorSafeOn = Widget("Bg/ColorSafe/btnColorSafeOn");
+  btnColorSafeOff = Widget("Bg/ColorSafe/btnColorSafeOff");
+  btnReducedMotionOn = Widget("Bg/ReducedMotion/btnReducedMotionOn");
+  btnReducedMotionOff = Widget("Bg/ReducedMotion/btnReducedMotionOff");
   languageList_ = Widget("Bg/Languages");
+  textSizes_.clear();
+  for (int percent : PlayerSettings::kTextSizes) {
+    textSizes_.push_back(Widget(TextSizePath(percent)));
+    OnClick(TextSizePath(percent), [this, percent] { ChooseTextSize(percent); });
+  }
 
   if (BgmNum) BgmNum->onValueChanged.AddListener([this](float v) { OnMusicChange(v); });
   if (SoundNum) SoundNum->onValueChanged.AddListener([this](float v) { OnSoundChange(v); });
@@ -71,6 +98,16 @@ void UISetting::OnInit(std::shared_ptr<UIPanelData> uiData) {
     util->SetIsEnableVibrate(!util->IsEnableVibrate());
     util->Vibrate(VibrateType::Tap);  // a switched-on vibration answers at once
   });
+  BindSwitch("Bg/ColorSafe/btnColorSafeOn", "Bg/ColorSafe/btnColorSafeOff",
+             [] { PlayerSettings::SetColorSafe(!PlayerSettings::ColorSafe()); });
+  BindSwitch("Bg/ReducedMotion/btnReducedMotionOn", "Bg/ReducedMotion/btnReducedMotionOff",
+             [] { PlayerSettings::SetReducedMotion(!PlayerSettings::ReducedMotion()); });
+}
+
+void UISetting::ChooseTextSize(int percent) {
+  ButtonSound();
+  PlayerSettings::SetTextSize(percent);
+  ShowState();
 }
 
 void UISetting::BindSwitch(const char* onPath, const char* offPath, std::function<void()> flip) {
@@ -103,6 +140,14 @@ void UISetting::ShowState() {
   bool vibrate = GameEntry::Util()->IsEnableVibrate();
   Show(btnVibrationOn, vibrate);
   Show(btnVibrationOff, !vibrate);
+  bool safe = PlayerSettings::ColorSafe(), calm = PlayerSettings::ReducedMotion();
+  Show(btnColorSafeOn, safe);
+  Show(btnColorSafeOff, !safe);
+  Show(btnReducedMotionOn, calm);
+  Show(btnReducedMotionOff, !calm);
+  int textSize = PlayerSettings::TextSize();
+  for (std::size_t i = 0; i < textSizes_.size(); ++i)
+    ShowChoice(textSizes_[i], PlayerSettings::kTextSizes[i] == textSize);
 }
 
 void UISetting::OnMusicChange(float value) {
@@ -167,6 +212,8 @@ void UISetting::ClearUIComponents() {
   ScreenPopup::ClearUIComponents();
   BgmNum = SoundNum = nullptr;
   btnMusicOn = btnMusicOff = btnSoundOn = btnSoundOff = btnVibrationOn = btnVibrationOff = nullptr;
+  btnColorSafeOn = btnColorSafeOff = btnReducedMotionOn = btnReducedMotionOff = nullptr;
+  textSizes_.clear();
   languageList_ = nullptr;
   languageItems_.clear();
 }

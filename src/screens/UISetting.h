@@ -1,5 +1,6 @@
 // The settings pop-up: music and sound volumes with their on/off switches, the vibration switch,
-// the language choice, and the marked spot whose repeated taps open the developer panel.
+// the text size, colour-blind-safe states and reduced motion, the language choice, and the marked
+// spot whose repeated taps open the developer panel.
 #pragma once
 
 #include <memory>
@@ -42,6 +43,7 @@ class UISetting : public ScreenPopup {
   void ShowState();
   void FillLanguages();
   void ChooseLanguage(LanguageCode language);
+  void ChooseTextSize(int percent);
 
   std::shared_ptr<UISettingData> data_;
   keel::Slider* BgmNum = nullptr;
@@ -52,6 +54,12 @@ class UISetting : public ScreenPopup {
   keel::GameObject* btnSoundOff = nullptr;
   keel::GameObject* btnVibrationOn = nullptr;
   keel::GameObject* btnVibrationOff = nullptr;
+  keel::GameObject* btnColorSafeOn = nullptr;
+  keel::GameObject* btnColorSafeOff = nullptr;
+  keel::GameObject* btnReducedMotionOn = nullptr;
+  keel::GameObject* btnReducedMotionOff = nullptr;
+  // The text size choices, in the order of PlayerSettings::kTextSizes.
+  std::vector<keel::GameObject*> textSizes_;
   keel::GameObject* languageList_ = nullptr;
   std::vector<LanguageItem*> languageItems_;
   // The sliders follow the switches without calling back into them.

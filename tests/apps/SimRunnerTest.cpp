@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -226,6 +227,41 @@ TEST(SimRunner, TheDeveloperPanelIsClosedToPlayersAndAsksBeforeClearing) {
   EXPECT_TRUE(answers[20]["ok"]) << answers[20];
   EXPECT_TRUE(answers[21]["ok"]) << answers[21];
   EXPECT_TRUE(answers[24]["value"].is_null()) << "answered yes: a new game";
+}
+
+// The display settings through the runner a player's script drives: chosen in the panel, drawn
+// at once (the colour-blind-safe twin a widget is drawn with is in its "drawn"), kept for the
+// next launch.
+TEST(SimRunner, DisplaySettingsAreChosenInThePanelAndKept) {
+  testing::TempDir temp;
+  auto answers = RunSim(temp,
+                        "store set GuideID新手引导 int 1\n"
+                        "store set 解锁所有建筑的点击区域 bool true\n"
+                        "quit\n"
+                        "launch\n"
+                        "run 4\n"
+                        "click UImain/Button_Setting\n"
+                        "run 1\n"
+                        "click UISetting/Bg/TextSize/btnText125\n"
+                        "click UISetting/Bg/ColorSafe/btnColorSafeOff\n"
+                        "click UISetting/Bg/ReducedMotion/btnReducedMotionOff\n"
+                        "ui UISetting\n"
+                        "quit\n"
+                        "launch\n"
+                        "store get TextSize int\n"
+                        "store get ColorSafe bool\n"
+                        "store get ReducedMotion bool\n");
+  ASSERT_EQ(answers.size(), 16u);
+  for (int i : {7, 8, 9}) EXPECT_TRUE(answers[i]["ok"]) << answers[i].dump();
+  std::map<std::string, keel::Json> widgets;
+  for (const auto& w : answers[10]["widgets"]) widgets[w["name"]] = w;
+  EXPECT_EQ(widgets["Bg/TextSize/btnText125"].value("drawn", ""), "Img_btn_green@safe");
+  EXPECT_EQ(widgets["Bg/TextSize/btnText100"]["sprite"], "Img_btn_grey");
+  EXPECT_TRUE(widgets.count("Bg/TextSize/btnText125/Chosen"));
+  EXPECT_FALSE(widgets.count("Bg/TextSize/btnText100/Chosen"));
+  EXPECT_EQ(answers[13]["value"], 125);
+  EXPECT_EQ(answers[14]["value"], true);
+  EXPECT_EQ(answers[15]["value"], true);
 }
 
 }  // namespace

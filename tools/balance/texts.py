@@ -263,6 +263,7 @@ PANEL_TEXTS += ORDER_TEXTS
 # The main screen, settings, the question before quitting and the developer panel's captions.
 SCREEN_TEXTS = [
     ("游戏名称", "Oxbeam Shipyard"), ("开", "On"), ("关", "Off"), ("语言", "Language"),
+    ("文字大小", "Text size"), ("色盲友好", "Colour-blind mode"), ("减少动态效果", "Reduced motion"),
     ("离开船厂？", "Leave the shipyard?"),
     ("离开期间船厂照常运转，回来时可领取离线收益。",
      "The yard keeps working while you are away. Collect your earnings when you return."),

@@ -5,6 +5,7 @@
 #include "engine/ui/UISystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <limits>
 
@@ -205,6 +206,7 @@ void UISystem::Collect(GameObject* object, float alpha, bool blocks, bool clippe
     item.scale = ScaleFactor() * std::abs(f.scale.y);
     item.blocksPointer = blocks && static_cast<const Graphic*>(c.get())->raycastTarget;
     item.sortingOrder = sortingOrder;
+    if (item.image) item.sprite = Themed(item.image->GetSprite());
     if (item.image)
       if (GameObject* hole = item.image->CutOut(); hole && hole->ActiveInHierarchy()) {
         item.holed = true;
@@ -361,6 +363,26 @@ const Sprite* UISystem::FindSprite(const std::string& name) {
   for (const auto& atlas : atlases_)
     if (const Sprite* s = atlas->GetSprite(name)) return s;
   return nullptr;
+}
+
+// ---- the player's look ----------------------------------------------------------------------
+
+void UISystem::SetTextScale(float scale) {
+  textScale_ = std::isfinite(scale) && scale > 0 ? scale : 1;
+}
+
+void UISystem::SetSpriteTheme(const std::string& theme) {
+  if (theme == spriteTheme_) return;
+  spriteTheme_ = theme;
+  themed_.clear();
+}
+
+const Sprite* UISystem::Themed(const Sprite* sprite) {
+  if (!sprite || spriteTheme_.empty()) return sprite;
+  auto known = themed_.find(sprite);
+  if (known != themed_.end()) return known->second;
+  const Sprite* twin = FindSprite(sprite->name + "@" + spriteTheme_);
+  return themed_[sprite] = twin ? twin : sprite;
 }
 
 }  // namespace keel

@@ -42,8 +42,9 @@ struct UIDrawItem {
   GameObject* object = nullptr;
   const Image* image = nullptr;  // one of image and text
   const Text* text = nullptr;
-  ScreenRect rect;       // screen pixels, bottom-left origin
-  bool clipped = false;  // inside a scrolled list: draw only within clip
+  const Sprite* sprite = nullptr;  // the image's sprite as the sprite theme draws it
+  ScreenRect rect;                 // screen pixels, bottom-left origin
+  bool clipped = false;            // inside a scrolled list: draw only within clip
   ScreenRect clip;
   float alpha = 1;  // product of the canvas groups above
   float scale = 1;  // interface units to pixels, with the widget's own scale (font sizes)
@@ -101,6 +102,16 @@ class UISystem {
   // A sprite of any atlas asset (looked up by name, first atlas in name order wins); null if none.
   const Sprite* FindSprite(const std::string& name);
 
+  // The player's text size: every interface text is drawn this many times its layout size.
+  void SetTextScale(float scale);
+  float TextScale() const { return textScale_; }
+  // A look the player chose (colour-blind-safe states): an image whose sprite has a twin named
+  // "<sprite>@<theme>" in the atlases is drawn with the twin. Empty: every sprite as it is.
+  void SetSpriteTheme(const std::string& theme);
+  const std::string& SpriteTheme() const { return spriteTheme_; }
+  // The sprite drawn for an image's sprite under the theme (the sprite itself when no twin).
+  const Sprite* Themed(const Sprite* sprite);
+
   InputField* FocusedField() const;
   void SetFocusedField(InputField* field);
 
@@ -135,6 +146,9 @@ class UISystem {
   std::shared_ptr<const bool> focusedAlive_;
   bool atlasesLoaded_ = false;
   std::vector<std::unique_ptr<SpriteAtlas>> atlases_;
+  float textScale_ = 1;
+  std::string spriteTheme_;
+  std::map<const Sprite*, const Sprite*> themed_;
 };
 
 }  // namespace keel
