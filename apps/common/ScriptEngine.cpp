@@ -29,6 +29,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UISystem.h"
 #include "factory/BuildingManage.h"
 #include "platform/FakeClock.h"
@@ -636,6 +637,53 @@ int ScriptEngine::Run(std::istream& in, std::ostream& out) {
     out << Dump(*answer) << '\n' << std::flush;
   }
   return failures;
+}
+
+// What a checker needs to find things in a screenshot: the main camera (to project scene
+// points), the open panels, and the drawn texts and fills with their screen rectangles (pixels
+// from the bottom-left corner).
+void ScriptEngine::DescribeFrame(keel::Engine& engine, keel::Json& answer) {
+  if (keel::Camera* camera = keel::Camera::Main(engine.GetScene())) {
+    const keel::Transform& t = camera->GetTransform();
+    keel::Vec3 p = t.Position(), r = t.Right(), u = t.Up(), f = t.Forward();
+    answer["camera"] = {{"position", {p.x, p.y, p.z}},
+                        {"right", {r.x, r.y, r.z}},
+                        {"up", {u.x, u.y, u.z}},
+                        {"forward", {f.x, f.y, f.z}},
+                        {"viewSize", camera->orthographicSize}};
+  }
+  keel::UISystem& ui = engine.GetUI();
+  keel::Json panels = keel::Json::array();
+  for (keel::UIPanel* panel : ui.Panels().OpenPanels())
+    if (panel->GetGameObject()->ActiveInHierarchy()) panels.push_back(panel->PanelName());
+  keel::Json texts = keel::Json::array(), fills = keel::Json::array();
+  // The panel a drawn widget belongs to (empty outside every panel).
+  auto panelOf = [](const keel::GameObject* object) -> std::string {
+    for (; object; object = object->Parent())
+      if (auto* panel = object->GetComponent<keel::UIPanel>()) return panel->PanelName();
+    return "";
+  };
+  for (const keel::UIDrawItem& item : ui.DrawList()) {
+    keel::Json rect = {item.rect.xMin, item.rect.yMin, item.rect.xMax, item.rect.yMax};
+    if (item.text && !item.text->PlainText().empty()) {
+      keel::Color c = item.text->color;
+      texts.push_back({{"object", item.object->Name()},
+                       {"panel", panelOf(item.object)},
+                       {"text", item.text->PlainText()},
+                       {"rect", rect},
+                       {"alpha", item.alpha},
+                       {"color", {c.r, c.g, c.b}}});
+    }
+    if (item.image && item.image->fillMethod != keel::FillMethod::None)
+      fills.push_back({{"object", item.object->Name()},
+                       {"panel", panelOf(item.object)},
+                       {"method", keel::Image::FillMethodName(item.image->fillMethod)},
+                       {"amount", item.image->FillAmount()},
+                       {"rect", rect}});
+  }
+  answer["panels"] = panels;
+  answer["texts"] = texts;
+  answer["fills"] = fills;
 }
 
 }  // namespace Oxbeam

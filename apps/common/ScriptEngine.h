@@ -62,6 +62,9 @@ class ScriptEngine {
   // and destination, a site's level, a tap area's switch).
   static keel::Json FindObject(keel::Engine& engine, const std::string& name);
   static keel::Json Fail(const std::string& error);
+  // What a checker needs to find things in a screenshot, added to a screenshot's answer: the
+  // main camera, the open panels, and the drawn texts and fills with their screen rectangles.
+  static void DescribeFrame(keel::Engine& engine, keel::Json& answer);
 
  private:
   keel::Json Run(const Args& args);

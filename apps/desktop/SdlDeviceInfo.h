@@ -2,6 +2,7 @@
 // memory, the user's language; quality settings kept as chosen; vibration does nothing here.
 #pragma once
 
+#include "DeviceLanguage.h"
 #include "platform/DeviceInfo.h"
 #include "platform/UrlOpener.h"
 
@@ -25,7 +26,9 @@ class SdlDeviceInfo : public DeviceInfo {
   void Vibrate(int milliseconds) override { (void)milliseconds; }
 
   // A language code from a locale name such as "zh_CN", "zh-Hant" or "en".
-  static int LanguageCode(const char* language, const char* country);
+  static int LanguageCode(const char* language, const char* country) {
+    return LanguageCodeOf(language, country);
+  }
   // The vendor's PCI id from the GL vendor string (0 when unknown).
   static int VendorId(const char* vendor);
 

@@ -20,13 +20,8 @@
 #include "SdlAudioOutput.h"
 #include "SdlDeviceInfo.h"
 #include "WindowPlacement.h"
-#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UIPanel.h"
-#include "engine/ui/UISystem.h"
 #include "platform/FakeClock.h"
 #include "platform/Platform.h"
 #include "platform/RealClock.h"
@@ -46,53 +41,6 @@ std::filesystem::path UserDataDir() {
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   return dir;
-}
-
-// What a checker needs to find things in a screenshot: the main camera (to project scene
-// points), the open panels, and the drawn texts and fills with their screen rectangles (pixels
-// from the bottom-left corner).
-void DescribeFrame(keel::Engine& engine, keel::Json& answer) {
-  if (keel::Camera* camera = keel::Camera::Main(engine.GetScene())) {
-    const keel::Transform& t = camera->GetTransform();
-    keel::Vec3 p = t.Position(), r = t.Right(), u = t.Up(), f = t.Forward();
-    answer["camera"] = {{"position", {p.x, p.y, p.z}},
-                        {"right", {r.x, r.y, r.z}},
-                        {"up", {u.x, u.y, u.z}},
-                        {"forward", {f.x, f.y, f.z}},
-                        {"viewSize", camera->orthographicSize}};
-  }
-  keel::UISystem& ui = engine.GetUI();
-  keel::Json panels = keel::Json::array();
-  for (keel::UIPanel* panel : ui.Panels().OpenPanels())
-    if (panel->GetGameObject()->ActiveInHierarchy()) panels.push_back(panel->PanelName());
-  keel::Json texts = keel::Json::array(), fills = keel::Json::array();
-  // The panel a drawn widget belongs to (empty outside every panel).
-  auto panelOf = [](const keel::GameObject* object) -> std::string {
-    for (; object; object = object->Parent())
-      if (auto* panel = object->GetComponent<keel::UIPanel>()) return panel->PanelName();
-    return "";
-  };
-  for (const keel::UIDrawItem& item : ui.DrawList()) {
-    keel::Json rect = {item.rect.xMin, item.rect.yMin, item.rect.xMax, item.rect.yMax};
-    if (item.text && !item.text->PlainText().empty()) {
-      keel::Color c = item.text->color;
-      texts.push_back({{"object", item.object->Name()},
-                       {"panel", panelOf(item.object)},
-                       {"text", item.text->PlainText()},
-                       {"rect", rect},
-                       {"alpha", item.alpha},
-                       {"color", {c.r, c.g, c.b}}});
-    }
-    if (item.image && item.image->fillMethod != keel::FillMethod::None)
-      fills.push_back({{"object", item.object->Name()},
-                       {"panel", panelOf(item.object)},
-                       {"method", keel::Image::FillMethodName(item.image->fillMethod)},
-                       {"amount", item.image->FillAmount()},
-                       {"rect", rect}});
-  }
-  answer["panels"] = panels;
-  answer["texts"] = texts;
-  answer["fills"] = fills;
 }
 
 void ReportFrames(const Oxbeam::desktop::DesktopApp& app) {
@@ -200,7 +148,7 @@ int main(int argc, char** argv) {
       if (!app.Screenshot(args[1], &why)) return Oxbeam::ScriptEngine::Fail(why);
       keel::Vec2 size = app.DrawableSize();
       keel::Json answer = {{"ok", true}, {"file", args[1]}, {"width", size.x}, {"height", size.y}};
-      if (session.Running()) DescribeFrame(*session.GetEngine(), answer);
+      if (session.Running()) Oxbeam::ScriptEngine::DescribeFrame(*session.GetEngine(), answer);
       return answer;
     });
     failures = engine.Run(*script == "-" ? std::cin : scriptFile, std::cout);

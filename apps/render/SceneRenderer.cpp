@@ -304,7 +304,9 @@ void SceneRenderer::UploadInstances() {
 
 void SceneRenderer::DrawShapes(bool withParticles) {
   for (int kind = 0; kind < 4; ++kind) {
-    auto [first, count] = ranges_[kind];
+    // Plain names, not a structured binding: the lambda below captures first.
+    GLint first = ranges_[kind].first;
+    GLsizei count = ranges_[kind].second;
     if (count == 0) continue;
     glBindVertexArray(shapes_[kind].vao);
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);

@@ -16,6 +16,9 @@ enum class CjkFace { Japanese = 0, Korean = 1, SimplifiedChinese = 2, Traditiona
 // The face that shows a language's texts (a language code of the game's language table).
 CjkFace FaceForLanguage(int languageCode);
 
+// Appends the code point as UTF-8.
+void AppendUtf8(std::string& out, char32_t cp);
+
 // A drawn string: width x height pixels, rows from the top, four bytes a pixel (RGBA), white
 // where the text is, its coverage in the alpha.
 struct TextBitmap {

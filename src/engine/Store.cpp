@@ -270,8 +270,12 @@ std::string FileTime(const std::filesystem::path& file) {
   std::error_code ec;
   auto written = std::filesystem::last_write_time(file, ec);
   if (ec) return "an unknown time";
+  // Through both clocks' present (file_clock::to_sys is missing from some standard libraries).
   auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
-      std::chrono::file_clock::to_sys(written).time_since_epoch());
+      (std::chrono::system_clock::now() +
+       std::chrono::duration_cast<std::chrono::system_clock::duration>(
+           written - std::filesystem::file_time_type::clock::now()))
+          .time_since_epoch());
   std::time_t t = static_cast<std::time_t>(seconds.count());
   std::tm local{};
   localtime_r(&t, &local);

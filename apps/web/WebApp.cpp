@@ -1,0 +1,228 @@
+// Index: construction and Start, Frame (clock, canvas size, pointer, tick, draw, save kept),
+// Input, Lifetime, Command and the page's screenshot.
+#include "WebApp.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "CanvasTextRasterizer.h"
+#include "Gl.h"
+#include "PngWriter.h"
+#include "ScreenCapture.h"
+#include "WebAudioOutput.h"
+#include "WebDeviceInfo.h"
+#include "core/LocalizationManager.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/UISystem.h"
+#include "platform/Platform.h"
+#include "screens/BackButton.h"
+
+// clang-format off
+// Copies the save folder into IndexedDB: at once, or when a second has passed since the last
+// copy. A copy asked for while one runs follows it.
+EM_JS(void, oxbeam_keep_save, (int now), {
+  if (Module.oxbeamKeepSave) Module.oxbeamKeepSave(now !== 0);
+});
+// clang-format on
+
+namespace Oxbeam::web {
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60;
+// A frame after a long pause (a hidden tab, a debugger) moves the game on by this much at most;
+// the wall clock still counts every second for offline earnings.
+constexpr double kLongestFrame = 0.1;
+// The drawing buffer's pixels per CSS pixel, at most: beyond it a phone pays for pixels nobody
+// sees.
+constexpr double kMostPixelRatio = 2.0;
+
+}  // namespace
+
+WebApp::WebApp(SessionOptions options, WebDeviceInfo& device, WebAudioOutput& audio)
+    : device_(device), audio_(audio), session_(std::move(options), clock_, device) {
+  clock_.Set(LocalDateTime{});
+  lastRealSeconds_ = realClock_.Now() * 86400.0;
+  clock_.Advance(lastRealSeconds_ - clock_.Now() * 86400.0);
+}
+
+WebApp::~WebApp() {
+  session_.Quit();
+  Platform::SetAudio(nullptr);
+  Platform::SetAdService(nullptr);
+}
+
+bool WebApp::Start(std::string* error) {
+  scene_ = std::make_unique<render::SceneRenderer>();
+  if (!scene_->Init(error)) return false;
+  interface_ =
+      std::make_unique<render::InterfaceRenderer>(std::make_unique<CanvasTextRasterizer>());
+  if (!interface_->Init(error)) return false;
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  keel::Log::Info(std::string("renderer: ") + (renderer ? renderer : "?") + ", WebGL 2");
+
+  Platform::SetAudio(&audio_);
+  ads_ = std::make_unique<LocalAdService>(session_.Options().dataDir);
+  Platform::SetAdService(ads_.get());
+  if (!session_.Launch()) {
+    *error = "the game could not start (see the log)";
+    return false;
+  }
+  script_ = std::make_unique<ScriptEngine>(session_, &clock_, kFrameSeconds);
+  script_->AddCommand("screenshot",
+                      [this](const ScriptEngine::Args& args) { return Screenshot(args); });
+  return true;
+}
+
+void WebApp::SyncClock() {
+  double real = realClock_.Now() * 86400.0;
+  if (real > lastRealSeconds_) clock_.Advance(real - lastRealSeconds_);
+  lastRealSeconds_ = real;  // a clock set back stops the game's clock rather than reversing it
+}
+
+void WebApp::Frame(double dt) {
+  SyncClock();
+  double cssWidth = 0, cssHeight = 0;
+  emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight);
+  double ratio = std::min(emscripten_get_device_pixel_ratio(), kMostPixelRatio);
+  int width = std::max(1, static_cast<int>(std::lround(cssWidth * ratio)));
+  int height = std::max(1, static_cast<int>(std::lround(cssHeight * ratio)));
+  if (width != width_ || height != height_) {
+    emscripten_set_canvas_element_size("#canvas", width, height);
+    width_ = width;
+    height_ = height;
+  }
+  audio_.Pump();
+  if (session_.Running() && !hidden_) {
+    keel::Engine& engine = *session_.GetEngine();
+    engine.SetScreenSize({static_cast<float>(width_), static_cast<float>(height_)});
+    FeedPointer();
+    engine.Tick(std::clamp(dt, 0.0, kLongestFrame));
+    session_.QuitIfRequested();
+  }
+  Draw(width_, height_);
+  sinceKept_ += dt;
+  KeepSave(false);
+}
+
+void WebApp::Draw(int width, int height) {
+  if (!session_.Running()) {
+    glViewport(0, 0, width, height);
+    glClearColor(0.1f, 0.1f, 0.12f, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    return;
+  }
+  keel::Engine& engine = *session_.GetEngine();
+  engine.SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
+  if (LocalizationManager::Exists())
+    interface_->SetFace(
+        render::FaceForLanguage(static_cast<int>(LocalizationManager::Instance()->curLanguage)));
+  scene_->Render(engine, width, height);
+  interface_->Render(engine, width, height);
+}
+
+// The save is copied at most about once a second while the game writes, and at once when the
+// tab goes away: a tab killed mid-play loses at most the last second.
+void WebApp::KeepSave(bool now) {
+  if (!now && sinceKept_ < 1.0) return;
+  sinceKept_ = 0;
+  oxbeam_keep_save(now ? 1 : 0);
+}
+
+void WebApp::Input(const WebInput& input) {
+  audio_.Unlock();  // browsers let a page sound only after a touch, click or key
+  keel::Engine* engine = session_.Running() ? session_.GetEngine() : nullptr;
+  switch (input.kind) {
+    case WebInput::Kind::PointerDown:
+    case WebInput::Kind::PointerMove:
+    case WebInput::Kind::PointerUp: {
+      bool lastDown = pointer_.empty() ? current_.down : pointer_.back().down;
+      bool down = input.kind == WebInput::Kind::PointerDown ||
+                  (input.kind == WebInput::Kind::PointerMove && lastDown);
+      // Moves while the button stays as it was only update the newest state.
+      if (!pointer_.empty() && lastDown == down)
+        pointer_.back().position = input.position;
+      else
+        pointer_.push_back({input.position, down, input.touch});
+      break;
+    }
+    case WebInput::Kind::Zoom:
+      zoomSteps_ += input.zoomSteps;
+      break;
+    case WebInput::Kind::Back:
+      if (engine) BackButton::Press();
+      break;
+    case WebInput::Kind::Key: {
+      keel::InputField* field = engine ? engine->GetUI().FocusedField() : nullptr;
+      if (!field) break;
+      if (input.key == "Backspace")
+        field->Backspace();
+      else if (input.key == "Enter")
+        field->EndEdit();
+      else
+        field->Type(input.key);
+      break;
+    }
+  }
+}
+
+void WebApp::FeedPointer() {
+  keel::Input& input = session_.GetEngine()->GetInput();
+  // The engine reads one pointer state a frame: a press and release within one frame wait for
+  // the next frame rather than being lost.
+  if (!pointer_.empty()) {
+    current_ = pointer_.front();
+    pointer_.pop_front();
+    input.SetPointer(current_.position, current_.down,
+                     current_.touch ? keel::PointerKind::Touch : keel::PointerKind::Mouse);
+  }
+  if (zoomSteps_ != 0) input.AddZoom(zoomSteps_);
+  zoomSteps_ = 0;
+}
+
+void WebApp::Lifetime(WebLifetime event) {
+  SyncClock();
+  switch (event) {
+    case WebLifetime::Hidden:
+    case WebLifetime::Leaving:
+      if (hidden_) break;
+      hidden_ = true;
+      // The game's background step writes the save and starts the offline time.
+      if (session_.Running()) session_.GetEngine()->SetPaused(true);
+      audio_.Suspend();
+      KeepSave(true);
+      break;
+    case WebLifetime::Shown:
+      if (!hidden_) break;
+      hidden_ = false;
+      if (session_.Running()) session_.GetEngine()->SetPaused(false);
+      audio_.Resume();
+      KeepSave(true);
+      break;
+  }
+}
+
+std::string WebApp::Command(const std::string& line) {
+  if (!script_) return ScriptEngine::Fail("the game has not started").dump();
+  std::optional<keel::Json> answer = script_->Execute(line);
+  KeepSave(true);
+  return answer ? answer->dump() : std::string();
+}
+
+keel::Json WebApp::Screenshot(const ScriptEngine::Args& args) {
+  if (args.size() != 2) return ScriptEngine::Fail("usage: screenshot FILE.png");
+  Draw(width_, height_);
+  std::vector<std::uint8_t> rgb = render::ReadRgbTopDown(width_, height_);
+  std::string why;
+  if (!render::WritePng(args[1], width_, height_, rgb, &why)) return ScriptEngine::Fail(why);
+  keel::Json answer = {{"ok", true}, {"file", args[1]}, {"width", width_}, {"height", height_}};
+  if (session_.Running()) ScriptEngine::DescribeFrame(*session_.GetEngine(), answer);
+  return answer;
+}
+
+}  // namespace Oxbeam::web
