@@ -74,6 +74,15 @@ bool WebApp::Start(std::string* error) {
     return false;
   }
   script_ = std::make_unique<ScriptEngine>(session_, &clock_, kFrameSeconds);
+  // A script's frames take the page's pointer too, so a touch lands while a script runs.
+  script_->SetFrameRunner([this](double seconds) {
+    if (session_.Running()) {
+      FeedPointer();
+      session_.GetEngine()->Tick(seconds);
+    }
+    session_.QuitIfRequested();
+    clock_.Advance(seconds);
+  });
   script_->AddCommand("screenshot",
                       [this](const ScriptEngine::Args& args) { return Screenshot(args); });
   return true;

@@ -160,8 +160,8 @@
 
   // One tab plays a yard: a second one says so and never starts (so it never writes).
   function secondTab() {
-    page.state = "refused";
     fail("The yard is already open in another tab. Close this one and carry on there.", false);
+    page.state = "refused";
   }
 
   function claimTab(then) {

@@ -5,6 +5,7 @@ in a fresh, empty profile, and reaches nothing but the loopback server the tests
 wait has a time limit, so a test can fail but never hang.
 """
 import base64
+import ctypes
 import json
 import os
 import shutil
@@ -25,6 +26,11 @@ def find_chromium():
         if name and shutil.which(name):
             return shutil.which(name)
     return None
+
+
+def _die_with_parent():
+    """The browser ends when the test does, even when the test is killed for taking too long."""
+    ctypes.CDLL("libc.so.6", use_errno=True).prctl(1, 15)  # PR_SET_PDEATHSIG, SIGTERM
 
 
 class Page:
@@ -113,7 +119,7 @@ class Chromium:
         if os.geteuid() == 0:
             flags.insert(0, "--no-sandbox")  # Chromium's sandbox refuses to run as root
         self.process = subprocess.Popen([executable] + flags, stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.DEVNULL)
+                                        stderr=subprocess.DEVNULL, preexec_fn=_die_with_parent)
         port_file = os.path.join(self.profile, "DevToolsActivePort")
         deadline = time.monotonic() + timeout
         while not os.path.exists(port_file) or not open(port_file).read().strip():

@@ -1,0 +1,346 @@
+#!/usr/bin/python3
+"""Plays the web build in headless Chromium (WebGL 2 on SwiftShader) as a phone would.
+
+One check a run, named by --check:
+  new-game   the page loads, the loading panel ends and the tutorial's first dialog shows; taps
+             (touch events at the finger's point) take the tutorial through the first
+             construction; screenshots at 540x960 in English and Chinese are written and show
+             the scene and the texts. Prints the load time, the bytes transferred and the frame
+             rate.
+  reload     the page reloaded resumes the same save (guide flags, money, site levels); a tab
+             hidden for longer than the offline threshold pays offline earnings when shown.
+  two-tabs   a second tab of the game says the yard is open elsewhere and never starts.
+  languages  every text of every language column, and every language's own name, draws on the
+             page in the face the game uses for it (no character falls to a missing-glyph box).
+
+Exit 0 when the check holds, 1 when it fails, 77 (skipped) when this machine has no Chromium.
+"""
+import argparse
+import datetime
+import json
+import os
+import re
+import sys
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "web"))
+sys.path.insert(0, os.path.join(HERE, "..", "desktop"))
+import browser  # noqa: E402
+import serve  # noqa: E402
+from window_check import read_png  # noqa: E402
+
+SKIP = 77
+SITES = ["木材采集区", "木材分拣", "木材流水线1", "木材龙门架", "船坞", "钢铁采集区", "钢铁分拣",
+         "木材流水线2", "钢铁流水线1", "钢铁流水线2", "钢材龙门架", "金库"]
+ENGLISH, CHINESE = 10, 40
+
+
+class CheckFailed(Exception):
+    pass
+
+
+def expect(condition, what):
+    if not condition:
+        raise CheckFailed(what)
+    print("ok: " + what, flush=True)
+
+
+def open_game(chromium, url, timeout=60):
+    page = chromium.open(url)
+    page.wait_for("window.oxbeam && window.oxbeam.page.state !== 'loading'", timeout)
+    state = page.evaluate("window.oxbeam.page.state")
+    if state != "running":
+        raise CheckFailed("the page did not start the game: %s" % page.evaluate("JSON.stringify(window.oxbeam.page)"))
+    return page
+
+
+def panels(page):
+    return [p["name"] for p in page.command("ui").get("panels", []) if p.get("shown", True)]
+
+
+def widget(page, panel, name):
+    for w in page.command("ui " + panel).get("widgets", []):
+        if w.get("name") == name:
+            return w
+    return None
+
+
+def tap_widget_point(page, point):
+    """A finger on a point the game gives (pixels from the bottom-left of the canvas)."""
+    height = page.evaluate("document.getElementById('canvas').clientHeight")
+    left = page.evaluate("document.getElementById('canvas').getBoundingClientRect().left")
+    page.tap(left + point["x"], height - point["y"])
+
+
+def site_level(page, name):
+    found = page.command("find " + name).get("components", {})
+    for facts in found.values():
+        if isinstance(facts, dict) and "level" in facts:
+            return facts["level"]
+    return None
+
+
+def wait_frames(page, frames=6, timeout=10):
+    """Lets the page draw and read input for a few real animation frames."""
+    page.evaluate("new Promise(r => { let n = %d; const f = () => --n > 0 ? requestAnimationFrame(f) : r(); requestAnimationFrame(f); })" % frames, timeout=timeout)
+
+
+def frame_rate(page, seconds=3):
+    return page.evaluate(
+        "new Promise(r => { const t0 = performance.now(); let n = 0; const f = () => { ++n; "
+        "if (performance.now() - t0 < %d) requestAnimationFrame(f); else r(n * 1000 / (performance.now() - t0)); }; "
+        "requestAnimationFrame(f); })" % (seconds * 1000), timeout=seconds + 20)
+
+
+def transferred(page):
+    """Bytes the page received so far, as sent over the wire (compressed where it was)."""
+    page.call("Runtime.evaluate", expression="0")  # collects the events that arrived meanwhile
+    return sum(e["params"].get("encodedDataLength", 0) for e in page.events
+               if e["method"] == "Network.loadingFinished")
+
+
+def look_at(path, answer):
+    """The screenshot is the scene with texts on it: many colours, and ink in the text boxes."""
+    width, height, rows = read_png(path)
+    expect((width, height) == (540, 960), "%s is 540x960" % os.path.basename(path))
+    colours = {rows[y][x] for y in range(0, height, 7) for x in range(0, width, 7)}
+    expect(len(colours) > 40, "%s shows a drawn scene (%d colours sampled)" % (os.path.basename(path), len(colours)))
+    inked = 0
+    texts = [t for t in answer.get("texts", []) if t["alpha"] > 0.5 and len(t["text"].strip()) >= 2]
+    for t in texts:
+        x0, y0, x1, y1 = [int(v) for v in t["rect"]]
+        box = [rows[height - 1 - y][x] for y in range(max(0, y0), min(height, y1))
+               for x in range(max(0, x0), min(width, x1))]
+        if not box:
+            continue
+        background = max(set(box), key=box.count)
+        # Glyph pixels: far from the box's most common colour.
+        ink = sum(1 for p in box if sum(abs(a - b) for a, b in zip(p, background)) > 120)
+        inked += ink > 10
+    expect(texts and inked >= len(texts) * 0.6,
+           "%s: %d of %d texts show glyph pixels" % (os.path.basename(path), inked, len(texts)))
+
+
+def screenshot(page, path):
+    answer = page.command("screenshot /tmp/shot.png")  # the game's own picture and what it drew
+    wait_frames(page, 2)
+    page.screenshot(path)
+    look_at(path, answer)
+
+
+def play_tutorial_to_first_construction(page, game_seconds=400):
+    """Dialogs are tapped on through, the finger's tip is tapped where it points."""
+    played, taps = 0.0, 0
+    while played < game_seconds:
+        if (site_level(page, "木材采集区") or 0) >= 1:
+            return taps
+        shown = panels(page)
+        if "UIFinger" in shown:
+            page.command("run 0.6")
+            tip = widget(page, "UIFinger", "btnFinger")
+            if tip:
+                tap_widget_point(page, tip)
+                taps += 1
+            wait_frames(page)
+            played += 0.6
+        elif "UIDialog" in shown:
+            page.command("run 2.4")
+            text = widget(page, "UIDialog", "Dialog/txtMsg") or {"x": 270, "y": 200}
+            tap_widget_point(page, text)
+            taps += 1
+            wait_frames(page)
+            played += 2.4
+        else:
+            page.command("run 1")
+            played += 1
+    raise CheckFailed("the first construction was not reached in %d s of play (%d taps)" % (game_seconds, taps))
+
+
+def check_new_game(chromium, url, work):
+    start = time.monotonic()
+    page = open_game(chromium, url)
+    started = time.monotonic() - start
+    page.wait_for("window.oxbeam.command('ui').indexOf('LoadingUI') < 0", 30)
+    loaded = time.monotonic() - start
+    print("figure: navigation to the game running %.2f s, to the loading panel's end %.2f s" % (started, loaded))
+    print("figure: transferred %.2f MB (wasm, script, assets, page)" % (transferred(page) / 1048576))
+    page.wait_for("window.oxbeam.command('ui').indexOf('UIDialog') >= 0", 30)
+    expect(True, "the tutorial's first dialog shows")
+    print("figure: %.1f frames a second on SwiftShader at 540x960" % frame_rate(page))
+    page.command("run 2.4")
+    screenshot(page, os.path.join(work, "web_first_dialog_en.png"))
+    taps = play_tutorial_to_first_construction(page)
+    expect(True, "%d taps took the tutorial through the first construction" % taps)
+    page.command("run 3")
+    screenshot(page, os.path.join(work, "web_first_construction_en.png"))
+    page.command("store set Language string %d" % CHINESE)
+    page.command("quit")
+    page.command("launch")
+    page.command("run 4")
+    screenshot(page, os.path.join(work, "web_first_construction_zh.png"))
+
+
+def snapshot(page):
+    keys = page.command("store keys").get("keys", [])
+    guide = {k: page.command("store get %s string" % k).get("value")
+             for k in keys if "Guide" in k or "引导" in k}
+    money = page.command("store get Money double").get("value")
+    return {"guide": guide, "money": money, "levels": {s: site_level(page, s) for s in SITES}}
+
+
+def check_reload(chromium, url, work):
+    page = open_game(chromium, url)
+    page.wait_for("window.oxbeam.command('ui').indexOf('UIDialog') >= 0", 30)
+    play_tutorial_to_first_construction(page)
+    page.command("run 2")
+    before = snapshot(page)
+    page.evaluate("window.oxbeam.kept()")
+    page.call("Page.reload")
+    time.sleep(0.5)
+    page.wait_for("window.oxbeam && window.oxbeam.page.state === 'running'", 60)
+    page.wait_for("window.oxbeam.command('ui').indexOf('LoadingUI') < 0", 30)
+    after = snapshot(page)
+    expect(after["levels"] == before["levels"], "the reloaded page has the same site levels %s" % after["levels"]["木材采集区"])
+    expect(after["guide"] == before["guide"], "the reloaded page has the same guide flags (%d)" % len(after["guide"]))
+    expect(abs((after["money"] or 0) - (before["money"] or 0)) <= max(1.0, 0.02 * (before["money"] or 0)),
+           "the reloaded page has the same money (%s, was %s)" % (after["money"], before["money"]))
+    # Offline earnings are unlocked once the tutorial is over and an item is at level 10.
+    page.command("store set 解锁所有建筑的点击区域 bool true")
+    page.command("store set 是否能领取离线奖励 bool true")
+    page.evaluate("window.__hide = (h) => { Object.defineProperty(document, 'hidden', {value: h, configurable: true});"
+                  " Object.defineProperty(document, 'visibilityState', {value: h ? 'hidden' : 'visible', configurable: true});"
+                  " document.dispatchEvent(new Event('visibilitychange')); }; 1")
+    # A tab hidden for 15 minutes and shown again has measured its time away.
+    page.evaluate("window.__hide(true); 1")
+    page.command("clock +900")
+    page.evaluate("window.__hide(false); 1")
+    wait_frames(page)
+    away = page.command("store get 玩家离线时长 double").get("value") or 0
+    expect(899 <= away <= 960, "the tab shown after 15 minutes hidden counts %.0f s away" % away)
+    # A tab the browser ended while hidden comes back as a new launch and offers the earnings.
+    page.evaluate("window.__hide(true); 1")
+    # The page's clock restarts from the real one: the last stamp goes 15 minutes into the past.
+    away_since = datetime.datetime.now() - datetime.timedelta(seconds=900)
+    ole = (away_since - datetime.datetime(1899, 12, 30)).total_seconds() / 86400
+    page.command("store set OfflineDate double %r" % ole)
+    page.evaluate("window.oxbeam.kept()")
+    page.call("Page.reload")
+    time.sleep(0.5)
+    page.wait_for("window.oxbeam && window.oxbeam.page.state === 'running'", 60)
+    page.wait_for("window.oxbeam.command('ui').indexOf('LoadingUI') < 0", 30)
+    page.command("run 1")
+    shown = panels(page)
+    if "OfflineUI" not in shown:
+        print("\n".join(str(l) for l in page.command("log").get("lines", [])[-30:]))
+    expect("OfflineUI" in shown, "after 15 minutes away the offline earnings are offered (%s)" % shown)
+    screenshot(page, os.path.join(work, "web_offline_en.png"))
+
+
+def check_two_tabs(chromium, url, work):
+    first = open_game(chromium, url)
+    second = chromium.open(url)
+    second.wait_for("window.oxbeam && window.oxbeam.page.state !== 'loading'", 30)
+    state = second.evaluate("window.oxbeam.page.state")
+    expect(state == "refused", "the second tab refuses to start (%s)" % state)
+    expect(second.evaluate("typeof Module === 'undefined'"), "the second tab never loaded the game")
+    expect("another tab" in second.evaluate("document.getElementById('message').textContent"),
+           "the second tab says the yard is open in another tab")
+    second.screenshot(os.path.join(work, "web_second_tab.png"))
+    expect(first.command("ui")["ok"], "the first tab plays on")
+
+
+# Every language column and the CJK face its texts are drawn in (as the game chooses it).
+COLUMNS = [("English", 2), ("Chinese", 2), ("ChineseTraditional", 3), ("German", 2), ("Spanish", 2),
+           ("French", 2), ("Indonesian", 2), ("Italian", 2), ("Japanese", 0), ("Korean", 1),
+           ("Portuguese", 2), ("Russian", 2), ("Thai", 2), ("Turkish", 2), ("Vietnamese", 2)]
+
+GLYPH_CHECK = r"""
+(() => {
+  const t = Module.oxbeamText;
+  const table = JSON.parse(new TextDecoder().decode(Module.FS.readFile('/assets/JsonData/Localization.json')));
+  const columns = %s;
+  const names = %s;
+  const canvas = new OffscreenCanvas(64, 64);
+  const c = canvas.getContext('2d', {willReadFrequently: true});
+  const draw = (ch) => { c.clearRect(0, 0, 64, 64); c.font = t.context.font; c.fillText(ch, 8, 44);
+                         return c.getImageData(0, 0, 64, 64).data.join(','); };
+  const missing = {};
+  let checked = 0;
+  for (const [column, face] of columns) {
+    t.face = face; t.setFont(32);
+    // What a character no font has looks like in this face.
+    const tofu = new Set([draw('\u{10FFFD}'), draw('\u{E0FFF}')]);
+    const seen = new Set();
+    const texts = table.map(r => r[column] || '').concat(names);
+    for (const text of texts) {
+      if (text) ++checked;
+      for (const ch of text) {
+        const cp = ch.codePointAt(0);
+        if (cp < 0x21 || seen.has(ch) || (cp >= 0x200B && cp <= 0x200D) || cp === 0xFEFF ||
+            (cp >= 0x0E31 && cp <= 0x0E3A) || (cp >= 0x0E47 && cp <= 0x0E4E) || (cp >= 0x300 && cp < 0x370)) continue;
+        seen.add(ch);
+        if (tofu.has(draw(ch))) (missing[column] = missing[column] || []).push('U+' + cp.toString(16).toUpperCase());
+      }
+    }
+  }
+  t.face = 2;
+  return JSON.stringify({checked: checked, missing: missing});
+})()
+"""
+
+
+def check_languages(chromium, url, work):
+    page = open_game(chromium, url)
+    # Every language's own name, as the language choice shows them.
+    source = os.path.join(HERE, "..", "..", "src", "core", "LocalizationManager.cpp")
+    with open(source, encoding="utf-8") as f:
+        own_names = re.findall(r'\{LanguageCode::\w+, "([^"]+)"\}', f.read())
+    expect(len(own_names) == len(COLUMNS), "%d languages' own names" % len(own_names))
+    result = json.loads(page.evaluate(GLYPH_CHECK % (json.dumps(COLUMNS), json.dumps(own_names)), timeout=300))
+    expect(result["checked"] > 1000, "%d texts checked" % result["checked"])
+    expect(not result["missing"], "every character draws: %s" % json.dumps(result["missing"])[:400])
+    for language, name in ((ENGLISH, "en"), (CHINESE, "zh")):
+        page.command("store set Language string %d" % language)
+        page.command("quit")
+        page.command("launch")
+        page.command("run 4")
+        screenshot(page, os.path.join(work, "web_loaded_%s.png" % name))
+
+
+CHECKS = {"new-game": check_new_game, "reload": check_reload, "two-tabs": check_two_tabs,
+          "languages": check_languages}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--check", choices=sorted(CHECKS), required=True)
+    parser.add_argument("--site", required=True, help="the web build's folder (oxbeam.wasm and the page)")
+    parser.add_argument("--work", required=True, help="where screenshots go")
+    args = parser.parse_args()
+    executable = browser.find_chromium()
+    if not executable:
+        print("skipped: no Chromium on this machine (set OXBEAM_CHROMIUM)")
+        return SKIP
+    os.makedirs(args.work, exist_ok=True)
+    server, url = serve.start(args.site)
+    chromium = browser.Chromium(executable)
+    try:
+        CHECKS[args.check](chromium, url, args.work)
+    except (CheckFailed, browser.BrowserError) as e:
+        print("FAILED: %s" % e)
+        for page in chromium.pages:
+            for event in page.events:
+                if event["method"] == "Runtime.exceptionThrown":
+                    print("page exception: %s" % event["params"]["exceptionDetails"].get("exception", {}).get("description"))
+        return 1
+    finally:
+        chromium.close()
+        server.shutdown()
+    print("%s: passed" % args.check)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
