@@ -58,7 +58,11 @@ std::string Util::Time2String(double second) {
   if (!(second > 0)) second = 0;
   second = std::min(second, 9.0e15);
   char text[64];
-  if (second >= 3600) {
+  if (second >= 86400) {
+    // A long absence reads in days and hours; minutes and seconds no longer matter.
+    long long s = static_cast<long long>(second);
+    std::snprintf(text, sizeof text, "%lldd %lldh", s / 86400, s % 86400 / 3600);
+  } else if (second >= 3600) {
     long long s = static_cast<long long>(second);
     std::snprintf(text, sizeof text, "%02lldh%02lldm%02llds", s / 3600, s % 3600 / 60, s % 60);
   } else if (second >= 60) {
