@@ -212,13 +212,15 @@ void ShipMake::Launched() {
   data->SetShipFinishNum(data->ShipFinishNum() + 1);
   if (ShipInfoData* type = data->GetShipInfoData(B->ShipID()))
     type->SetMakeNum(type->MakeNum() + 1);
-  GameEntry::Event()->Send(EventID::RefreshOrderData);
   if (data->ShipFinishNum() < data->ShipNumNeed()) {
     RefreshShip();
   } else {
     GameEntry::Audio()->PlaySound("TX_Sn_orderFinish");
     B->SetisBuildShip(false);
   }
+  // The order's progress is told once the next ship's count of parts starts again from 0, so
+  // the ship just counted is not counted a second time by its parts.
+  GameEntry::Event()->Send(EventID::RefreshOrderData);
 }
 
 void ShipMake::Facts(keel::Json& out) const {

@@ -199,5 +199,20 @@ TEST_F(ShipOrders, ASkipIsRefusedWhileAShipIsLaunchedAndCheckedAgainOnTheAnswer)
   EXPECT_EQ(GameEntry::Pool()->MadeCount("引导船") - GameEntry::Pool()->IdleCount("引导船"), 1u);
 }
 
+// The order button's bar and the order panel read the same progress: one ship of three out is a
+// third, not the third plus the parts of the ship just counted.
+TEST_F(ShipOrders, TheOrderButtonCountsAShipOutOnceLikeTheOrderPanel) {
+  PastTheTutorial();
+  Site(Sites::WoodTransport).SetPlaceWoodnum(40);
+  OpenOrders();
+  PutOrder(0, "引导船#引导船#Img_tj_ship16#50#5#false#3");
+  ASSERT_TRUE(Click(Row(0) + "/AcceptBtn"));
+  ASSERT_TRUE(RunUntil([&] { return Data().ShipFinishNum() == 1; }, 60));
+  const std::string button = "UImain/Left/Button_order/OrderJd/Orderjd_green";
+  EXPECT_NEAR(FillOf(button), 1.0f / 3, 1e-4);
+  EXPECT_NEAR(FillOf(button), OrderBook::Progress(), 1e-4);
+  EXPECT_NEAR(FillOf(Row(0) + "/Progress/Fill"), 1.0f / 3, 1e-4);
+}
+
 }  // namespace
 }  // namespace Oxbeam
