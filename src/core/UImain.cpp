@@ -58,6 +58,7 @@ void UImain::OnInit(std::shared_ptr<UIPanelData> uiData) {
   if ((timeHalfBar_ = Widget("Boosts/TimeHalfjdBg")))
     if (keel::GameObject* fill = Widget("Boosts/TimeHalfjdBg/TimehalfJd"))
       timeHalfFill_ = fill->GetComponent<keel::Image>();
+  timeHalfTime_ = WidgetPart<keel::Text>("Boosts/TimeHalfjdBg/Text_time");
   FindFigureWidgets();
   FindTaskAndLevelWidgets();
   BindOrderButton();
@@ -136,6 +137,7 @@ void UImain::ClearUIComponents() {
   doubleTime_ = nullptr;
   timeHalfBar_ = nullptr;
   timeHalfFill_ = nullptr;
+  timeHalfTime_ = nullptr;
   getMoney_ = getDiamond_ = timeHalve_ = nullptr;
   Num_money = Text_Diamond = Text_earn = Text_build = Text_study = nullptr;
   Progress_money = nullptr;
@@ -286,6 +288,7 @@ void UImain::WatchTimeHalf() {
   if (left > 0) {
     if (timeHalfFill_)
       timeHalfFill_->SetFillAmount(static_cast<float>(left / TimedRewards::kTimeHalfSeconds));
+    if (timeHalfTime_) timeHalfTime_->SetText(Util::Time2String(left));
     return;
   }
   isBeginTimeHalf = false;

@@ -106,6 +106,7 @@ class UImain : public UIBase {
   keel::Text* doubleTime_ = nullptr;         // Text_time
   keel::GameObject* timeHalfBar_ = nullptr;  // TimeHalfjdBg
   keel::Image* timeHalfFill_ = nullptr;      // TimehalfJd
+  keel::Text* timeHalfTime_ = nullptr;       // the halved time left, beside its bar
   keel::GameObject* getMoney_ = nullptr;
   keel::GameObject* getDiamond_ = nullptr;
   keel::GameObject* timeHalve_ = nullptr;

@@ -64,6 +64,8 @@ TEST_F(MainScreenOffers, TimedRewardsEndWhenTheirTimeIsUp) {
   EXPECT_EQ(data_->bs(), 1);
   EXPECT_FALSE(Shown("UImain/Boosts/Button_DoubleM/Bg"));
   EXPECT_EQ(data_->TimeHalfNum(), 0.5f);
+  // Halved times show their time left as double income does.
+  EXPECT_EQ(TextOf("UImain/Boosts/TimeHalfjdBg/Text_time"), "04m56s");
   Run(297);
   EXPECT_EQ(data_->TimeHalfNum(), 1.0f);
   EXPECT_FALSE(Shown("UImain/Boosts/TimeHalfjdBg"));
