@@ -94,9 +94,12 @@ void BuildingItem::Refill() {
   if (!data) return;
   int level = data->CurrentLv(), top = data->maxlv();
   w_.Hide({"Finish", "Button_buy"});
-  w_.SetText("LvText", std::to_string(level) + "/" + std::to_string(top));
-  w_.SetText("TotalLv", "Lv." + std::to_string(data->TotalLv()));
-  w_.SetFill("Bar/Fill", PanelWidgets::Part(level, top));
+  // One level per item: its total over the site levels it was sold at, also on the bar, which
+  // runs up to the total this site level's top makes.
+  int total = data->TotalLv(), totalTop = total - level + top;
+  w_.SetText("LvText", std::to_string(total) + "/" + std::to_string(totalTop));
+  w_.SetText("TotalLv", "Lv." + std::to_string(total));
+  w_.SetFill("Bar/Fill", PanelWidgets::Part(total, totalTop));
   int value = 0;
   if (BuildingTData* site = GameEntry::Data()->GetBuildingTData(data->BuildingName))
     value = KindValue(*site, data->Type);

@@ -48,7 +48,7 @@ TEST_F(UpgradePanel, EachBuyClickPaysOneLevelAndRaisesTheSite) {
   SetWallet(100, 0);
   OpenFor<BuildingUpgradeUI>(Sites::WoodSort);
   ShipbuildItemData& price = Item("木材分拣单价1");
-  ASSERT_EQ(TextOf(Row(0) + "/Name"), "Log Sorter Price 1");
+  ASSERT_EQ(TextOf(Row(0) + "/Name"), "Log Sorter Price");
   EXPECT_EQ(TextOf(Row(0) + "/Button_buy/Price/Num"), "28");
   EXPECT_EQ(TextOf("BuildingUpgradeUI/Bg/Header/Rank"), "Rank1");
   ASSERT_TRUE(Click(Row(0) + "/Button_buy"));
@@ -66,6 +66,19 @@ TEST_F(UpgradePanel, EachBuyClickPaysOneLevelAndRaisesTheSite) {
   EXPECT_EQ(price.CurrentLv(), 3);
   EXPECT_DOUBLE_EQ(Data().Money(), 10);
   EXPECT_TRUE(IsOpen("GetMoneyUI"));
+}
+
+// An item of a later site level carries on the level of its kind: the name, the badge and the
+// bar tell one level, the total over the site levels.
+TEST_F(UpgradePanel, AnItemShowsOneLevelItsTotalOverTheSiteLevels) {
+  Site(Sites::WoodSort).SetCurrentLv(2);
+  Item("木材分拣单价1").SetCurrentLv(10);
+  Item("木材分拣单价2").SetCurrentLv(3);
+  OpenFor<BuildingUpgradeUI>(Sites::WoodSort);
+  EXPECT_EQ(TextOf(Row(0) + "/Name"), "Log Sorter Price");
+  EXPECT_EQ(TextOf(Row(0) + "/TotalLv"), "Lv.13");
+  EXPECT_EQ(TextOf(Row(0) + "/LvText"), "13/20");
+  EXPECT_NEAR(FillOf(Row(0) + "/Bar/Fill"), 13.0f / 20, 1e-4);
 }
 
 // The level's rewards sit at a third, two thirds and the whole of the level's item levels, and
@@ -168,7 +181,7 @@ TEST_F(UpgradePanel, TheLevelUpgradeRunsOnTheSlotAndEndsOnTheWatcher) {
   EXPECT_EQ(sent[EventID::BuildingUpFinish], 1);
   EXPECT_EQ(Data().buildingNum(), 1);
   // The panel shows the second level's items now.
-  EXPECT_EQ(TextOf(Row(0) + "/Name"), "Log Sorter Price 2");
+  EXPECT_EQ(TextOf(Row(0) + "/LvText"), "10/20");
   EXPECT_EQ(TextOf("BuildingUpgradeUI/Bg/Header/Rank"), "Rank2");
 }
 

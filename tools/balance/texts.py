@@ -384,16 +384,24 @@ def item_des_key(site, chain):
     raise ValueError(chain)
 
 
+# An upgrade item's name leaves out the site level it is sold at (the digit that ends its ID):
+# the items of one kind at every level are one item to the player, whose level is its total
+# level over them all.
 def item_name_en(item_id):
     for site in sorted(SITE_EN, key=len, reverse=True):
         for zh, en in (("单价", "Price"), ("效率", "Speed")):
-            if item_id.startswith(site + zh):
-                return "%s %s %s" % (SITE_EN[site], en, item_id[len(site + zh):])
+            if item_id.startswith(site + zh) and item_id[len(site + zh):].isdigit():
+                return "%s %s" % (SITE_EN[site], en)
     special = {"木材转运车3": "Timber Truck", "钢铁转运车3": "Ore Truck",
-               "木材采集员工1": "Lumberjack I", "木材采集员工2": "Lumberjack II",
-               "钢铁采集员工1": "Miner I", "钢铁采集员工2": "Miner II",
+               "木材采集员工1": "Lumberjacks", "木材采集员工2": "Lumberjacks",
+               "钢铁采集员工1": "Miners", "钢铁采集员工2": "Miners",
                "木材叉车2": "Plank Forklift", "钢板叉车2": "Plate Forklift"}
     return special[item_id]
+
+
+def item_name_zh(item_id):
+    item_name_en(item_id)  # only an upgrade item's ID has this name
+    return item_id.rstrip("0123456789")
 
 
 def research_en(rid):
@@ -468,8 +476,10 @@ def task_des_key(ttype, target, count, items_by_id):
         zh, en = "将%s升到%d级" % (target, count), "Raise the %s to level %d" % (SITE_EN[target],
                                                                           count)
     else:
-        zh = "将%s提升到%d级" % (target, count)
+        key = "将%s提升到%d级" % (target, count)
+        zh = "将%s提升到%d级" % (item_name_zh(target), count)
         en = "Raise %s to level %d" % (item_name_en(target), count)
+        return _put(key, zh, en)
     return _put(zh, zh, en)
 
 
@@ -592,11 +602,14 @@ def _text_of(key):
         return key, SHIP_EN[key]
     if key in SKILL_EN:
         return key, SKILL_EN[key]
-    for namer in (item_name_en, research_en):
-        try:
-            return key, namer(key)
-        except (KeyError, ValueError):
-            pass
+    try:
+        return item_name_zh(key), item_name_en(key)
+    except KeyError:
+        pass
+    try:
+        return key, research_en(key)
+    except (KeyError, ValueError):
+        pass
     raise KeyError("no wording for text key %r" % key)
 
 

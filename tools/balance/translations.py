@@ -194,10 +194,8 @@ Faster work|Schnellere Arbeit|Trabajo más rápido|Travail plus rapide|Kerja Leb
 Shorter upgrades|Kürzere Ausbauten|Mejoras más cortas|Améliorations plus courtes|Peningkatan Lebih Singkat|Potenziamenti più brevi|アップグレード短縮|업그레이드 단축|Melhorias mais curtas|Быстрее улучшения|อัปเกรดเร็วขึ้น|Daha Kısa Yükseltmeler|Nâng cấp nhanh hơn
 Timber Truck|Holzlaster|Camión de madera|Camion à bois|Truk Kayu|Camion del legname|木材トラック|목재 트럭|Caminhão de madeira|Лесовоз|รถบรรทุกไม้|Kereste Kamyonu|Xe tải gỗ
 Ore Truck|Erzlaster|Camión de mineral|Camion à minerai|Truk Bijih|Camion del minerale|鉱石トラック|광석 트럭|Caminhão de minério|Рудовоз|รถบรรทุกแร่|Cevher Kamyonu|Xe tải quặng
-Lumberjack I|Holzfäller I|Leñador I|Bûcheron I|Penebang I|Boscaiolo I|木こり I|벌목꾼 I|Lenhador I|Лесоруб I|คนตัดไม้ I|Oduncu I|Tiều phu I
-Lumberjack II|Holzfäller II|Leñador II|Bûcheron II|Penebang II|Boscaiolo II|木こり II|벌목꾼 II|Lenhador II|Лесоруб II|คนตัดไม้ II|Oduncu II|Tiều phu II
-Miner I|Bergmann I|Minero I|Mineur I|Penambang I|Minatore I|鉱夫 I|광부 I|Mineiro I|Шахтёр I|คนงานเหมือง I|Madenci I|Thợ mỏ I
-Miner II|Bergmann II|Minero II|Mineur II|Penambang II|Minatore II|鉱夫 II|광부 II|Mineiro II|Шахтёр II|คนงานเหมือง II|Madenci II|Thợ mỏ II
+Lumberjacks|Holzfäller|Leñadores|Bûcherons|Penebang|Boscaioli|木こり|벌목꾼|Lenhadores|Лесорубы|คนตัดไม้|Oduncular|Tiều phu
+Miners|Bergleute|Mineros|Mineurs|Penambang|Minatori|鉱夫|광부|Mineiros|Шахтёры|คนงานเหมือง|Madenciler|Thợ mỏ
 Plank Forklift|Bretterstapler|Carretilla de tablas|Chariot à planches|Forklift Papan|Muletto delle assi|板材フォークリフト|판재 지게차|Empilhadeira de tábuas|Погрузчик досок|รถยกแผ่นไม้|Tahta Forkliftı|Xe nâng ván
 Plate Forklift|Plattenstapler|Carretilla de chapas|Chariot à tôles|Forklift Pelat|Muletto delle lamiere|鋼板フォークリフト|강판 지게차|Empilhadeira de chapas|Погрузчик листов|รถยกแผ่นเหล็ก|Levha Forkliftı|Xe nâng thép tấm
 Second Sawmill Line|Zweite Sägelinie|Segunda línea de aserrado|Deuxième scierie|Lini Gergaji Kedua|Seconda segheria|第2製材ライン|제2 제재 라인|Segunda serraria|Вторая лесопилка|สายเลื่อยไม้ที่สอง|İkinci Kereste Hattı|Dây chuyền cưa thứ hai
@@ -396,17 +394,17 @@ _SHAPES = [
         "Japanese": "{a}をレベル{n}に", "Korean": "{a} 레벨 {n} 달성", "Portuguese": "{a} ao nível {n}",
         "Russian": "{a}: уровень {n}", "Thai": "{a} ถึงเลเวล {n}", "Turkish": "{a}: seviye {n}",
         "Vietnamese": "{a} lên cấp {n}"}),
-    (r"(?P<a>.+) Price (?P<n>\d+)", {
-        "German": "{a}: Preis {n}", "Spanish": "{a}: precio {n}", "French": "{a} : prix {n}",
-        "Indonesian": "{a}: Harga {n}", "Italian": "{a}: prezzo {n}", "Japanese": "{a} 単価{n}",
-        "Korean": "{a} 단가 {n}", "Portuguese": "{a}: preço {n}", "Russian": "{a}: цена {n}",
-        "Thai": "{a} ราคา {n}", "Turkish": "{a}: Fiyat {n}", "Vietnamese": "{a}: Giá {n}"}),
-    (r"(?P<a>.+) Speed (?P<n>\d+)", {
-        "German": "{a}: Tempo {n}", "Spanish": "{a}: velocidad {n}", "French": "{a} : vitesse {n}",
-        "Indonesian": "{a}: Kecepatan {n}", "Italian": "{a}: velocità {n}",
-        "Japanese": "{a} 効率{n}", "Korean": "{a} 효율 {n}", "Portuguese": "{a}: velocidade {n}",
-        "Russian": "{a}: скорость {n}", "Thai": "{a} ความเร็ว {n}", "Turkish": "{a}: Hız {n}",
-        "Vietnamese": "{a}: Tốc độ {n}"}),
+    (r"(?P<a>.+) Price", {
+        "German": "{a}: Preis", "Spanish": "{a}: precio", "French": "{a} : prix",
+        "Indonesian": "{a}: Harga", "Italian": "{a}: prezzo", "Japanese": "{a} 単価",
+        "Korean": "{a} 단가", "Portuguese": "{a}: preço", "Russian": "{a}: цена",
+        "Thai": "{a} ราคา", "Turkish": "{a}: Fiyat", "Vietnamese": "{a}: Giá"}),
+    (r"(?P<a>.+) Speed", {
+        "German": "{a}: Tempo", "Spanish": "{a}: velocidad", "French": "{a} : vitesse",
+        "Indonesian": "{a}: Kecepatan", "Italian": "{a}: velocità",
+        "Japanese": "{a} 効率", "Korean": "{a} 효율", "Portuguese": "{a}: velocidade",
+        "Russian": "{a}: скорость", "Thai": "{a} ความเร็ว", "Turkish": "{a}: Hız",
+        "Vietnamese": "{a}: Tốc độ"}),
     (r"Research for the (?P<a>.+)", {
         "German": "Forschung: {a}", "Spanish": "Investigación: {a}", "French": "Recherche : {a}",
         "Indonesian": "Riset {a}", "Italian": "Ricerca: {a}", "Japanese": "{a}の研究",
