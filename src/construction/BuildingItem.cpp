@@ -24,14 +24,6 @@ namespace Oxbeam {
 namespace {
 // Offline earnings open with the first upgrade item that reaches this level.
 constexpr int kOfflineUnlockLevel = 10;
-
-std::string Replaced(std::string text, const std::string& value) {
-  for (std::size_t at = text.find("**"); at != std::string::npos; at = text.find("**", at)) {
-    text.replace(at, 2, value);
-    at += value.size();
-  }
-  return text;
-}
 }  // namespace
 
 void BuildingItem::Awake() {
@@ -103,8 +95,7 @@ void BuildingItem::Refill() {
   int value = 0;
   if (BuildingTData* site = GameEntry::Data()->GetBuildingTData(data->BuildingName))
     value = KindValue(*site, data->Type);
-  w_.SetText("Des",
-             Replaced(UtilExtension::AsLocalization(data->Des), UtilExtension::int2String(value)));
+  w_.SetText("Des", UtilExtension::AsLocalization(data->Des, UtilExtension::int2String(value)));
   if (level >= top) {
     w_.SetActive("Finish", true);
   } else {

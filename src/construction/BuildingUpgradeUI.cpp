@@ -31,6 +31,7 @@
 #include "factory/UIBuildingMange.h"
 #include "platform/Platform.h"
 #include "rewards/Shortfall.h"
+#include "rewards/MoneyReward.h"
 
 namespace Oxbeam {
 namespace {
@@ -270,7 +271,7 @@ void BuildingUpgradeUI::PayReward(int which) {
     data->AddDiamond(RewardAt(buildinginfo->Reward3, level, buildinginfo->ID));
   } else {
     const auto& list = which == 1 ? buildinginfo->Reward1 : buildinginfo->Reward2;
-    data->AddMoney(RewardAt(list, level, buildinginfo->ID));
+    MoneyReward::Pay(RewardAt(list, level, buildinginfo->ID));
   }
   keel::GameObject* bar = GetScene().Find(which == 3 ? "DiamondBar" : "GoldBar");
   GameEntry::Util()->DoRewardAnim(which == 3 ? "TX_AddDiamond" : "TX_AddMoney", bar,

@@ -41,11 +41,19 @@ void TipsManager::OnSingletonInit() {
 }
 
 void TipsManager::ShowTips(const std::string& key) {
+  ShowText(key, UtilExtension::AsLocalization(key));
+}
+
+void TipsManager::ShowTips(const std::string& key, const std::string& value) {
+  ShowText(key, UtilExtension::AsLocalization(key, value));
+}
+
+void TipsManager::ShowText(const std::string& key, const std::string& text) {
   if (!transBg || !txtMsg || !canvasGroup) {
     keel::Log::Error("TipsManager: the tip's widgets are missing; tip not shown: " + key);
     return;
   }
-  txtMsg->SetText(UtilExtension::AsLocalization(key));
+  txtMsg->SetText(text);
   if (sequence_) sequence_->Kill();
   keel::Transform& bg = transBg->GetTransform();
   keel::Kill(&bg);

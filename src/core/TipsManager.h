@@ -26,6 +26,8 @@ class TipsManager : public MonoSingleton<TipsManager> {
   void Awake() override { Instance(); }
   // Shows the localized text of key; a new tip restarts the animation.
   void ShowTips(const std::string& key);
+  // The same with every "**" of the localized text replaced by value.
+  void ShowTips(const std::string& key, const std::string& value);
 
   keel::GameObject* transBg = nullptr;
   keel::Text* txtMsg = nullptr;
@@ -33,6 +35,8 @@ class TipsManager : public MonoSingleton<TipsManager> {
 
  private:
   void Bind();
+  // Shows text, already in the player's language (key names the tip in the log).
+  void ShowText(const std::string& key, const std::string& text);
   std::string bgPath_ = "transBg", textPath_ = "transBg/txtMsg", groupPath_ = ".";
   std::shared_ptr<keel::Sequence> sequence_;
 };

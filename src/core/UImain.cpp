@@ -140,6 +140,7 @@ void UImain::ClearUIComponents() {
   timeHalfTime_ = nullptr;
   getMoney_ = getDiamond_ = timeHalve_ = nullptr;
   Num_money = Text_Diamond = Text_earn = Text_build = Text_study = nullptr;
+  vaultFull_ = nullptr;
   Progress_money = nullptr;
   ClearTaskAndLevelWidgets();
   StopOrderPulse();

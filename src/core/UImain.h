@@ -36,6 +36,8 @@ class UImain : public UIBase {
   static constexpr float kSideWaitSeconds = 300;
   // The unit after the income per minute (a text key).
   static constexpr const char* kPerMinute = "/min";
+  // The money bar's fill while the vault is full and income is lost.
+  static constexpr keel::Color kVaultFullColor{0.96f, 0.55f, 0.16f, 1};
 
   void OnInit(std::shared_ptr<UIPanelData> uiData) override;
   void OnOpen(std::shared_ptr<UIPanelData> uiData) override;
@@ -96,6 +98,7 @@ class UImain : public UIBase {
   // Plays the badge's burst and fills the experience bar from before the gain to now.
   void AnimateExp(int gained);
   void FindFigureWidgets();
+  void ShowVaultFull(bool full);
   void FindTaskAndLevelWidgets();
   void ClearTaskAndLevelWidgets();
   void BindOrderButton();
@@ -132,6 +135,8 @@ class UImain : public UIBase {
   keel::Text* Text_earn = nullptr;
   keel::Text* Text_build = nullptr;
   keel::Text* Text_study = nullptr;
+  keel::GameObject* vaultFull_ = nullptr;  // the tag that leads to the vault while it is full
+  keel::Color moneyFillColor_;
   keel::GameObject* Button_order = nullptr;
   keel::GameObject* tip_order = nullptr;
   keel::GameObject* OrderJd = nullptr;

@@ -1,10 +1,12 @@
 // The main screen's figures: the wallet, income per minute and the two slots.
+#include "core/AudioManager.h"
 #include "core/GameEntry.h"
 #include "core/UImain.h"
 #include "core/UtilExtension.h"
 #include "data/DataManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "rewards/Shortfall.h"
 
 namespace Oxbeam {
 
@@ -15,6 +17,19 @@ void UImain::FindFigureWidgets() {
   Text_earn = WidgetPart<keel::Text>("Stats/Add_earn/Text_earn");
   Text_build = WidgetPart<keel::Text>("Stats/Add_build/Text_build");
   Text_study = WidgetPart<keel::Text>("Stats/Add_study/Text_study");
+  vaultFull_ = Widget("Top/GoldBar/VaultFull");
+  if (Progress_money) moneyFillColor_ = Progress_money->color;
+  Connect("Top/GoldBar/VaultFull", [] {
+    GameEntry::Audio()->PlaySound("TX_Sn_button");
+    Shortfall::VaultTrip(nullptr);
+  });
+}
+
+void UImain::ShowVaultFull(bool full) {
+  // Income past the limit is lost: the money bar turns to the warning colour and a tag leads to
+  // the vault, whose next level holds more.
+  if (vaultFull_) vaultFull_->SetActive(full);
+  if (Progress_money) Progress_money->color = full ? kVaultFullColor : moneyFillColor_;
 }
 
 void UImain::RefreshData() {
@@ -23,6 +38,7 @@ void UImain::RefreshData() {
   if (Num_money) Num_money->SetText(UtilExtension::double2String(money));
   if (Progress_money)
     Progress_money->SetFillAmount(limit > 0 ? static_cast<float>(money / limit) : 1);
+  ShowVaultFull(money >= limit);
   if (Text_Diamond) Text_Diamond->SetText(UtilExtension::double2String(data->Diamond()));
   // Halved times make the yard twice as fast, so the income shows doubled.
   float half = data->TimeHalfNum();

@@ -25,6 +25,15 @@ std::string UtilExtension::AsLocalization(const std::string& key) {
   return loc ? loc->GetValue(key, LanguageCode::Unknown) : key;
 }
 
+std::string UtilExtension::AsLocalization(const std::string& key, const std::string& value) {
+  std::string text = AsLocalization(key);
+  for (std::size_t at = text.find("**"); at != std::string::npos; at = text.find("**", at)) {
+    text.replace(at, 2, value);
+    at += value.size();
+  }
+  return text;
+}
+
 void UtilExtension::SetIcon(keel::Image* image, const std::string& iconName) {
   if (!image) return;
   AtlasManager* atlas = GameEntry::Atlas();

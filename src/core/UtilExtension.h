@@ -20,6 +20,8 @@ class UtilExtension {
   static std::string int2String(int value);
   // The text of key in the current language.
   static std::string AsLocalization(const std::string& key);
+  // The text of key with every "**" in it replaced by value.
+  static std::string AsLocalization(const std::string& key, const std::string& value);
   // Shows the icon atlas's sprite of that name (none when the atlas lacks it).
   static void SetIcon(keel::Image* image, const std::string& iconName);
   template <typename T>

@@ -27,6 +27,7 @@
 #include "orders/OrderBook.h"
 #include "orders/OrderSkipUI.h"
 #include "orders/ShipOrderUI.h"
+#include "rewards/MoneyReward.h"
 #include "rewards/SDKManager.h"
 
 namespace Oxbeam {
@@ -78,7 +79,7 @@ void OrderItem::init(int i) {
          order->accepted ? "true" : "false",
          std::to_string(order->shipCount)};
   for (const char* path : {"AcceptBtn", "SkipBtn", "ClaimBtn", "RunningBg", "RunningFx",
-                           "RunningText", "Progress", "Done"})
+                           "RunningText", "Progress", "Done", "VaultNote"})
     Show(path, false);
   if (keel::Effect* fx = EffectAt(GetGameObject(), "RunningFx")) fx->Stop();
   if (!order) return;
@@ -92,6 +93,14 @@ void OrderItem::init(int i) {
     if (order->shipCount == data->ShipFinishNum()) {
       Show("ClaimBtn", true);
       Show("Done", true);
+      // A claim at the money limit pays only what the vault can still take: the row says so.
+      double reward = static_cast<double>(order->baseReward) + order->extraReward;
+      if (MoneyReward::Receivable(reward) < reward) {
+        Show("VaultNote", true);
+        std::string note = "+";
+        note += MoneyReward::Text(reward, Util::Num2String);
+        SetText("VaultNote", note);
+      }
     } else {
       Show("RunningText", true);
       // The tutorial's boat is built to the end: its order offers no skip.
@@ -172,7 +181,7 @@ void OrderItem::Claim() {
   Show("RunningFx", false);
   data->SetisOrdering(false);
   data->SetisBeginOrder(false);
-  data->AddMoney(order->baseReward + order->extraReward);
+  MoneyReward::Pay(order->baseReward + order->extraReward);
   keel::GameObject* bar = GetScene().Find("GoldBar");
   GameEntry::Util()->DoRewardAnim("TX_AddMoney", bar, [] {
     if (AudioManager* audio = GameEntry::Audio()) audio->PlaySound("TX_Sn_rewardGet");

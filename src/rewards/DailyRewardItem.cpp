@@ -38,8 +38,9 @@ void DailyRewardItem::Refresh() {
   bool current = reward->CurDayID() == ID;
   if (current && _ui) _ui->CurDailyItem = this;
   RewardItemLook::Mark(self, "objCur", current);
-  RewardItemLook::Mark(self, "objComplete", reward->CheckHasGetDailyReward(Data->ID));
-  Reward = RewardItemLook::ShowReward(self, RewardData);
+  bool taken = reward->CheckHasGetDailyReward(Data->ID);
+  RewardItemLook::Mark(self, "objComplete", taken);
+  Reward = RewardItemLook::ShowReward(self, RewardData, taken);
 }
 
 KEEL_REGISTER_COMPONENT(DailyRewardItem);

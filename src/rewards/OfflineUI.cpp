@@ -11,6 +11,7 @@
 #include "data/DataManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
+#include "rewards/MoneyReward.h"
 #include "rewards/TimedRewards.h"
 
 namespace Oxbeam {
@@ -43,14 +44,14 @@ void OfflineUI::OnOpen(std::shared_ptr<UIPanelData> uiData) {
     if (auto* fill = bar->GetComponent<keel::Image>())
       fill->SetFillAmount(static_cast<float>(away / kFullBarSeconds));
   SetText("Bg/Text_jd", Util::Time2String(away));
-  SetText("Bg/Text_money1", UtilExtension::double2String(num));
+  SetText("Bg/Text_money1", MoneyReward::Text(num, UtilExtension::double2String));
   SetText("Bg/Text_money2", UtilExtension::double2String(2 * num));
 }
 
 void OfflineUI::TakePlain() {
   GameEntry::Audio()->PlaySound("TX_Sn_button");
   if (!Claim()) return;
-  GameEntry::Data()->AddMoney(num);
+  MoneyReward::Pay(num);
   FlyReward("TX_AddMoney", "GoldBar");
   GameEntry::Event()->Send(EventID::RefreshMoney);
   ClosePanel();

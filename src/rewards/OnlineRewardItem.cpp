@@ -39,8 +39,9 @@ void OnlineRewardItem::Refresh() {
     target->SetText(std::to_string(Data->TargetMinutes) + "m");
   RewardData = reward->GetOnlineRewardData(*Data);
   if (reward->CurOnlineID() == ID && _ui) _ui->CurOnlineItem = this;
-  RewardItemLook::Mark(self, "objComplete", reward->CheckHasGetOnlineReward(Data->ID));
-  Reward = RewardItemLook::ShowReward(self, RewardData);
+  bool taken = reward->CheckHasGetOnlineReward(Data->ID);
+  RewardItemLook::Mark(self, "objComplete", taken);
+  Reward = RewardItemLook::ShowReward(self, RewardData, taken);
 }
 
 KEEL_REGISTER_COMPONENT(OnlineRewardItem);

@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "rewards/MoneyReward.h"
 #include "rewards/RewardManager.h"
 
 namespace Oxbeam {
@@ -26,12 +27,14 @@ void RewardItemLook::Mark(keel::GameObject* item, const std::string& path, bool 
     keel::Log::Error(item->Name() + " has no mark " + path);
 }
 
-double RewardItemLook::ShowReward(keel::GameObject* item, const RewardData& reward) {
+double RewardItemLook::ShowReward(keel::GameObject* item, const RewardData& reward, bool taken) {
   if (keel::GameObject* icon = item->Find("Icon"))
     if (auto* image = icon->GetComponent<keel::Image>())
       image->SetSprite(GameEntry::Atlas()->LoadSprite(AtlasType::RewardAtlas, reward.IconName));
   double amount = RewardManager::Amount(reward);
-  std::string text = Util::Num2String(amount);
+  std::string text = reward.RewardType == 1 && !taken
+                         ? MoneyReward::Text(amount, Util::Num2String, true)
+                         : Util::Num2String(amount);
   if (item->Find("txtReward")) {
     if (keel::Text* t = TextAt(item, "txtReward")) t->SetText(text);
     return amount;

@@ -21,8 +21,9 @@ class RewardItemLook {
   static void Mark(keel::GameObject* item, const std::string& path, bool shown);
   // Sets "Icon" and the amount in the number format: into "txtReward" when the item has one,
   // otherwise into "Money/txtMoney" or "Diamond/txtDiamond", showing that one's parent and
-  // hiding the other. Returns the amount.
-  static double ShowReward(keel::GameObject* item, const RewardData& reward);
+  // hiding the other. Money not yet taken shows what the money limit lets through. Returns the
+  // amount.
+  static double ShowReward(keel::GameObject* item, const RewardData& reward, bool taken);
 };
 
 }  // namespace Oxbeam

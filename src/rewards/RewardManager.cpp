@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
+#include "rewards/MoneyReward.h"
 
 namespace Oxbeam {
 namespace {
@@ -234,7 +235,7 @@ void RewardManager::DoEvent(EventID eventID, const EventParams& param) {
   if (*kind == 1)
     data->AddDiamond(*amount);
   else if (*kind == 2)
-    data->AddMoney(*amount);
+    MoneyReward::Pay(*amount);
   GameEntry::Event()->Send(EventID::RefreshMoney);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "rewards/MoneyReward.h"
 #include "tasks/TaskManager.h"
 #include "tasks/UITask.h"
 
@@ -83,7 +84,9 @@ void TaskItemUI::RefreshUI() {
   if (auto* des = Part<keel::Text>(row, "txtDes"))
     des->SetText(UtilExtension::AsLocalization(data.Des));
   if (auto* reward = Part<keel::Text>(row, "Reward/txtReward"))
-    reward->SetText(Plus(Util::Num2String(data.Reward)));
+    reward->SetText(data.RewardType == 1 && !claimed
+                        ? Plus(MoneyReward::Text(data.Reward, Util::Num2String, true))
+                        : Plus(Util::Num2String(data.Reward)));
   UtilExtension::SetIcon(Part<keel::Image>(row, "Reward/Icon"),
                          data.RewardType == 1 ? "Icon_money" : "Icon_diamond");
   if (auto* exp = Part<keel::Text>(row, "Exp/txtExp"))

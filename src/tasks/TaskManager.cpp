@@ -16,6 +16,7 @@
 #include "factory/UIBuildingMange.h"
 #include "guide/CameraManager.h"
 #include "rewards/RewardFlight.h"
+#include "rewards/MoneyReward.h"
 
 namespace Oxbeam {
 namespace {
@@ -115,7 +116,7 @@ bool TaskManager::ClaimTask(TaskData task) {
   task.SetIsGetReward(true);
   DataManager* data = GameEntry::Data();
   if (task.RewardType == 1) {
-    data->AddMoney(task.Reward);
+    MoneyReward::Pay(task.Reward);
     RewardFlight::Money();
   } else {
     data->AddDiamond(task.Reward);

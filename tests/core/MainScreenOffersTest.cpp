@@ -51,6 +51,21 @@ TEST_F(MainScreenOffers, WalletAndDoubleIncomeButtonsOpenTheirOffers) {
   }
 }
 
+// Income past the limit is lost: the money bar says the vault is full and leads to it.
+TEST_F(MainScreenOffers, AFullVaultIsMarkedOnTheMoneyBarWhichLeadsToTheVault) {
+  EXPECT_FALSE(Shown("UImain/Top/GoldBar/VaultFull"));
+  data_->SetMoney(data_->MoneyLimit());
+  GameEntry::Event()->Send(EventID::RefreshMoney);
+  EXPECT_TRUE(Shown("UImain/Top/GoldBar/VaultFull"));
+  EXPECT_EQ(FillOf("UImain/Top/GoldBar/MoneyLimitBg/Progress_money"), 1.0f);
+  ASSERT_TRUE(Click("UImain/Top/GoldBar/VaultFull"));
+  Run(3);
+  EXPECT_NE(Panel("VaultUI"), nullptr);
+  data_->SetMoney(data_->MoneyLimit() - 1);
+  GameEntry::Event()->Send(EventID::RefreshMoney);
+  EXPECT_FALSE(Shown("UImain/Top/GoldBar/VaultFull"));
+}
+
 TEST_F(MainScreenOffers, TimedRewardsEndWhenTheirTimeIsUp) {
   data_->Setbs(2);
   data_->SetDoubleRewardEndTime(Later(3));

@@ -142,8 +142,14 @@ TEST_F(ShipOrders, ClaimingPastTheMoneyLimitPaysUpToItAndRenewsOnlyThatSlot) {
 
   std::string slot0 = Slot(0), slot2 = Slot(2);
   Data().SetMoney(Data().MoneyLimit() - 10);
+  // The row tells what the claim will really pay, and the claim tells what the vault took.
+  GameEntry::Event()->Send(EventID::RefreshOrderData);
+  Frames(1);
+  EXPECT_TRUE(Shown(Row(1) + "/VaultNote"));
+  EXPECT_EQ(TextOf(Row(1) + "/VaultNote"), "+10 (vault full)");
   ASSERT_TRUE(Click(Row(1) + "/ClaimBtn"));
   EXPECT_DOUBLE_EQ(Data().Money(), Data().MoneyLimit()) << "the reward stops at the limit";
+  EXPECT_EQ(LastTip(), "Vault full: only 10 received");
   EXPECT_FALSE(Data().isBeginOrder());
   EXPECT_NE(Slot(1), order->Text());
   EXPECT_EQ(Slot(0), slot0);

@@ -86,6 +86,18 @@ TEST_F(OfflineEarnings, AtTheLimitThePlainClaimAddsNothingAndTheDoubledOneAddsAl
   }
 }
 
+// Near the limit the plain claim shows what the vault can still take; the doubled claim, which
+// the limit does not cut, shows all of it.
+TEST_F(OfflineEarnings, ThePlainAmountShowsWhatTheVaultCanStillTake) {
+  data_->SetMoney(data_->MoneyLimit() - 50);
+  ComeBackAfter(3600);
+  ASSERT_NE(Panel("OfflineUI"), nullptr);
+  double amount = GameEntry::UI()->GetUI<OfflineUI>()->num;
+  ASSERT_GT(amount, 50);
+  EXPECT_EQ(TextOf("OfflineUI/Bg/Text_money1"), "50 (vault full)");
+  EXPECT_EQ(TextOf("OfflineUI/Bg/Text_money2"), UtilExtension::double2String(2 * amount));
+}
+
 TEST_F(OfflineEarnings, EveryClaimPaysOnce) {
   ComeBackAfter(3600);
   auto* panel = GameEntry::UI()->GetUI<OfflineUI>();

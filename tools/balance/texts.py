@@ -190,6 +190,7 @@ TIPS = [
     ("已建造的数量：", "Built: "),
     ("需要完成研究：", "Research required: "),
     ("Level ", "Level "),
+    ("金库已满，只收下了**", "Vault full: only ** received"),
 ]
 
 # Labels for panels whose wording lives in their layouts.
@@ -285,6 +286,9 @@ KEYED_TEXTS = [
     ("/min", "/分钟", "/min"),
     # The tip for a tap while the next rewarded advertisement still loads.
     ("激励广告未准备好", "广告还没准备好，请稍后再试", "The ad is still loading"),
+    ("**（金库已满）", "**（金库已满）", "** (vault full)"),
+    ("**（已满）", "**（已满）", "** (full)"),
+    ("金库已满，点击升级", "金库已满，去升级", "Vault full: upgrade"),
 ]
 # The tutorial's dialogs (assets/Guides/新手引导.json), in the order a new player sees them.
 GUIDE_TEXTS = [
