@@ -261,6 +261,7 @@ void UImain::Update() {
   WatchResearch();
   WatchDoubleIncome();
   WatchTimeHalf();
+  WatchIncome();
   if (!GameEntry::GameData()->GetBool(kSideOffersFlag, false)) return;
   PlaceSideOffers(static_cast<float>(GetEngine().GetTime().deltaTime));
 }

@@ -36,6 +36,8 @@ class UImain : public UIBase {
   static constexpr float kSideWaitSeconds = 300;
   // The unit after the income per minute (a text key).
   static constexpr const char* kPerMinute = "/min";
+  // The measured income is shown again this often while nothing else refreshes it.
+  static constexpr double kIncomeRefreshSeconds = 1;
   // The money bar's fill while the vault is full and income is lost.
   static constexpr keel::Color kVaultFullColor{0.96f, 0.55f, 0.16f, 1};
 
@@ -99,6 +101,8 @@ class UImain : public UIBase {
   void AnimateExp(int gained);
   void FindFigureWidgets();
   void ShowVaultFull(bool full);
+  void ShowIncome();
+  void WatchIncome();
   void FindTaskAndLevelWidgets();
   void ClearTaskAndLevelWidgets();
   void BindOrderButton();
@@ -137,6 +141,7 @@ class UImain : public UIBase {
   keel::Text* Text_study = nullptr;
   keel::GameObject* vaultFull_ = nullptr;  // the tag that leads to the vault while it is full
   keel::Color moneyFillColor_;
+  double incomeShownAt_ = 0;
   keel::GameObject* Button_order = nullptr;
   keel::GameObject* tip_order = nullptr;
   keel::GameObject* OrderJd = nullptr;

@@ -25,6 +25,17 @@ void UImain::FindFigureWidgets() {
   });
 }
 
+void UImain::ShowIncome() {
+  // What the yard really paid over the last minute, boosts and halved times included as they
+  // paid; it falls as soon as the yard stops.
+  if (Text_earn) Text_earn->SetText(UtilExtension::MeasuredIncome());
+  incomeShownAt_ = GetEngine().GetTime().time;
+}
+
+void UImain::WatchIncome() {
+  if (GetEngine().GetTime().time - incomeShownAt_ >= kIncomeRefreshSeconds) ShowIncome();
+}
+
 void UImain::ShowVaultFull(bool full) {
   // Income past the limit is lost: the money bar turns to the warning colour and a tag leads to
   // the vault, whose next level holds more.
@@ -38,14 +49,9 @@ void UImain::RefreshData() {
   if (Num_money) Num_money->SetText(UtilExtension::double2String(money));
   if (Progress_money)
     Progress_money->SetFillAmount(limit > 0 ? static_cast<float>(money / limit) : 1);
-  ShowVaultFull(money >= limit);
+  ShowVaultFull(data->IsFullMoney());
   if (Text_Diamond) Text_Diamond->SetText(UtilExtension::double2String(data->Diamond()));
-  // Halved times make the yard twice as fast, so the income shows doubled.
-  float half = data->TimeHalfNum();
-  double perMinute = data->MinuteGains() / (half > 0 ? half : 1);
-  if (Text_earn)
-    Text_earn->SetText(UtilExtension::double2String(perMinute) +
-                       UtilExtension::AsLocalization(kPerMinute));
+  ShowIncome();
   if (Text_build) Text_build->SetText(std::to_string(data->buildingNum()) + " / 1");
   if (Text_study) Text_study->SetText(std::to_string(data->StudyingNum()) + " / 1");
 }

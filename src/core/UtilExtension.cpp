@@ -5,6 +5,8 @@
 #include "core/GameEntry.h"
 #include "core/LocalizationManager.h"
 #include "core/Util.h"
+#include "data/DataManager.h"
+#include "engine/Engine.h"
 #include "engine/Tweens.h"
 #include "engine/ui/Image.h"
 
@@ -32,6 +34,12 @@ std::string UtilExtension::AsLocalization(const std::string& key, const std::str
     at += value.size();
   }
   return text;
+}
+
+std::string UtilExtension::MeasuredIncome() {
+  DataManager* data = GameEntry::Data();
+  double perMinute = data ? data->Income().PerMinute(keel::Engine::Current().GetTime().time) : 0;
+  return double2String(perMinute) + AsLocalization("/min");
 }
 
 void UtilExtension::SetIcon(keel::Image* image, const std::string& iconName) {

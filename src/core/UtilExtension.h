@@ -22,6 +22,8 @@ class UtilExtension {
   static std::string AsLocalization(const std::string& key);
   // The text of key with every "**" in it replaced by value.
   static std::string AsLocalization(const std::string& key, const std::string& value);
+  // What the yard paid a minute over the last minute of play, with its unit ("71/min").
+  static std::string MeasuredIncome();
   // Shows the icon atlas's sprite of that name (none when the atlas lacks it).
   static void SetIcon(keel::Image* image, const std::string& iconName);
   template <typename T>

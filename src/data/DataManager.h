@@ -8,6 +8,7 @@
 #include "core/TypeName.h"
 #include "data/BuildingTData.h"
 #include "data/DailyRewardData.h"
+#include "data/IncomeMeter.h"
 #include "data/LvInfoData.h"
 #include "data/OnlineRewardData.h"
 #include "data/OrderData.h"
@@ -190,6 +191,9 @@ class DataManager : public MonoSingleton<DataManager> {
 
   // Income per minute of every built site but the vault, times bs.
   double MinuteGains() const;
+  // What the running factory really paid a minute, measured over the last minute of play (the
+  // factory's payments record themselves here). MinuteGains stays the formula prices use.
+  IncomeMeter& Income() { return income_; }
   bool IsFullMoney() const { return Money() >= MoneyLimit(); }
   // Seconds until the double-income reward ends; negative once it has.
   double RemainDoubleMTime() const;
@@ -212,6 +216,7 @@ class DataManager : public MonoSingleton<DataManager> {
   int PlayUpTx = 0;
 
  private:
+  IncomeMeter income_;
   void SetDiamond(double value);
 
   // The saved player values; their handles are interned once per run.

@@ -65,7 +65,11 @@ void HeadTips::StopAnim() {
 
 void HeadTips::ShowPay(double value) {
   double amount = std::trunc(value) + 1;
-  if (DataManager* data = GameEntry::Data()) data->AddMoney(amount);
+  if (DataManager* data = GameEntry::Data()) {
+    data->AddMoney(amount);
+    // The yard earned it, whether the vault had room or not.
+    data->Income().Record(GetEngine().GetTime().time, amount);
+  }
   if (EventManager* bus = GameEntry::Event()) bus->Send(EventID::RefreshMoney);
   if (!_txtMsg) return;
   keel::GameObject* pop = _txtMsg->GetGameObject()->Parent();

@@ -8,6 +8,7 @@
 #include "core/UIManager.h"
 #include "core/UserData.h"
 #include "core/Util.h"
+#include "core/UtilExtension.h"
 #include "data/DataManager.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
@@ -82,10 +83,7 @@ void ShopUI::RefreshData() {
   if (Text_Diamond) Text_Diamond->SetText(Util::Num2String(data->Diamond()));
   if (Text_build) Text_build->SetText(Slots(data->buildingNum()));
   if (Text_study) Text_study->SetText(Slots(data->StudyingNum()));
-  if (Text_earn) {
-    std::string earn = Util::Num2String(data->MinuteGains() / data->TimeHalfNum());
-    Text_earn->SetText(earn += "/min");
-  }
+  if (Text_earn) Text_earn->SetText(UtilExtension::MeasuredIncome());
 }
 
 void ShopUI::Buy(int index) {

@@ -4,6 +4,8 @@
 #include "core/EventManager.h"
 #include "core/Util.h"
 #include "core/UtilExtension.h"
+#include "factory/FactoryFixture.h"
+#include "factory/SiteNames.h"
 #include "rewards/RewardFixture.h"
 
 namespace Oxbeam {
@@ -19,19 +21,56 @@ TEST_F(MainScreen, FiguresFollowTheWalletTheIncomeAndTheSlots) {
   EXPECT_EQ(TextOf("UImain/Top/GoldBar/Num_money"), "2.5K");
   EXPECT_FLOAT_EQ(FillOf("UImain/Top/GoldBar/MoneyLimitBg/Progress_money"), 0.25f);
   EXPECT_EQ(TextOf("UImain/Top/DiamondBar/Text_Diamond"), "42");
-  const std::string perMinute = UtilExtension::double2String(data_->MinuteGains()) + "/min";
-  EXPECT_EQ(TextOf("UImain/Stats/Add_earn/Text_earn"), perMinute);
   EXPECT_EQ(TextOf("UImain/Stats/Add_build/Text_build"), "1 / 1");
   EXPECT_EQ(TextOf("UImain/Stats/Add_study/Text_study"), "1 / 1");
-
-  // Halved times make the yard twice as fast; a busy slot shows 0.
-  data_->SetTimeHalfNum(0.5f);
-  data_->SettimeHalf_endtime(Later(600));
+  // A busy slot shows 0.
   data_->SetbuildingNum(0);
   GameEntry::Event()->Send(EventID::RefreshMoney);
-  EXPECT_EQ(TextOf("UImain/Stats/Add_earn/Text_earn"),
-            UtilExtension::double2String(2 * data_->MinuteGains()) + "/min");
   EXPECT_EQ(TextOf("UImain/Stats/Add_build/Text_build"), "0 / 1");
+}
+
+// The income on the main screen is what the yard really paid over the last minute, not the
+// formula the prices use: a running timber chain shows the money it brought in, double income
+// raises it as it pays, and a yard that stops falls back to nothing.
+class MeasuredIncome : public testing::FactoryFixture {
+ protected:
+  double Parsed(const std::string& text) { return std::stod(text.substr(0, text.find('/'))); }
+};
+
+TEST_F(MeasuredIncome, TheMainScreenShowsWhatTheYardPaidOverTheLastMinute) {
+  Launch();
+  for (const char* id : Sites::WoodChain) Site(id).SetCurrentLv(1);
+  Data().SetMoneyLimit(1e12);
+  Quit();
+  Launch();
+  PassLoading();
+  Run(60);
+  double before = Data().Money();
+  Run(60);
+  double paid = Data().Money() - before;
+  ASSERT_GT(paid, 0);
+  const std::string path = "UImain/Stats/Add_earn/Text_earn";
+  EXPECT_NEAR(Parsed(TextOf(path)), paid, paid * 0.1 + 2) << TextOf(path);
+  EXPECT_GT(Data().MinuteGains(), paid * 1.5) << "the formula is not what the yard pays";
+
+  // Double income: every payment doubles, and the measured income follows as they pay.
+  Data().SetDoubleRewardEndTime(Clock::AddSeconds(Platform::Now(), 600));
+  Data().Setbs(2);
+  GameEntry::Event()->Send(EventID::RefreshDoubleRewardTime);
+  Run(60);
+  before = Data().Money();
+  Run(60);
+  double doubled = Data().Money() - before;
+  EXPECT_GT(doubled, paid);
+  EXPECT_NEAR(Parsed(TextOf(path)), doubled, doubled * 0.1 + 2) << TextOf(path);
+
+  // Nothing paid for a minute (the whole yard torn down): 0.
+  for (const char* id : Sites::WoodChain) Site(id).SetCurrentLv(0);
+  Quit();
+  Launch();
+  PassLoading();
+  Run(61);
+  EXPECT_EQ(TextOf(path), "0/min");
 }
 
 TEST_F(MainScreen, EveryLauncherOpensItsPanel) {
