@@ -90,7 +90,7 @@ void BuildingItem::Refill() {
   // runs up to the total this site level's top makes.
   int total = data->TotalLv(), totalTop = total - level + top;
   w_.SetText("LvText", std::to_string(total) + "/" + std::to_string(totalTop));
-  w_.SetText("TotalLv", "Lv." + std::to_string(total));
+  w_.SetText("TotalLv", UtilExtension::AsLocalization("Lv.**", std::to_string(total)));
   w_.SetFill("Bar/Fill", PanelWidgets::Part(total, totalTop));
   int value = 0;
   if (BuildingTData* site = GameEntry::Data()->GetBuildingTData(data->BuildingName))

@@ -148,8 +148,8 @@ void BuildingUpgradeUI::ShowFigures() {
   const std::string fig = "Bg/UpgradeBg/Figures/";
   float half = GameEntry::Data()->TimeHalfNum();
   if (!(half > 0)) half = 1;
-  w_.SetText(fig + "Speed/Num",
-             Plain(static_cast<float>(buildinginfo->VisitorSpeed()) / half) + "/m");
+  w_.SetText(fig + "Speed/Num", Plain(static_cast<float>(buildinginfo->VisitorSpeed()) / half) +
+                                    UtilExtension::AsLocalization("/m"));
   // Workers and vehicles: the collection areas have both, the cranes their forklifts; the
   // other sites have no crew to show.
   bool workers = false, vehicles = false;
@@ -168,7 +168,8 @@ void BuildingUpgradeUI::ShowFigures() {
   int crew = (workers ? buildinginfo->StaffNum() : 0) + (vehicles ? buildinginfo->CarNum() : 0);
   w_.SetText(fig + "Crew/Num", std::to_string(crew));
   double income = std::trunc(static_cast<float>(buildinginfo->profit()) / half);
-  w_.SetText(fig + "Income/Num", UtilExtension::double2String(income) + "/m");
+  w_.SetText(fig + "Income/Num",
+             UtilExtension::double2String(income) + UtilExtension::AsLocalization("/m"));
 }
 
 void BuildingUpgradeUI::ReturnRows() {
@@ -203,7 +204,7 @@ void BuildingUpgradeUI::RefreshUpgradeBg() {
            "Bg/UpgradeBg/MaxBox", "Bg/UpgradeBg/Levels/LvNext"});
   ShowFigures();
   int level = buildinginfo->CurrentLv();
-  w_.SetText("Bg/Header/Rank", "Rank" + std::to_string(level));
+  w_.SetText("Bg/Header/Rank", UtilExtension::AsLocalization("Rank**", std::to_string(level)));
   keel::GameObject* content = w_.Object(up + "List/Content");
   for (ShipbuildItemData* item : buildingItemList) {
     if (item->Stage != level || !content) continue;
@@ -361,7 +362,8 @@ void BuildingUpgradeUI::RefreshStaff() {
   w_.SetIcon(card + "Icon", staffData.IconName);
   w_.SetLocalized(card + "Name", staffData.Name);
   w_.SetLocalized(card + "Des", staffData.Des);
-  w_.SetText(card + "Lv", "Lv." + std::to_string(staffData.CurrentLv()));
+  w_.SetText(card + "Lv",
+             UtilExtension::AsLocalization("Lv.**", std::to_string(staffData.CurrentLv())));
   bool top = staffData.isMaxLV();
   w_.SetActive(card + "StaffBtn", !top);
   w_.SetActive(card + "StaffMax", top);

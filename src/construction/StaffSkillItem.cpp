@@ -24,7 +24,8 @@ void StaffSkillItem::Init(const StaffItemData& skill) {
     w_.SetText("Value", Percent(skill, std::min(skill.currentLv, count - 1)));
   } else if (skill.currentLv < skill.unlockLv) {
     w_.SetActive("LockBox", true);
-    w_.SetText("LockBox/Text", "lv." + std::to_string(skill.unlockLv));
+    w_.SetText("LockBox/Text",
+               UtilExtension::AsLocalization("lv.**", std::to_string(skill.unlockLv)));
     w_.SetText("Value", Percent(skill, skill.unlockLv));
     des = kLockedColor;
   } else {

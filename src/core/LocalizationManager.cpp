@@ -132,15 +132,25 @@ const std::string& LocalizationManager::Column(const LocalizationData& row, Lang
 std::string LocalizationManager::GetValue(const std::string& key, LanguageCode language) {
   if (key.empty()) return "";
   if (language == LanguageCode::Unknown) language = curLanguage;
-  const LocalizationData* match = nullptr;
-  for (const LocalizationData& row : m_Language)
-    if (row.Key == key) match = &row;  // the last matching row wins
+  const LocalizationData* match = Find(key);
   if (!match) {
     keel::Log::Error("不存在Key为<color=red>" + key + "</color>的多语言字段");
     return key;
   }
   const std::string& text = Column(*match, language);
   return text.empty() ? match->English : text;
+}
+
+const LocalizationData* LocalizationManager::Find(const std::string& key) {
+  if (indexedRows_ != m_Language.data() || indexedCount_ != m_Language.size()) {
+    index_.clear();
+    for (std::size_t i = 0; i < m_Language.size(); ++i)
+      index_[m_Language[i].Key] = i;  // the last matching row wins
+    indexedRows_ = m_Language.data();
+    indexedCount_ = m_Language.size();
+  }
+  auto found = index_.find(key);
+  return found == index_.end() ? nullptr : &m_Language[found->second];
 }
 
 void LocalizationManager::ChangeLanguage(LanguageCode language) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/MonoSingleton.h"
@@ -73,6 +74,13 @@ class LocalizationManager : public MonoSingleton<LocalizationManager> {
   std::vector<LocalizationData> m_Language;
 
  private:
+  // The row of a key (the last one of the table with it), through an index of the table that is
+  // made again whenever the table is replaced: texts are looked up many times a frame.
+  const LocalizationData* Find(const std::string& key);
+  std::unordered_map<std::string, std::size_t> index_;
+  const LocalizationData* indexedRows_ = nullptr;
+  std::size_t indexedCount_ = 0;
+
   // A saved choice that is no language code is reported once and forgotten.
   static void DropDamagedChoice();
 };

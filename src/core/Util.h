@@ -64,6 +64,14 @@ class Util {
   static std::string Second2TimesFull(int second);
   // "Ⅰ" ... "Ⅹ"; empty outside 1 ... 10.
   static std::string Num2Roman(int num);
+  // The text keys of the letters after days, hours, minutes and seconds in the time formats
+  // ("d", "h", "m" and "s" in English, "天", "时", "分" and "秒" in Chinese).
+  static constexpr const char* kDayUnit = "时间单位_天";
+  static constexpr const char* kHourUnit = "时间单位_时";
+  static constexpr const char* kMinuteUnit = "时间单位_分";
+  static constexpr const char* kSecondUnit = "时间单位_秒";
+  // A time unit in the language shown (the English letter while no game runs).
+  static std::string TimeUnit(const char* key);
 
   // Panel animations, in real time, each stopping the object's earlier animations first. The
   // group transparency is added to the background on first use.

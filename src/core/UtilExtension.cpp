@@ -28,7 +28,10 @@ std::string UtilExtension::AsLocalization(const std::string& key) {
 }
 
 std::string UtilExtension::AsLocalization(const std::string& key, const std::string& value) {
-  std::string text = AsLocalization(key);
+  return Replaced(AsLocalization(key), value);
+}
+
+std::string UtilExtension::Replaced(std::string text, const std::string& value) {
   for (std::size_t at = text.find("**"); at != std::string::npos; at = text.find("**", at)) {
     text.replace(at, 2, value);
     at += value.size();

@@ -20,8 +20,11 @@ class UtilExtension {
   static std::string int2String(int value);
   // The text of key in the current language.
   static std::string AsLocalization(const std::string& key);
-  // The text of key with every "**" in it replaced by value.
+  // The text of key in the current language with each "**" in it replaced by value: where a
+  // number stands differs between languages ("Lv.**" is "Lv.3" and "3级").
   static std::string AsLocalization(const std::string& key, const std::string& value);
+  // text with each "**" replaced by value.
+  static std::string Replaced(std::string text, const std::string& value);
   // What the yard paid a minute over the last minute of play, with its unit ("71/min").
   static std::string MeasuredIncome();
   // Shows the icon atlas's sprite of that name (none when the atlas lacks it).

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/GameEntry.h"
+#include "core/LocalizationManager.h"
 #include "core/Util.h"
 
 namespace Oxbeam {
@@ -52,26 +54,37 @@ std::string Util::Num2String(double num) {
   return s + kSuffix[suffix];
 }
 
+std::string Util::TimeUnit(const char* key) {
+  if (LocalizationManager* localization = GameEntry::Localization())
+    return localization->GetValue(key);
+  std::string_view k = key;
+  return k == kDayUnit ? "d" : k == kHourUnit ? "h" : k == kMinuteUnit ? "m" : "s";
+}
+
+namespace {
+// Two digits at least, as the clock-like formats write every number.
+std::string TwoDigits(long long n) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%02lld", n);
+  return text;
+}
+}  // namespace
+
 std::string Util::Time2String(double second) {
   // A time that is over (or not a number) shows as 0s; one beyond any save's reach is capped,
   // so no conversion to an integer can overflow.
   if (!(second > 0)) second = 0;
   second = std::min(second, 9.0e15);
-  char text[64];
-  if (second >= 86400) {
-    // A long absence reads in days and hours; minutes and seconds no longer matter.
-    long long s = static_cast<long long>(second);
-    std::snprintf(text, sizeof text, "%lldd %lldh", s / 86400, s % 86400 / 3600);
-  } else if (second >= 3600) {
-    long long s = static_cast<long long>(second);
-    std::snprintf(text, sizeof text, "%02lldh%02lldm%02llds", s / 3600, s % 3600 / 60, s % 60);
-  } else if (second >= 60) {
-    int s = static_cast<int>(second);
-    std::snprintf(text, sizeof text, "%02dm%02ds", s / 60, s % 60);
-  } else {
-    std::snprintf(text, sizeof text, "%ds", static_cast<int>(second));
-  }
-  return text;
+  long long s = static_cast<long long>(second);
+  std::string h = TimeUnit(kHourUnit), m = TimeUnit(kMinuteUnit), sec = TimeUnit(kSecondUnit);
+  // A long absence reads in days and hours; minutes and seconds no longer matter.
+  if (second >= 86400)
+    return std::to_string(s / 86400) + TimeUnit(kDayUnit) + " " + std::to_string(s % 86400 / 3600) +
+           h;
+  if (second >= 3600)
+    return TwoDigits(s / 3600) + h + TwoDigits(s % 3600 / 60) + m + TwoDigits(s % 60) + sec;
+  if (second >= 60) return TwoDigits(s / 60) + m + TwoDigits(s % 60) + sec;
+  return std::to_string(s) + sec;
 }
 
 std::string Util::Time2String_clock(int second) {
@@ -82,18 +95,16 @@ std::string Util::Time2String_clock(int second) {
 
 std::string Util::Second2Times(int second) {
   std::string out;
-  if (second >= 3600) out += std::to_string(second / 3600) + "h";
-  if (int m = second % 3600 / 60; m > 0) out += std::to_string(m) + "m";
-  if (int s = second % 60; s > 0) out += std::to_string(s) + "s";
+  if (second >= 3600) out += std::to_string(second / 3600) + TimeUnit(kHourUnit);
+  if (int m = second % 3600 / 60; m > 0) out += std::to_string(m) + TimeUnit(kMinuteUnit);
+  if (int s = second % 60; s > 0) out += std::to_string(s) + TimeUnit(kSecondUnit);
   return out;
 }
 
 std::string Util::Second2TimesFull(int second) {
   if (second < 0) second = 0;
-  char text[48];
-  std::snprintf(text, sizeof text, "%02dh%02dm%02ds", second / 3600, second % 3600 / 60,
-                second % 60);
-  return text;
+  return TwoDigits(second / 3600) + TimeUnit(kHourUnit) + TwoDigits(second % 3600 / 60) +
+         TimeUnit(kMinuteUnit) + TwoDigits(second % 60) + TimeUnit(kSecondUnit);
 }
 
 std::string Util::Num2Roman(int num) {

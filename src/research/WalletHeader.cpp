@@ -34,7 +34,8 @@ void WalletHeader::RefreshData(PanelWidgets& widgets, const std::string& path) {
   widgets.SetText(path + "/Study/Num", std::to_string(data->StudyingNum()) + " / 1");
   float half = data->TimeHalfNum();
   double income = half > 0 ? data->MinuteGains() / half : data->MinuteGains();
-  widgets.SetText(path + "/Earn/Num", UtilExtension::double2String(income) + "/min");
+  widgets.SetText(path + "/Earn/Num",
+                  UtilExtension::double2String(income) + UtilExtension::AsLocalization("/min"));
 }
 
 }  // namespace Oxbeam

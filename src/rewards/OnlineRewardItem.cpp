@@ -2,6 +2,7 @@
 #include "rewards/OnlineRewardItem.h"
 
 #include "core/GameEntry.h"
+#include "core/Util.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -36,7 +37,7 @@ void OnlineRewardItem::Refresh() {
     return;
   }
   if (auto* target = RewardItemLook::TextAt(self, "txtTargetTimes"))
-    target->SetText(std::to_string(Data->TargetMinutes) + "m");
+    target->SetText(std::to_string(Data->TargetMinutes) + Util::TimeUnit(Util::kMinuteUnit));
   RewardData = reward->GetOnlineRewardData(*Data);
   if (reward->CurOnlineID() == ID && _ui) _ui->CurOnlineItem = this;
   bool taken = reward->CheckHasGetOnlineReward(Data->ID);

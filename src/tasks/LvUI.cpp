@@ -99,7 +99,7 @@ void LvUI::Refresh() {
     lv = std::clamp(lv, 1, std::max(1, LevelCount()));
     lvinfo = LevelRow(lv);
   }
-  if (LvText) LvText->SetText("Lv." + std::to_string(lv));
+  if (LvText) LvText->SetText(UtilExtension::AsLocalization("Lv.**", std::to_string(lv)));
   for (int i = 0; i < 3; ++i)
     if (Star[i]) Star[i]->SetActive(i == 0 || (i == 1 && lv % 3 != 1) || (i == 2 && lv % 3 == 0));
   if (!lvinfo) return;

@@ -289,6 +289,15 @@ KEYED_TEXTS = [
     ("**（金库已满）", "**（金库已满）", "** (vault full)"),
     ("**（已满）", "**（已满）", "** (full)"),
     ("金库已满，点击升级", "金库已满，去升级", "Vault full: upgrade"),
+    # Numbers and units the panels write themselves: "**" stands where the number goes.
+    ("/m", "/分钟", "/m"),
+    ("Lv.**", "**级", "Lv.**"),
+    ("lv.**", "**级", "lv.**"),
+    ("Rank**", "**阶", "Rank**"),
+    ("时间单位_天", "天", "d"),
+    ("时间单位_时", "时", "h"),
+    ("时间单位_分", "分", "m"),
+    ("时间单位_秒", "秒", "s"),
 ]
 # The tutorial's dialogs (assets/Guides/新手引导.json), in the order a new player sees them.
 GUIDE_TEXTS = [

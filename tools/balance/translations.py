@@ -336,6 +336,14 @@ All progress is deleted, backups included. This cannot be undone.|Der gesamte Fo
 Clear all|Alles löschen|Borrar todo|Tout effacer|Hapus semua|Cancella tutto|すべて消去|모두 삭제|Apagar tudo|Стереть всё|ล้างทั้งหมด|Hepsini sil|Xóa hết
 The ad is still loading|Die Werbung lädt noch|El anuncio aún está cargando|La publicité charge encore|Iklan masih dimuat|Pubblicità in caricamento|広告を読み込み中です|광고를 불러오는 중입니다|Anúncio ainda carregando|Реклама ещё загружается|โฆษณากำลังโหลด|Reklam hâlâ yükleniyor|Quảng cáo đang tải
 /min|/Min.|/min|/min|/mnt|/min|/分|/분|/min|/мин|/นาที|/dk|/phút
+/m|/Min.|/min|/min|/mnt|/min|/分|/분|/min|/мин|/นาที|/dk|/phút
+Lv.**|St. **|Nv. **|Niv. **|Lv.**|Liv. **|Lv.**|Lv.**|Nv. **|Ур. **|Lv.**|Sv. **|Cấp **
+lv.**|St. **|Nv. **|Niv. **|Lv.**|Liv. **|Lv.**|Lv.**|Nv. **|Ур. **|Lv.**|Sv. **|Cấp **
+Rank**|Rang **|Rango **|Rang **|Peringkat **|Grado **|ランク**|등급 **|Grau **|Ранг **|ระดับ **|Kademe **|Hạng **
+d|T|d|j|h|g|日|일|d|д|วัน|g|ng
+h|h|h|h|j|h|時間|시간|h|ч|ชม.|sa|g
+m|m|m|m|m|m|分|분|m|м|น.|dk|p
+s|s|s|s|d|s|秒|초|s|с|วิ|sn|s
 # --- site panels
 Crew|Team|Equipo|Équipe|Kru|Squadra|人員|인원|Equipe|Бригада|ทีมงาน|Ekip|Đội
 Go to Research|Zur Forschung|Ir a investigar|Vers la recherche|Ke Riset|Vai alla ricerca|研究へ|연구하러 가기|Ir à pesquisa|К исследованию|ไปวิจัย|Araştırmaya git|Đi nghiên cứu
