@@ -113,7 +113,7 @@ void DesktopApp::Frame(double dt) {
   if (session_ && session_->Running()) {
     keel::Engine& engine = *session_->GetEngine();
     engine.SetScreenSize(DrawableSize());
-    FeedPointer();
+    pointer_.Feed(session_->GetEngine()->GetInput());
     engine.Tick(dt);
     if (session_->QuitIfRequested()) quit_ = true;
   }
@@ -182,20 +182,22 @@ void DesktopApp::HandleEvent(const SDL_Event& e) {
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
+      // SDL turns finger touches into mouse events marked with the touch mouse id; the game
+      // treats a finger's small moves between press and release as a tap.
       if (e.button.button == SDL_BUTTON_LEFT)
-        PointerTo(ToScreen(e.button.x, e.button.y), e.type == SDL_MOUSEBUTTONDOWN,
-                  e.button.which == SDL_TOUCH_MOUSEID);
+        pointer_.Push(ToScreen(e.button.x, e.button.y), e.type == SDL_MOUSEBUTTONDOWN,
+                      e.button.which == SDL_TOUCH_MOUSEID);
       break;
     case SDL_MOUSEMOTION:
-      PointerTo(ToScreen(e.motion.x, e.motion.y), (e.motion.state & SDL_BUTTON_LMASK) != 0,
-                e.motion.which == SDL_TOUCH_MOUSEID);
+      pointer_.Push(ToScreen(e.motion.x, e.motion.y), (e.motion.state & SDL_BUTTON_LMASK) != 0,
+                    e.motion.which == SDL_TOUCH_MOUSEID);
       break;
     case SDL_MOUSEWHEEL:
-      zoomSteps_ += static_cast<float>(e.wheel.y);  // away from the user zooms in
+      pointer_.AddZoom(static_cast<float>(e.wheel.y));  // away from the user zooms in
       break;
     case SDL_MULTIGESTURE:
       // Fingers spreading by a tenth of the window's size zoom in by about one step.
-      if (e.mgesture.numFingers >= 2) zoomSteps_ += e.mgesture.dDist * 10;
+      if (e.mgesture.numFingers >= 2) pointer_.AddZoom(e.mgesture.dDist * 10);
       break;
     default:
       break;
@@ -249,31 +251,6 @@ WindowPlacement DesktopApp::Placement() const {
   WindowPlacement p = windowed_;
   p.fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
   return p;
-}
-
-// SDL turns finger touches into mouse events marked with the touch mouse id; the game treats
-// a finger's small moves between press and release as a tap.
-void DesktopApp::PointerTo(keel::Vec2 position, bool down, bool touch) {
-  bool lastDown = pointer_.empty() ? current_.down : pointer_.back().down;
-  // Moves while the button stays as it was only update the newest state.
-  if (!pointer_.empty() && lastDown == down)
-    pointer_.back().position = position;
-  else
-    pointer_.push_back({position, down, touch});
-}
-
-void DesktopApp::FeedPointer() {
-  keel::Input& input = session_->GetEngine()->GetInput();
-  // The pointer moves only when the window reports something: between events the input keeps
-  // its state, so a script's press and release reach the game as they do headless.
-  if (!pointer_.empty()) {
-    current_ = pointer_.front();
-    pointer_.pop_front();
-    input.SetPointer(current_.position, current_.down,
-                     current_.touch ? keel::PointerKind::Touch : keel::PointerKind::Mouse);
-  }
-  if (zoomSteps_ != 0) input.AddZoom(zoomSteps_);
-  zoomSteps_ = 0;
 }
 
 }  // namespace Oxbeam::desktop

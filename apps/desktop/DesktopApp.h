@@ -4,12 +4,12 @@
 
 #include <SDL.h>
 
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "InterfaceRenderer.h"
+#include "PointerQueue.h"
 #include "SceneRenderer.h"
 #include "WindowPlacement.h"
 #include "engine/Vector.h"
@@ -64,8 +64,6 @@ class DesktopApp {
   void Leave();
   void RememberWindowedPlace();
   void Draw();
-  void PointerTo(keel::Vec2 position, bool down, bool touch);
-  void FeedPointer();
   keel::Vec2 ToScreen(int x, int y) const;  // window points to pixels from the bottom-left
 
   SDL_Window* window_ = nullptr;
@@ -75,16 +73,7 @@ class DesktopApp {
   GameSession* session_ = nullptr;
   SdlAudioOutput* audio_ = nullptr;
   bool quit_ = false;
-  // Pointer states not yet given to the game: the engine reads one state a frame, so a press
-  // and release within one frame wait for the next frame rather than being lost.
-  struct PointerState {
-    keel::Vec2 position;
-    bool down = false;
-    bool touch = false;
-  };
-  std::deque<PointerState> pointer_;
-  PointerState current_;
-  float zoomSteps_ = 0;
+  PointerQueue pointer_;
   FrameStats stats_;
   WindowPlacement windowed_;  // the last place and size the window had outside full screen
 };

@@ -69,15 +69,12 @@ bool WebApp::Start(std::string* error) {
   Platform::SetAudio(&audio_);
   ads_ = std::make_unique<LocalAdService>(session_.Options().dataDir);
   Platform::SetAdService(ads_.get());
-  if (!session_.Launch()) {
-    *error = "the game could not start (see the log)";
-    return false;
-  }
+  // The script engine comes first, so `log` answers with the start-up's lines too.
   script_ = std::make_unique<ScriptEngine>(session_, &clock_, kFrameSeconds);
   // A script's frames take the page's pointer too, so a touch lands while a script runs.
   script_->SetFrameRunner([this](double seconds) {
     if (session_.Running()) {
-      FeedPointer();
+      pointer_.Feed(session_.GetEngine()->GetInput());
       session_.GetEngine()->Tick(seconds);
     }
     session_.QuitIfRequested();
@@ -85,6 +82,10 @@ bool WebApp::Start(std::string* error) {
   });
   script_->AddCommand("screenshot",
                       [this](const ScriptEngine::Args& args) { return Screenshot(args); });
+  if (!session_.Launch()) {
+    *error = "the game could not start (see the log)";
+    return false;
+  }
   return true;
 }
 
@@ -110,7 +111,7 @@ void WebApp::Frame(double dt) {
   if (session_.Running() && !hidden_) {
     keel::Engine& engine = *session_.GetEngine();
     engine.SetScreenSize({static_cast<float>(width_), static_cast<float>(height_)});
-    FeedPointer();
+    pointer_.Feed(session_.GetEngine()->GetInput());
     engine.Tick(std::clamp(dt, 0.0, kLongestFrame));
     session_.QuitIfRequested();
   }
@@ -150,18 +151,13 @@ void WebApp::Input(const WebInput& input) {
     case WebInput::Kind::PointerDown:
     case WebInput::Kind::PointerMove:
     case WebInput::Kind::PointerUp: {
-      bool lastDown = pointer_.empty() ? current_.down : pointer_.back().down;
       bool down = input.kind == WebInput::Kind::PointerDown ||
-                  (input.kind == WebInput::Kind::PointerMove && lastDown);
-      // Moves while the button stays as it was only update the newest state.
-      if (!pointer_.empty() && lastDown == down)
-        pointer_.back().position = input.position;
-      else
-        pointer_.push_back({input.position, down, input.touch});
+                  (input.kind == WebInput::Kind::PointerMove && pointer_.Down());
+      pointer_.Push(input.position, down, input.touch);
       break;
     }
     case WebInput::Kind::Zoom:
-      zoomSteps_ += input.zoomSteps;
+      pointer_.AddZoom(input.zoomSteps);
       break;
     case WebInput::Kind::Back:
       if (engine) BackButton::Press();
@@ -178,20 +174,6 @@ void WebApp::Input(const WebInput& input) {
       break;
     }
   }
-}
-
-void WebApp::FeedPointer() {
-  keel::Input& input = session_.GetEngine()->GetInput();
-  // The engine reads one pointer state a frame: a press and release within one frame wait for
-  // the next frame rather than being lost.
-  if (!pointer_.empty()) {
-    current_ = pointer_.front();
-    pointer_.pop_front();
-    input.SetPointer(current_.position, current_.down,
-                     current_.touch ? keel::PointerKind::Touch : keel::PointerKind::Mouse);
-  }
-  if (zoomSteps_ != 0) input.AddZoom(zoomSteps_);
-  zoomSteps_ = 0;
 }
 
 void WebApp::Lifetime(WebLifetime event) {

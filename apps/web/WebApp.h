@@ -3,13 +3,13 @@
 // save kept in IndexedDB.
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "GameSession.h"
 #include "InterfaceRenderer.h"
+#include "PointerQueue.h"
 #include "SceneRenderer.h"
 #include "ScriptEngine.h"
 #include "engine/Vector.h"
@@ -57,7 +57,6 @@ class WebApp {
  private:
   void SyncClock();
   void Draw(int width, int height);
-  void FeedPointer();
   void KeepSave(bool now);
   keel::Json Screenshot(const ScriptEngine::Args& args);
 
@@ -72,15 +71,7 @@ class WebApp {
   std::unique_ptr<ScriptEngine> script_;
   std::unique_ptr<render::SceneRenderer> scene_;
   std::unique_ptr<render::InterfaceRenderer> interface_;
-  // Pointer states not yet given to the game, one a frame, as on the desktop.
-  struct PointerState {
-    keel::Vec2 position;
-    bool down = false;
-    bool touch = false;
-  };
-  std::deque<PointerState> pointer_;
-  PointerState current_;
-  float zoomSteps_ = 0;
+  PointerQueue pointer_;
   double sinceKept_ = 0;
   bool hidden_ = false;
   int width_ = 0, height_ = 0;

@@ -9,7 +9,12 @@ One check a run, named by --check:
              rate.
   reload     the page reloaded resumes the same save (guide flags, money, site levels); a tab
              hidden for longer than the offline threshold pays offline earnings when shown.
+  damaged    a save damaged in IndexedDB is set aside on the next visit and the rolling backup
+             brings the yard back, as a damaged save is on the desktop.
   two-tabs   a second tab of the game says the yard is open elsewhere and never starts.
+  bad-input  a browser without WebGL 2 gets a page saying so; storage refused (no IndexedDB)
+             plays on with a visible warning; a failed download shows an error with a retry
+             that loads the game once the files come.
   languages  every text of every language column, and every language's own name, draws on the
              page in the face the game uses for it (no character falls to a missing-glyph box).
 
@@ -238,6 +243,29 @@ def check_reload(chromium, url, work):
     screenshot(page, os.path.join(work, "web_offline_en.png"))
 
 
+def check_damaged(chromium, url, work):
+    page = open_game(chromium, url)
+    page.wait_for("window.oxbeam.command('ui').indexOf('UIDialog') >= 0", 30)
+    play_tutorial_to_first_construction(page)
+    page.command("run 320")  # five minutes of play make the rolling backup
+    expect(page.evaluate("Module.FS.readdir('/save').indexOf('save.db.backup') >= 0"), "the backup is in the save folder")
+    # The tab goes away, and the copy in IndexedDB is damaged meanwhile.
+    page.evaluate("document.dispatchEvent(new Event('visibilitychange')); Object.defineProperty(document, 'hidden', {value: true});"
+                  " document.dispatchEvent(new Event('visibilitychange')); 1")
+    page.evaluate("window.oxbeam.kept()")
+    page.evaluate("Module.FS.writeFile('/save/save.db', new Uint8Array(8192).fill(7));"
+                  " new Promise(r => Module.FS.syncfs(false, r))")
+    page.call("Page.reload")
+    time.sleep(0.5)
+    page.wait_for("window.oxbeam && window.oxbeam.page.state === 'running'", 60)
+    lines = [l["text"] for l in page.command("log").get("lines", [])]
+    damaged = [l for l in lines if "is damaged" in l]
+    expect(damaged and "moved aside" in damaged[0], "the damaged save is reported and set aside: %s" % (damaged[:1],))
+    expect(site_level(page, "木材采集区") == 1, "the backup brings back the built timber yard")
+    expect(any(n.startswith("save.db.damaged") for n in page.evaluate("Module.FS.readdir('/save')")),
+           "the damaged copy is kept beside the save")
+
+
 def check_two_tabs(chromium, url, work):
     first = open_game(chromium, url)
     second = chromium.open(url)
@@ -249,6 +277,51 @@ def check_two_tabs(chromium, url, work):
            "the second tab says the yard is open in another tab")
     second.screenshot(os.path.join(work, "web_second_tab.png"))
     expect(first.command("ui")["ok"], "the first tab plays on")
+
+
+def open_with(chromium, url, script=None, blocked=None):
+    """A tab whose page first runs script (before any of its own), or never gets blocked URLs."""
+    page = chromium.open("about:blank")
+    if script:
+        page.call("Page.addScriptToEvaluateOnNewDocument", source=script)
+    if blocked:
+        page.call("Network.setBlockedURLs", urls=blocked)
+    page.call("Page.navigate", url=url)
+    page.wait_for("window.oxbeam && window.oxbeam.page.state !== 'loading'", 60)
+    return page
+
+
+def check_bad_input(chromium, url, work):
+    no_webgl2 = ("const get = HTMLCanvasElement.prototype.getContext; HTMLCanvasElement.prototype.getContext ="
+                 " function (kind, ...rest) { return kind === 'webgl2' ? null : get.call(this, kind, ...rest); };")
+    page = open_with(chromium, url, script=no_webgl2)
+    text = page.evaluate("document.getElementById('message').textContent")
+    expect(page.evaluate("window.oxbeam.page.state") == "no-webgl2" and "WebGL 2" in text,
+           "a browser without WebGL 2 is told so: %s" % text)
+    page.screenshot(os.path.join(work, "web_no_webgl2.png"))
+    chromium.close_page(page)
+
+    page = open_with(chromium, url, script="Object.defineProperty(window, 'indexedDB', {value: undefined});")
+    expect(page.evaluate("window.oxbeam.page.state") == "running", "without storage the game still starts")
+    warning = page.evaluate("getComputedStyle(document.getElementById('warning')).display !== 'none' &&"
+                            " document.getElementById('warning').textContent")
+    expect(warning and "not be kept" in warning, "and warns that progress will not be kept: %s" % warning)
+    page.wait_for("window.oxbeam.command('ui').indexOf('UIDialog') >= 0", 30)
+    expect(True, "the tutorial plays without storage")
+    page.screenshot(os.path.join(work, "web_no_storage.png"))
+    chromium.close_page(page)
+
+    page = open_with(chromium, url, blocked=["*oxbeam.data"])
+    text = page.evaluate("document.getElementById('message').textContent")
+    retry = page.evaluate("getComputedStyle(document.getElementById('retry')).display")
+    expect(page.evaluate("window.oxbeam.page.state") == "failed" and retry != "none",
+           "a failed download shows an error with a retry: %s" % text)
+    page.screenshot(os.path.join(work, "web_download_failed.png"))
+    page.call("Network.setBlockedURLs", urls=[])
+    page.evaluate("document.getElementById('retry').click(); 1")
+    time.sleep(0.5)
+    page.wait_for("window.oxbeam && window.oxbeam.page.state === 'running'", 60)
+    expect(True, "the retry loads the game")
 
 
 # Every language column and the CJK face its texts are drawn in (as the game chooses it).
@@ -310,7 +383,7 @@ def check_languages(chromium, url, work):
 
 
 CHECKS = {"new-game": check_new_game, "reload": check_reload, "two-tabs": check_two_tabs,
-          "languages": check_languages}
+          "bad-input": check_bad_input, "damaged": check_damaged, "languages": check_languages}
 
 
 def main():
