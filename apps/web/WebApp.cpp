@@ -54,7 +54,6 @@ WebApp::WebApp(SessionOptions options, WebDeviceInfo& device, WebAudioOutput& au
 WebApp::~WebApp() {
   session_.Quit();
   Platform::SetAudio(nullptr);
-  Platform::SetAdService(nullptr);
 }
 
 bool WebApp::Start(std::string* error) {
@@ -67,8 +66,6 @@ bool WebApp::Start(std::string* error) {
   keel::Log::Info(std::string("renderer: ") + (renderer ? renderer : "?") + ", WebGL 2");
 
   Platform::SetAudio(&audio_);
-  ads_ = std::make_unique<LocalAdService>(session_.Options().dataDir);
-  Platform::SetAdService(ads_.get());
   // The script engine comes first, so `log` answers with the start-up's lines too.
   script_ = std::make_unique<ScriptEngine>(session_, &clock_, kFrameSeconds);
   // A script's frames take the page's pointer too, so a touch lands while a script runs.

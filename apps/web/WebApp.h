@@ -14,7 +14,6 @@
 #include "ScriptEngine.h"
 #include "engine/Vector.h"
 #include "platform/FakeClock.h"
-#include "platform/LocalAdService.h"
 #include "platform/RealClock.h"
 
 namespace Oxbeam::web {
@@ -67,7 +66,6 @@ class WebApp {
   WebDeviceInfo& device_;
   WebAudioOutput& audio_;
   GameSession session_;
-  std::unique_ptr<LocalAdService> ads_;
   std::unique_ptr<ScriptEngine> script_;
   std::unique_ptr<render::SceneRenderer> scene_;
   std::unique_ptr<render::InterfaceRenderer> interface_;

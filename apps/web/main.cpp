@@ -210,6 +210,7 @@ int main() {
   Oxbeam::SessionOptions options;
   options.assets = "/assets";
   options.dataDir = "/save";
+  options.localAds = true;  // the local ad screen, its analytics lines kept with the save
   static WebApp webApp(options, device, audio);
   app = &webApp;
   std::string error;
