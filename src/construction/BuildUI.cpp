@@ -84,9 +84,8 @@ void BuildUI::OnInit(std::shared_ptr<UIPanelData> uiData) {
 void BuildUI::OnOpen(std::shared_ptr<UIPanelData> uiData) {
   UIBase::OnOpen(uiData);
   if (bg_) GameEntry::Util()->DoScale(bg_);
-  UIBuildingMange* jump = UIBuildingMange::Instance();
-  ismoveTo = jump->ismoveTo;
-  BuildingName = ismoveTo ? jump->BuildingName : BuildingManage::Instance()->hitname;
+  ismoveTo = UIBuildingMange::Instance()->ismoveTo;
+  BuildingName = BuildingManage::PanelSite();
   buildinginfo = GameEntry::Data()->GetBuildingTData(BuildingName);
   init();
 }

@@ -92,9 +92,8 @@ void BuildingUpgradeUI::OnOpen(std::shared_ptr<UIPanelData> uiData) {
   UIBase::OnOpen(uiData);
   GameEntry::Event()->Send(EventID::openHalfUI);
   if (bg_) GameEntry::Util()->DoMoveUp(bg_);
-  UIBuildingMange* jump = UIBuildingMange::Instance();
-  ismoveTo = jump->ismoveTo;
-  BuildingName = ismoveTo ? jump->BuildingName : BuildingManage::Instance()->hitname;
+  ismoveTo = UIBuildingMange::Instance()->ismoveTo;
+  BuildingName = BuildingManage::PanelSite();
   DataManager* data = GameEntry::Data();
   buildinginfo = data->GetBuildingTData(BuildingName);
   if (!buildinginfo) {

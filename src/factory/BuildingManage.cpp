@@ -17,6 +17,7 @@
 #include "engine/ui/TouchCamera.h"
 #include "engine/ui/UISystem.h"
 #include "factory/SiteNames.h"
+#include "factory/UIBuildingMange.h"
 #include "guide/CameraManager.h"
 
 namespace Oxbeam {
@@ -44,10 +45,35 @@ bool BuildingManage::SetPanelOpener(SitePanel panel, std::function<void()> open)
 }
 
 bool BuildingManage::OpenRegistered(SitePanel panel) {
-  const std::function<void()>& open = Openers()[static_cast<int>(panel)];
+  const std::function<void()>& open = Openers()[static_cast<int>(Served(panel))];
   if (!open) return false;
   open();
   return true;
+}
+
+std::string BuildingManage::PanelSite() {
+  UIBuildingMange* jump = UIBuildingMange::Instance();
+  if (jump && jump->ismoveTo) return jump->BuildingName;
+  BuildingManage* taps = Instance();
+  return taps ? taps->hitname : std::string();
+}
+
+SitePanel BuildingManage::PanelFor(const std::string& site) {
+  if (site == Sites::Vault) return SitePanel::Vault;
+  const BuildingTData* record = GameEntry::Data()->GetBuildingTData(site);
+  return record && record->CurrentLv() > 0 ? SitePanel::Upgrade : SitePanel::Build;
+}
+
+SitePanel BuildingManage::Served(SitePanel asked) {
+  std::string site = PanelSite();
+  if (asked == SitePanel::Vault || site == Sites::Vault) return asked;
+  const BuildingTData* record = GameEntry::Data()->GetBuildingTData(site);
+  if (!record) return asked;  // the panel logs the unknown site itself
+  SitePanel fits = PanelFor(site);
+  if (fits != asked)
+    keel::Log::Warning(site + "的等级是" + std::to_string(record->CurrentLv()) + "," +
+                       PanelName(asked) + "不能显示它,改为打开" + PanelName(fits));
+  return fits;
 }
 
 std::function<void()> BuildingManage::PanelOpener(SitePanel panel) {
@@ -81,9 +107,14 @@ bool BuildingManage::IsTap() const {
   return keel::Vec3::Distance(Trans1, Trans2) < limit;
 }
 
+bool BuildingManage::CameraGliding() {
+  CameraManager* camera = GameEntry::Camera();
+  return camera && camera->IsMoving();
+}
+
 void BuildingManage::Release(keel::Vec2 at) {
   Trans2 = {at.x, at.y, 0};
-  if (!IsTap() || isopen) return;
+  if (!IsTap() || isopen || CameraGliding()) return;
   if (hitname == Sites::Vault) {
     OpenVault();
     return;
@@ -108,16 +139,15 @@ void BuildingManage::OpenVault() {
 void BuildingManage::OpenSite(const std::string& siteID) {
   keel::Log::Info("打开了" + siteID);
   isopen = true;
-  BuildingTData* site = GameEntry::Data()->GetBuildingTData(siteID);
-  int level = site ? site->CurrentLv() : 0;
+  // One choice, from the site the panel will show (the one its level is read from).
+  SitePanel panel = PanelFor(PanelSite());
   keel::GameObject* object = GetScene().FindIncludingInactive(siteID);
   keel::GameObject* point = object ? object->Find("CameraPos") : nullptr;
   if (!point) {
     keel::Log::Error(siteID + " has no CameraPos; the camera stays where it is");
-    OpenPanel(level > 0 ? SitePanel::Upgrade : SitePanel::Build);
+    OpenPanel(panel);
     return;
   }
-  SitePanel panel = level > 0 ? SitePanel::Upgrade : SitePanel::Build;
   std::shared_ptr<const bool> alive = AliveToken();
   // The camera point is kept as the child's local position, in world coordinates.
   GameEntry::Camera()->Move2Pos(point->GetTransform().LocalPosition(), kSiteViewSize,
@@ -127,6 +157,8 @@ void BuildingManage::OpenSite(const std::string& siteID) {
 }
 
 void BuildingManage::OpenPanel(SitePanel panel) {
+  // The site may have changed during the glide (a construction ended).
+  panel = Served(panel);
   const std::function<void()>& open = Openers()[static_cast<int>(panel)];
   if (!open) {
     keel::Log::Info(std::string("no ") + PanelName(panel) + " panel yet for " + hitname);

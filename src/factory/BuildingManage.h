@@ -23,8 +23,15 @@ class BuildingManage : public MonoSingleton<BuildingManage> {
   // A tap whose panel is not registered moves the camera, logs, and opens nothing.
   static bool SetPanelOpener(SitePanel panel, std::function<void()> open);
   // Runs the registered opener (no sound); false when the panel has none yet. Jumps from other
-  // panels (a task's go-to) open the site panels this way.
+  // panels (a task's go-to) open the site panels this way. A site panel asked for a site it
+  // cannot serve gives way to the one that can (see PanelFor).
   static bool OpenRegistered(SitePanel panel);
+  // The site a site panel shows when it opens: the jump target's while a jump has armed it,
+  // else the tapped one.
+  static std::string PanelSite();
+  // The site panel that serves the site now: construction while it has no level, upgrades
+  // after (an upgrade at level 0 would skip the construction's unlocks for good).
+  static SitePanel PanelFor(const std::string& site);
   // The registered way of opening the panel (empty when none is).
   static std::function<void()> PanelOpener(SitePanel panel);
 
@@ -44,6 +51,11 @@ class BuildingManage : public MonoSingleton<BuildingManage> {
   void Press(keel::Vec2 at);
   void Release(keel::Vec2 at);
   bool IsTap() const;
+  // The camera glides somewhere (a task's go-to, a jump): a tap now would race that move.
+  static bool CameraGliding();
+  // The panel to open when `asked` is wanted for the panel's site: the one that serves it,
+  // logged when that is another.
+  static SitePanel Served(SitePanel asked);
   void OpenVault();
   void OpenSite(const std::string& siteID);
   void OpenPanel(SitePanel panel);

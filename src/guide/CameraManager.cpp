@@ -52,6 +52,7 @@ void CameraManager::Move2Pos(keel::Vec3 pos, std::function<void()> onReach) {
   keel::TweenPtr glide = PlayerSettings::ReducedMotion()
                              ? keel::DoMove(t, pos, 0)
                              : keel::DoMove(t, pos, moveSpeed)->SetSpeedBased().shared_from_this();
+  move_ = glide;
   glide->SetEase(keel::Ease::InOutQuad)
       .SetUpdate(true)
       .OnComplete([this, alive, onReach = std::move(onReach)] {
@@ -85,6 +86,11 @@ void CameraManager::LateUpdate() {
   keel::Vec3 p = follow->GetTransform().Position();
   GetTransform().SetPosition(
       {p.x + FollowOffset.x, FollowOffset.y + kFollowHeight, p.z + FollowOffset.z});
+}
+
+bool CameraManager::IsMoving() const {
+  keel::TweenPtr move = move_.lock();
+  return move && move->IsActive();
 }
 
 void CameraManager::EnableCameraTouch(bool enable) {

@@ -11,6 +11,7 @@
 
 namespace keel {
 class Camera;
+class Tween;
 class GameObject;
 class TouchCamera;
 }  // namespace keel
@@ -30,6 +31,8 @@ class CameraManager : public MonoSingleton<CameraManager, ComponentEx> {
   void Move2Pos(keel::Vec3 pos, std::function<void()> onReach = nullptr);
   // Stops following; a non-null target is then followed at offset with the view size set at once.
   void FollowObj(keel::GameObject* target, keel::Vec3 offset, float size);
+  // A programmatic move is under way (its arrival is still to come).
+  bool IsMoving() const;
   void EnableCameraTouch(bool enable);
   bool IsEnableCameraTouch() const;
   bool IsEnableCameraMove() const { return IsEnableCameraTouch(); }
@@ -53,7 +56,8 @@ class CameraManager : public MonoSingleton<CameraManager, ComponentEx> {
  private:
   bool FollowAlive() const { return follow && followAlive_ && *followAlive_; }
   std::shared_ptr<const bool> followAlive_;
-  int sizeTarget_ = 0;  // the target of view-size tweens
+  std::weak_ptr<keel::Tween> move_;  // the running move, watched without keeping it
+  int sizeTarget_ = 0;               // the target of view-size tweens
 };
 
 }  // namespace Oxbeam

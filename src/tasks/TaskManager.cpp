@@ -167,6 +167,10 @@ void TaskManager::GoToTask(const TaskData& task) {
   keel::GameObject* cameraPos = place ? place->Find("CameraPos") : nullptr;
   if (!cameraPos) {
     keel::Log::Error("任务" + task.ID + "要前往的建筑<color=red>" + site + "</color>不在场景里");
+    // Nothing will open for it: the next tap on a site must show that site.
+    jump->ismoveTo = false;
+    jump->BuildingName.clear();
+    jump->builditem.clear();
     return;
   }
   int kind = task.Type;

@@ -10,6 +10,7 @@
 #include "core/GameEntry.h"
 #include "core/UIManager.h"
 #include "core/UImain.h"
+#include "data/DataManager.h"
 #include "engine/Camera.h"
 #include "engine/NavMover.h"
 #include "engine/Tweens.h"
@@ -171,10 +172,12 @@ TEST_F(GuideSteps, FingerOnTheTimberYardOpensItsPanel) {
     const char* operation;
     SitePanel panel;
     bool marksOpened;  // sets "引导打开木材采集区建造弹窗完成"
+    int level;         // the yard's level when the tutorial opens it
   };
-  for (const Case& c : {Case{"OpenBuilding", SitePanel::Build, true},
-                        Case{"OpenUpgrade", SitePanel::Upgrade, false}}) {
+  for (const Case& c : {Case{"OpenBuilding", SitePanel::Build, true, 0},
+                        Case{"OpenUpgrade", SitePanel::Upgrade, false, 1}}) {
     Save().DeleteKey(GudeStep1::kOpenedFlag);
+    GameEntry::Data()->GetBuildingTData("木材采集区")->SetCurrentLv(c.level);
     std::function<void()> saved = BuildingManage::PanelOpener(c.panel);
     int opened = 0;
     BuildingManage::SetPanelOpener(c.panel, [&] { ++opened; });
