@@ -309,7 +309,8 @@ void GantryCrane::HookTakesPart() {
   if (PartObj) PartObj->SetActive(true);
   if (shipPartObj) shipPartObj->SetActive(false);
   --PartNum;
-  shipMake->ShipPartID = shipMake->PartID;
+  hookPartID_ = shipMake->PartID;
+  shipMake->ShipPartID = hookPartID_;
   ++shipMake->PartID;
   if (shipMake->PartID >= shipMake->PartCount()) {
     HideMaterialTip();
@@ -333,7 +334,7 @@ void GantryCrane::HookSetsPart() {
   YDShip* model = shipMake->Model();
   if (model) model->PlaySmoke();
   if (!putpart.empty()) GameEntry::Audio()->PlaySound(putpart);
-  if (model) model->ShowPart(shipMake->Part(shipMake->ShipPartID), true);
+  if (model) model->ShowPart(shipMake->Part(hookPartID_), true);
   BuildingTData* dock = shipMake->B;
   dock->SetShipPartNum(dock->ShipPartNum() + 1);
   GameEntry::Event()->Send(EventID::RefreshOrderData);

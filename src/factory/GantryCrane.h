@@ -123,6 +123,9 @@ class GantryCrane : public BuildingBase {
                  cashPath_ = "GetCash", cash2Path_, finishPath_ = "FinishShip", stockTextPath_,
                  materialPath_, materialTipPath_;
   AudioOutput::PlayerId sound_ = 0;
+  // The part this crane's hook carries: the other crane's hook may take the next part (and
+  // move the dock's ShipPartID on) before this one has set its own.
+  int hookPartID_ = 0;
 };
 
 }  // namespace Oxbeam

@@ -102,6 +102,31 @@ TEST_F(ShipAssembly, EachCraneMakesItsPartsOnlyFromStockThatCoversThem) {
   EXPECT_EQ(Dock().Model()->ShownParts(Data().GetShipBuildDataListT("起重船")), 3);
 }
 
+// With quick part making the other crane's hook takes the next part while this crane's hook
+// still carries its own: each hook sets the part it took, so the ship shows exactly its placed
+// parts at every moment (起重船 switches between wood and steel parts six times).
+TEST_F(ShipAssembly, EachHookSetsThePartItTookWhenPartsComeQuickly) {
+  Site(Sites::WoodTransport).SetEfficiencyValue(90);
+  Site(Sites::IronTransport).SetEfficiencyValue(90);
+  Stock(200, 200);
+  Order("起重船", 1);
+  std::vector<ShipBuildData*> parts = Data().GetShipBuildDataListT("起重船");
+  ASSERT_GT(parts.size(), 3u);
+  const int count = static_cast<int>(parts.size());
+  for (int frame = 0; frame < 60 * 300 && DockSite().ShipPartNum() < count; ++frame) {
+    Frames(1);
+    YDShip* model = Dock().Model();
+    ASSERT_NE(model, nullptr);
+    int placed = DockSite().ShipPartNum();
+    for (int k = 0; k < count; ++k) {
+      keel::GameObject* part = model->Part(parts[k]->Name);
+      ASSERT_NE(part, nullptr);
+      ASSERT_EQ(part->ActiveSelf(), k < placed) << "part " << k << " with " << placed << " placed";
+    }
+  }
+  EXPECT_EQ(DockSite().ShipPartNum(), count);
+}
+
 // A ship type's level makes its parts quicker, and the payment bar ends with the making.
 TEST_F(ShipAssembly, PartMakingTimeIsDividedByTheShipTypeFactor) {
   ShipInfoData& type = *Data().GetShipInfoData("木船");
