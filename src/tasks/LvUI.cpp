@@ -149,6 +149,8 @@ void LvUI::OnClose() {
   UIBase::OnClose();
   if (pending_) pending_->Kill();
   pending_.reset();
+  // A level-up closed before its celebration is over: the next plain opening must not play it.
+  if (DataManager* data = GameEntry::Data()) data->PlayUpTx = 0;
 }
 
 void LvUI::ClearUIComponents() {

@@ -1,5 +1,5 @@
 // The level panel opened without a level-up: the player's level at once, browsing through the
-// levels, the progress only on the player's own level.
+// levels, the progress only on the player's own level; a level-up closed early is over.
 #include <gtest/gtest.h>
 
 #include "core/GameEntry.h"
@@ -39,6 +39,31 @@ TEST_F(LevelPanel, BrowsesLevelsWithProgressOnlyOnThePlayersOwn) {
   EXPECT_FALSE(Widget("LvUI/Bg/RightBtn")->ActiveSelf());
   Run(2);
   EXPECT_EQ(panel->lv, top) << "nothing turns the page by itself";
+}
+
+// A level-up panel closed during its scale-in has had its say: the next plain opening shows the
+// player's level and celebrates nothing.
+TEST_F(LevelPanel, ClosedDuringTheLevelUpItOpensPlainlyNextTime) {
+  Launch();
+  PassLoading();
+  DataManager* data = GameEntry::Data();
+  data->SetUserLv(2);
+  data->SetEmpiricalValue(0);
+  data->AddEmpirical(data->GetLvInfoData("等级2")->EmpiricalValue);
+  ASSERT_EQ(data->UserLv(), 3);
+  Run(0.15);
+  LvUI* celebrating = GameEntry::UI()->GetUI<LvUI>();
+  ASSERT_NE(celebrating, nullptr);
+  celebrating->OnCloseClick();  // the close button, while the scale-in still plays
+  Run(1);
+  ASSERT_EQ(Panel("LvUI"), nullptr);
+  EXPECT_EQ(data->PlayUpTx, 0);
+  OpenPanel<LvUI>();
+  Frames(1);
+  LvUI* panel = GameEntry::UI()->GetUI<LvUI>();
+  EXPECT_EQ(panel->lv, 3);
+  Run(2);
+  EXPECT_EQ(panel->lv, 3);
 }
 
 }  // namespace
