@@ -267,7 +267,13 @@ void UImain::Update() {
 }
 
 void UImain::WatchResearch() {
-  if (!Studying || !data || data->RemainUpgradeTime() > 0) return;
+  if (!Studying || !data) return;
+  // Finished early (or ended otherwise): nothing is left to watch.
+  if (!data->Studying()) {
+    Studying = false;
+    return;
+  }
+  if (data->RemainUpgradeTime() > 0) return;
   Studying = false;
   StudyJobs::Finish(data->ID);
 }

@@ -149,6 +149,13 @@ TEST_F(ResearchPanels, FinishingEarlyEndsTheResearchAsItsTimeWouldAndOnlyOnce) {
   EXPECT_FALSE(StudyJobs::Finish("木材采集区Ⅱ"));
   EXPECT_DOUBLE_EQ(Data().Diamond(), 5);
   EXPECT_EQ(sent[EventID::StudyFinish], 1);
+  // The main screen no longer watches it: the research's first end time passes unremarked.
+  GameEntry::UI()->CloseAllPopUI();
+  keel::Log::Clear();
+  Run(160);
+  EXPECT_FALSE(keel::Log::Contains(keel::LogLevel::Warning,
+                                   "研究<color=red>木材采集区Ⅱ</color>没有在进行; 无法完成"));
+  EXPECT_EQ(sent[EventID::StudyFinish], 1);
 }
 
 TEST_F(ResearchPanels, TheBusyPanelFinishesTheRunningResearchAndClosesWhenItEnds) {
