@@ -239,6 +239,38 @@ TEST_F(GuideSteps, FingerThatCannotWorkLogsWhyAndLetsTheGuideGoOn) {
   }
 }
 
+// A step that finished without its work may have owed a later wait its flag (a skipped finger
+// never opened the panel whose button sets it): once a step has been skipped, waits give up
+// after the same limit as a missing target, so the guide always reaches its end. Without a
+// skip a wait waits as long as it takes.
+TEST_F(GuideSteps, AfterASkippedStepAWaitGivesUpSoTheGuideEnds) {
+  const double limit = GuideTargetTask::kMissingTargetSeconds;
+  for (bool skipped : {true, false}) {
+    SCOPED_TRACE(skipped ? "after a skipped step" : "nothing skipped");
+    Save().DeleteKey("k");
+    Save().DeleteKey("end");
+    keel::Log::Clear();
+    keel::Json steps = keel::Json::array();
+    if (skipped)
+      steps.push_back({{"type", "ShowUIFinger"},
+                       {"targetName", "BuildUI/Bg/Button_unlock"},
+                       {"maskType", "UIItem"}});
+    steps.push_back({{"type", "WaitTrue"}, {"Key", "k"}});
+    steps.push_back({{"type", "SetTrue"}, {"Key", "end"}});
+    keel::bt::BehaviorTree* tree =
+        Start(keel::Json{{"type", "Sequence"}, {"children", steps}}.dump());
+    Run(limit + (skipped ? limit : 0) - 1);
+    EXPECT_FALSE(Save().GetBool("end", false)) << "the wait waits for its flag at first";
+    Run(2 + (skipped ? 0 : 3 * limit));
+    EXPECT_EQ(Save().GetBool("end", false), skipped);
+    EXPECT_EQ(tree->IsFinished(), skipped);
+    EXPECT_EQ(Lines(keel::LogLevel::Warning,
+                    "guide step WaitTrue at /root/children/1 stops waiting for k: an earlier "
+                    "step finished without its work"),
+              skipped ? 1 : 0);
+  }
+}
+
 TEST_F(GuideSteps, InterfaceTargetIsLiftedAndItsOwnTapsCount) {
   GameEntry::UI()->OpenUI<UIGuideMask>(UILevel::CanvasPanel);
   keel::bt::BehaviorTree* tree = Start(R"({"type": "ShowUIFinger", "targetName": "UImain/btnProbe",

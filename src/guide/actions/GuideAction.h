@@ -1,5 +1,5 @@
-// What the guide's script steps share: their registration under their type names, and the
-// time-scale change two of them make.
+// What the guide's script steps share: their registration under their type names, the
+// time-scale change two of them make, and the mark a skipped step leaves.
 #pragma once
 
 #include "engine/bt/Task.h"
@@ -18,5 +18,12 @@ namespace Oxbeam {
 // brought into range (not a number: 1).
 inline constexpr float kMaxGuideTimeScale = 10;
 void SetGuideTimeScale(float scale, const keel::bt::Task& step);
+
+// A step that finished without its work leaves a mark on its script's shared variables: a flag
+// that only its work would have set may never come, so the waits after it give up in time
+// (WaitTrue) and the guide still reaches its end.
+inline constexpr const char* kStepSkippedVariable = "一个引导步骤被跳过";
+void MarkStepSkipped(const keel::bt::Task& step);
+bool AStepWasSkipped(const keel::bt::Task& step);
 
 }  // namespace Oxbeam

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/UISystem.h"
+#include "guide/actions/GuideAction.h"
 
 namespace Oxbeam {
 
@@ -47,6 +48,7 @@ std::optional<keel::bt::TaskStatus> GuideTargetTask::AwaitTarget() {
 
 void GuideTargetTask::Skip(const std::string& why) const {
   keel::Log::Warning("guide step " + Describe() + " finishes without its work: " + why);
+  MarkStepSkipped(*this);
 }
 
 }  // namespace Oxbeam

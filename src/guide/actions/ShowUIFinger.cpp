@@ -113,6 +113,7 @@ bool ShowUIFinger::Point(keel::GameObject* target) {
   finger_ = ui->OpenUI<UIFinger>(UILevel::CanvasPanel, data);
   if (!finger_) {
     keel::Log::Error("guide step " + Describe() + ": the finger cannot open");
+    MarkStepSkipped(*this);
     return false;
   }
   fingerAlive_ = finger_->AliveToken();

@@ -3,6 +3,8 @@
 
 #include "core/GameDataManager.h"
 #include "core/GameEntry.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/bt/TaskFields.h"
 #include "guide/actions/GuideAction.h"
 
@@ -12,9 +14,23 @@ void WaitTrue::DeclareFields(keel::bt::TaskFields& fields) {
   fields.Field("Key", Key, keel::bt::Need::Required);
 }
 
+namespace {
+double RealNow() {
+  return keel::Engine::Current().GetTime().unscaledTime;
+}
+}  // namespace
+
+void WaitTrue::OnStart() {
+  since_ = RealNow();
+}
+
 keel::bt::TaskStatus WaitTrue::OnUpdate() {
-  return GameEntry::GameData()->GetBool(Key, false) ? keel::bt::TaskStatus::Success
-                                                    : keel::bt::TaskStatus::Running;
+  if (GameEntry::GameData()->GetBool(Key, false)) return keel::bt::TaskStatus::Success;
+  if (!AStepWasSkipped(*this) || RealNow() - since_ < kSkippedWaitSeconds)
+    return keel::bt::TaskStatus::Running;
+  keel::Log::Warning("guide step " + Describe() + " stops waiting for " + Key +
+                     ": an earlier step finished without its work");
+  return keel::bt::TaskStatus::Success;
 }
 
 OXBEAM_REGISTER_GUIDE_ACTION(WaitTrue);

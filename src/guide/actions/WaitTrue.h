@@ -1,5 +1,7 @@
 // Guide step: waits until a saved flag holds 1 (a flag missing from the save counts as 0); a
-// flag set in an earlier run lets it pass at once.
+// flag set in an earlier run lets it pass at once. After an earlier step of the script was
+// skipped, the wait gives up after kSkippedWaitSeconds of real time (logged): its flag may be
+// one only the skipped step's work would have set.
 #pragma once
 
 #include <string>
@@ -12,10 +14,16 @@ class WaitTrue : public keel::bt::Task {
  public:
   void DeclareFields(keel::bt::TaskFields& fields) override;
 
+  static constexpr double kSkippedWaitSeconds = 10;
+
   std::string Key;
 
  protected:
+  void OnStart() override;
   keel::bt::TaskStatus OnUpdate() override;
+
+ private:
+  double since_ = 0;  // real seconds when the wait began
 };
 
 }  // namespace Oxbeam
