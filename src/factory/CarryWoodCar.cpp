@@ -26,8 +26,7 @@ constexpr double kLoadPause = 0.5;
 CarryWoodCar* CarryWoodCar::Create(const char* pool, int i, CollectArea& area) {
   auto* car = GameEntry::Pool()->CreateObj<CarryWoodCar>(pool);
   if (!car) return nullptr;
-  const char* parking = area.Traits().wood ? "木材铲车停车点" : "铁板铲车停车点";
-  car->Init(i, parking + std::to_string(i), area.CarryCar, area.building);
+  car->Init(i, ParkingOf(area.Traits().wood) + std::to_string(i), area.CarryCar, area.building);
   return car;
 }
 
@@ -224,8 +223,7 @@ void CarryWoodCar::CraneStep() {
     if (queue[static_cast<std::size_t>(k)]) {
       queue[static_cast<std::size_t>(k)] = false;
       WaitID = k;
-      target_ =
-          Point((Wood() ? "木材龙门架卸货等待点" : "钢铁龙门架卸货等待点") + std::to_string(k));
+      target_ = Point(std::string(QueueOf(Wood())) + std::to_string(k));
       BehaviorID = Behavior::ToQueue;
       return;
     }
@@ -260,8 +258,7 @@ void CarryWoodCar::QueuedStep() {
   queue[static_cast<std::size_t>(WaitID)] = true;
   --WaitID;
   queue[ahead] = false;
-  target_ =
-      Point((Wood() ? "木材龙门架卸货等待点" : "钢铁龙门架卸货等待点") + std::to_string(WaitID));
+  target_ = Point(std::string(QueueOf(Wood())) + std::to_string(WaitID));
   BehaviorID = Behavior::ToQueue;
 }
 

@@ -39,6 +39,11 @@ class CarryWoodCar : public AIComponent {
   // Takes forklift i of area from pool and starts it at its parking point; null when the pool
   // gave none.
   static CarryWoodCar* Create(const char* pool, int i, CollectArea& area);
+  // The name prefixes of the forklifts' parking points and of their queue at the crane.
+  static const char* ParkingOf(bool wood) { return wood ? "木材铲车停车点" : "铁板铲车停车点"; }
+  static const char* QueueOf(bool wood) {
+    return wood ? "木材龙门架卸货等待点" : "钢铁龙门架卸货等待点";
+  }
 
   void Load(const keel::Json& fields) override;
   void OnCreate(std::string poolName) override;

@@ -62,6 +62,15 @@ int CollectArea::Vehicles() {
   return Clamped(B ? B->CarNum() : 0, places, "vehicles");
 }
 
+int CollectArea::Forklifts() {
+  DataManager* data = GameEntry::Data();
+  BuildingTData* crane = data ? data->GetBuildingTData(traits_.craneID) : nullptr;
+  PointManager* points = GameEntry::Point();
+  int places = std::min(points->CountIndexed(CarryWoodCar::ParkingOf(traits_.wood)),
+                        points->CountIndexed(CarryWoodCar::QueueOf(traits_.wood)));
+  return Clamped(crane ? crane->CarNum() : 0, places, "forklifts");
+}
+
 void CollectArea::Start() {
   BuildingBase::Start();
   keel::GameObject* self = GetGameObject();
@@ -81,9 +90,7 @@ void CollectArea::Start() {
   WoodUpNum = Clamped(WoodUpNum, slots, "storage places");
   // 1. Counts.
   CarNum = Vehicles();
-  if (DataManager* data = GameEntry::Data())
-    if (BuildingTData* crane = data->GetBuildingTData(traits_.craneID))
-      CarryCarNum = crane->CarNum();
+  CarryCarNum = Forklifts();
   woodworkerNUm = Workers();
   // 2. and 3. Work points and drop points.
   TreeList.clear();

@@ -49,6 +49,9 @@ class CollectArea : public BuildingBase {
   // The record's counts, within what the scene has places for (reported once when beyond).
   int Workers();
   int Vehicles();
+  // The forklifts the area's gantry crane has saved, within its parking and unloading queue
+  // points.
+  int Forklifts();
 
   // Work points and storage drop points, free ones in queue order.
   std::deque<int> CutNumList;

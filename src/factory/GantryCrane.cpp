@@ -378,8 +378,11 @@ void GantryCrane::AddCar() {
   CollectArea* area = woodCollect ? woodCollect->GetComponent<CollectArea>() : nullptr;
   if (!B || !area) return;
   CarNum = B->CarNum();
-  area->AddCarryCars(CarNum);
-  CarryWoodCar::Create(CarryWoodCar::kPool, CarNum - 1, *area);
+  // A forklift beyond the area's parking points is not made (logged once by the area).
+  int count = area->Forklifts();
+  if (count <= area->CarryCarNum) return;
+  area->AddCarryCars(count);
+  CarryWoodCar::Create(CarryWoodCar::kPool, count - 1, *area);
 }
 
 void GantryCrane::Facts(keel::Json& out) const {

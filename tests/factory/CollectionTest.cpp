@@ -13,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/ui/Text.h"
+#include "factory/CarryWoodCar.h"
 #include "factory/CollectCar.h"
 #include "factory/CollectStaff.h"
 #include "factory/HeadTips.h"
@@ -32,11 +33,12 @@ using Car = CollectCar::Behavior;
 class Collection : public testing::GameFixture {
  protected:
   // A save with the wood chain built past the tutorial, the given crew, then a fresh start.
-  void StartWith(int workers, int vehicles, bool tutorialDone = true) {
+  void StartWith(int workers, int vehicles, bool tutorialDone = true, int forklifts = 0) {
     Launch();
     for (const char* id : Sites::WoodChain) Site(id).SetCurrentLv(1);
     Site(Sites::WoodCollect).SetStaffNum(workers);
     Site(Sites::WoodCollect).SetCarNum(vehicles);
+    if (forklifts > 0) Site(Sites::WoodTransport).SetCarNum(forklifts);
     GameEntry::GameData()->SetBool(GuideFlags::PlayerFinishedTask, tutorialDone);
     GameEntry::GameData()->SetBool(GuideFlags::AllTapAreasUnlocked, tutorialDone);
     Quit();
@@ -202,12 +204,23 @@ TEST_F(Collection, UpgradesAddAWorkerAndAVehiclePerEvent) {
 }
 
 TEST_F(Collection, CountsBeyondTheScenesPlacesAreClampedWithAWarning) {
-  StartWith(50, 40);
+  StartWith(50, 40, true, 14);
   EXPECT_EQ(Agents<CollectStaff>(Wood().Staff).size(), 10u);
   EXPECT_EQ(Agents<CollectCar>(Wood().Car).size(), 10u);
+  EXPECT_EQ(Agents<CarryWoodCar>(Wood().CarryCar).size(), 10u);
+  EXPECT_EQ(Wood().CarryCarNum, 10);
   EXPECT_TRUE(keel::Log::Contains(keel::LogLevel::Warning,
                                   "木材采集区: 50 workers saved, the scene has places for 10; "
                                   "that many work"));
+  EXPECT_EQ(keel::Log::Count(keel::LogLevel::Warning,
+                             "木材采集区: 14 forklifts saved, the scene has places for 10; "
+                             "that many work"),
+            1u);
+  // A forklift bought beyond the places gets none either.
+  Site(Sites::WoodTransport).SetCarNum(15);
+  GameEntry::Event()->Send(EventID::AddCar, {std::string(Sites::WoodTransport)});
+  Frames(1);
+  EXPECT_EQ(Agents<CarryWoodCar>(Wood().CarryCar).size(), 10u);
   Run(60);
   EXPECT_GT(Wood().WoodNum + Engine().GetScene().FindComponent<WoodSort>(true)->WoodNum, 0);
   for (const keel::LogLine& line : keel::Log::Lines())
