@@ -3,6 +3,7 @@
 
 #include <exception>
 
+#include "data/SaveRules.h"
 #include "engine/Log.h"
 #include "platform/Platform.h"
 
@@ -21,20 +22,33 @@ GameSession::~GameSession() {
 bool GameSession::Launch() {
   if (engine_) return true;
   // One save, one game: a second game on the same folder would overwrite the first's progress.
+  // A folder that cannot be written is no other game's: the game says so on its screen.
+  std::string readOnly;
   if (std::string why; !ClaimSaveFolder(&why)) {
-    keel::Log::Error("the save folder " + options_.dataDir.string() + " cannot be used: " + why +
-                     "; close the other game first");
-    return false;
+    if (lock_.LastTrouble() != SaveFolderLock::Trouble::ReadOnly) {
+      keel::Log::Error("the save folder " + options_.dataDir.string() + " cannot be used: " + why +
+                       (lock_.LastTrouble() == SaveFolderLock::Trouble::InUse
+                            ? "; close the other game first"
+                            : ""));
+      return false;
+    }
+    readOnly = why;
   }
   Platform::SetClock(&clock_);
   Platform::SetDevice(&device_);
   if (ads_) Platform::SetAdService(ads_.get());
   keel::EngineOptions engineOptions;
   engineOptions.assetRoot = options_.assets;
-  engineOptions.saveFile = SaveFile();
+  if (readOnly.empty()) engineOptions.saveFile = SaveFile();
   // Every launch draws a different but repeatable sequence.
   engineOptions.seed = options_.seed + static_cast<std::uint64_t>(launches_);
-  engine_ = std::make_unique<keel::Engine>(engineOptions);
+  keel::Store::Rules rules = SaveRules::Rules();
+  rules.stillOurs = [this](std::string* why) { return lock_.StillHeld(why); };
+  engine_ = std::make_unique<keel::Engine>(engineOptions, std::move(rules));
+  if (!readOnly.empty())
+    engine_->GetStore().StopWriting(
+        keel::SaveProblem::ReadOnly,
+        "the save folder " + options_.dataDir.string() + ": " + readOnly);
   ++launches_;
   bool loaded = false;
   try {

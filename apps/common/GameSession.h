@@ -35,6 +35,7 @@ class GameSession {
   // Takes the save folder for this session (Launch does it too); false with the reason when
   // another game holds it.
   bool ClaimSaveFolder(std::string* why) { return lock_.Acquire(options_.dataDir, why); }
+  SaveFolderLock::Trouble LockTrouble() const { return lock_.LastTrouble(); }
   // Ends the app: store flushed, scene destroyed.
   void Quit();
   // Ends the app if the game asked for it during the last frame; true when it did.

@@ -299,7 +299,10 @@ keel::Json ScriptEngine::StoreCommand(const Args& args) {
   if (!StoreValue(store, key, type, args[4], &problem)) return Fail(problem);
   // A script writes between frames: the value is on disk before the answer says so.
   if (!store.Flush())
-    return Fail("the save could not be written; the value is kept for this run only");
+    return Fail(
+        "the save could not be written" +
+        (store.ProblemDetail().empty() ? std::string() : " (" + store.ProblemDetail() + ")") +
+        "; the value is kept for this run only");
   return {{"ok", true}, {"key", key}, {"saved", store.IsOpen()}};
 }
 

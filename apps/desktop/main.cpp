@@ -101,10 +101,15 @@ int main(int argc, char** argv) {
   Oxbeam::desktop::SdlDeviceInfo device;
   Oxbeam::Clock& clock = script ? static_cast<Oxbeam::Clock&>(fakeClock) : realClock;
   Oxbeam::GameSession session(options, clock, device);
-  // One game per save folder, checked before anything else touches the folder (its log).
-  if (std::string why; !session.ClaimSaveFolder(&why)) {
+  // One game per save folder, checked before anything else touches the folder (its log). A
+  // folder that cannot be written is told on the game's own screen.
+  if (std::string why; !session.ClaimSaveFolder(&why) &&
+                       session.LockTrouble() != Oxbeam::SaveFolderLock::Trouble::ReadOnly) {
     std::string message = "The save folder " + options.dataDir.string() +
-                          " cannot be used: " + why + ". Close the other game first.";
+                          " cannot be used: " + why +
+                          (session.LockTrouble() == Oxbeam::SaveFolderLock::Trouble::InUse
+                               ? ". Close the other game first."
+                               : ".");
     std::cerr << "oxbeam: " << message << "\n";
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Oxbeam Shipyard", message.c_str(), nullptr);
     return 1;

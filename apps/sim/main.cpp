@@ -10,6 +10,7 @@
 
 #include "BotCommand.h"
 #include "CommandLine.h"
+#include "DiskCommand.h"
 #include "GameSession.h"
 #include "ScriptEngine.h"
 #include "StatsCommand.h"
@@ -40,7 +41,7 @@ int main(int argc, char** argv) {
   CLI::App app{
       "oxbeam-sim: the game headless. Reads one command a line (run, clock, background, "
       "foreground, quit, launch, store, log, click, ui, tap, find, camera, ads, network, bot, "
-      "stats) and "
+      "stats, disk) and "
       "answers each with one JSON line.",
       "oxbeam-sim"};
   line.AddTo(app);
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
   Oxbeam::ScriptEngine engine(session, &clock, 1.0 / line.fps);
   Oxbeam::AddBotCommand(engine, std::cout);
   Oxbeam::AddStatsCommand(engine, session);
+  Oxbeam::AddDiskCommand(engine);
   if (script) engine.Run(*line.script == "-" ? std::cin : file, std::cout);
   int status = 0;
   if (bot.bot) {

@@ -15,6 +15,7 @@
 #include "engine/Log.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
+#include "screens/SaveProblemUI.h"
 
 namespace Oxbeam {
 
@@ -23,8 +24,27 @@ void GameManager::OnSingletonInit() {
 }
 
 void GameManager::Launcher() {
+  keel::SaveProblem problem = GetEngine().GetStore().Problem();
+  seenProblem_ = problem;
+  toldProblems_ |= 1u << static_cast<unsigned>(problem);
+  if (SaveProblemUI::BlocksLaunch(problem)) {
+    keel::Log::Error("存档无法使用,游戏不开始");
+    SaveProblemUI::Show(problem, true);
+    return;
+  }
   keel::Log::Info("游戏开始");
   GameEntry::UI()->OpenUI<LoadingUI>(UILevel::PopUI);
+}
+
+void GameManager::Update() {
+  keel::SaveProblem problem = GetEngine().GetStore().Problem();
+  if (problem == seenProblem_) return;
+  seenProblem_ = problem;
+  // A disk that is nearly full fails and takes writes by turns: each trouble is told once a run.
+  unsigned bit = 1u << static_cast<unsigned>(problem);
+  if (toldProblems_ & bit) return;
+  toldProblems_ |= bit;
+  SaveProblemUI::Show(problem, false);
 }
 
 void GameManager::WriteOfflineStamp() {

@@ -3,6 +3,7 @@
 
 #include "core/MonoSingleton.h"
 #include "engine/Routine.h"
+#include "engine/Store.h"
 
 namespace Oxbeam {
 
@@ -10,8 +11,11 @@ class GameManager : public MonoSingleton<GameManager> {
  public:
   void OnSingletonInit() override;
 
-  // Called once when the scene has been created: opens the loading panel.
+  // Called once when the scene has been created: opens the loading panel, or, when the save
+  // cannot be played or written, says so instead of starting a game.
   void Launcher();
+  // Tells the player once when the save stops being written during play.
+  void Update() override;
   // Measures how long the player was away and restarts the minute stamp.
   void SetOfflineDate();
 
@@ -28,6 +32,9 @@ class GameManager : public MonoSingleton<GameManager> {
   // Writes "now" to the offline stamp every minute of game time while the game runs.
   keel::Routine ResetOfflineTime();
   void WriteOfflineStamp();
+
+  keel::SaveProblem seenProblem_ = keel::SaveProblem::None;
+  unsigned toldProblems_ = 1;  // a bit per problem told this run (none needs no telling)
 };
 
 }  // namespace Oxbeam

@@ -12,9 +12,11 @@
 #include "core/UIManager.h"
 #include "core/UserData.h"
 #include "core/Util.h"
+#include "data/SaveRules.h"
 #include "data/TableLoadError.h"
 #include "data/TableRows.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/Engine.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
 #include "tasks/LvUI.h"
@@ -87,7 +89,9 @@ void DataManager::OnSingletonInit() {
   char version[17];
   std::snprintf(version, sizeof version, "%016llx", static_cast<unsigned long long>(gContentHash));
   contentVersion_ = version;
-  BringSaveIntoRange();
+  // A save the store refused is only shown, never corrected.
+  if (keel::Engine::Current().GetStore().Problem() != keel::SaveProblem::Refused)
+    BringSaveIntoRange();
 }
 
 namespace {
@@ -111,6 +115,9 @@ void DataManager::BringSaveIntoRange() {
       keel::Log::Info("存档由另一版内容写成(" + written + "),现为" + contentVersion_);
     store.SetString(kContentVersionKey, contentVersion_);
   }
+  // The store has refused a save from newer content before this point; an older one is raised.
+  if (store.GetInt(SaveRules::kContentRevisionKey, 0) < SaveRules::kContentRevision)
+    store.SetInt(SaveRules::kContentRevisionKey, SaveRules::kContentRevision);
   // Only saved values are looked at: a key that was never written reads its default.
   auto saved = [&](const std::string& key) { return store.HasKey(key); };
   for (BuildingTData& site : BuildingTDatas)

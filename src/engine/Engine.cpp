@@ -11,11 +11,12 @@ namespace {
 Engine* gCurrent = nullptr;
 }
 
-Engine::Engine(EngineOptions options)
+Engine::Engine(EngineOptions options, Store::Rules saveRules)
     : options_(std::move(options)), assets_(options_.assetRoot), random_(options_.seed) {
   RegisterEngineComponents();
   previous_ = gCurrent;
   gCurrent = this;
+  store_.SetRules(std::move(saveRules));
   store_.Open(options_.saveFile);
   scene_ = std::make_unique<Scene>(*this);
 }
@@ -73,6 +74,7 @@ void Engine::Tick(double realSeconds) {
   scene_->RunLateUpdate();
   scene_->FlushDestroyed();
   store_.Flush();
+  store_.AddPlayTime(realSeconds);
   if (time_.realtimeSinceStartup >= nextBackup_) {
     nextBackup_ = time_.realtimeSinceStartup + Store::kBackupSeconds;
     store_.BackupIfDue();
@@ -84,7 +86,7 @@ void Engine::SetPaused(bool paused) {
   paused_ = paused;
   scene_->SendPause(paused);
   // Going away may be the end: everything is written and the log moved into the database.
-  if (paused && store_.Flush()) store_.Checkpoint();
+  if (paused) store_.FlushAndFold();
 }
 
 void Engine::Shutdown() {

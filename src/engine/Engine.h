@@ -27,7 +27,8 @@ struct EngineOptions {
 
 class Engine {
  public:
-  explicit Engine(EngineOptions options);
+  // saveRules: what the game knows about its saves (the store opens the save with them).
+  explicit Engine(EngineOptions options, Store::Rules saveRules = {});
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
   ~Engine();

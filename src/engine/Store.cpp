@@ -1,8 +1,12 @@
 // SQLite back-end of the store: WAL journal, one transaction per flush, damaged saves set aside.
 #include "engine/Store.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -11,11 +15,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <fstream>
 #include <limits>
 #include <string_view>
 #include <system_error>
 
 #include "engine/Log.h"
+#include "engine/PrivateFiles.h"
+#include "engine/SaveDisk.h"
 
 namespace keel {
 namespace {
@@ -59,19 +66,50 @@ bool IsDamage(int rc, const char* message = nullptr) {
          std::string_view(message).find("unsupported file format") != std::string_view::npos;
 }
 
+// What keeps a save from being opened or written, beyond damage.
+SaveProblem ProblemOf(int rc, int systemErrno) {
+  int primary = rc & 0xff;
+  if (primary == SQLITE_FULL || systemErrno == ENOSPC || systemErrno == EDQUOT)
+    return SaveProblem::DiskFull;
+  if (primary == SQLITE_READONLY || systemErrno == EROFS || systemErrno == EACCES ||
+      systemErrno == EPERM)
+    return SaveProblem::ReadOnly;
+  return SaveProblem::CannotOpen;
+}
+
+// How many objects the database holds, and what kind "kv" is (empty when there is none).
+bool ReadSchema(sqlite3* db, int* objects, std::string* kvType, int* rc) {
+  sqlite3_stmt* stmt = nullptr;
+  *objects = 0;
+  kvType->clear();
+  *rc = sqlite3_prepare_v2(db, "SELECT name, type FROM sqlite_master", -1, &stmt, nullptr);
+  if (*rc != SQLITE_OK) return false;
+  while ((*rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    ++*objects;
+    const unsigned char* name = sqlite3_column_text(stmt, 0);
+    const unsigned char* type = sqlite3_column_text(stmt, 1);
+    if (name && type && std::string_view(reinterpret_cast<const char*>(name)) == "kv")
+      *kvType = reinterpret_cast<const char*>(type);
+  }
+  sqlite3_finalize(stmt);
+  if (*rc != SQLITE_DONE) return false;
+  *rc = SQLITE_OK;
+  return true;
+}
+
 // The save's one table must be a table with exactly these columns; anything else is damage.
 bool HasSaveSchema(sqlite3* db, std::string* problem) {
-  sqlite3_stmt* stmt = nullptr;
+  int objects = 0, rc = SQLITE_OK;
   std::string type;
-  if (sqlite3_prepare_v2(db, "SELECT type FROM sqlite_master WHERE name = 'kv'", -1, &stmt,
-                         nullptr) == SQLITE_OK &&
-      sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_text(stmt, 0))
-    type = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-  sqlite3_finalize(stmt);
+  if (!ReadSchema(db, &objects, &type, &rc)) {
+    *problem = std::string("the schema cannot be read: ") + sqlite3_errmsg(db);
+    return false;
+  }
   if (type != "table") {
     *problem = "kv is a " + (type.empty() ? std::string("missing object") : type) + ", not a table";
     return false;
   }
+  sqlite3_stmt* stmt = nullptr;
   std::vector<std::string> columns;
   if (sqlite3_prepare_v2(db, "PRAGMA table_info(kv)", -1, &stmt, nullptr) == SQLITE_OK)
     while (sqlite3_step(stmt) == SQLITE_ROW)
@@ -87,63 +125,173 @@ bool HasSaveSchema(sqlite3* db, std::string* problem) {
   return true;
 }
 
+std::string IntegrityVerdict(sqlite3* db) {
+  sqlite3_stmt* check = nullptr;
+  std::string verdict = "no answer";
+  if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr) == SQLITE_OK &&
+      sqlite3_step(check) == SQLITE_ROW && sqlite3_column_text(check, 0))
+    verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+  sqlite3_finalize(check);
+  return verdict;
+}
+
 std::string ColumnBytes(sqlite3_stmt* stmt, int column) {
   const void* bytes = sqlite3_column_blob(stmt, column);
   int size = sqlite3_column_bytes(stmt, column);
   return bytes ? std::string(static_cast<const char*>(bytes), static_cast<std::size_t>(size))
                : std::string();
 }
+
+// Closes a connection without the checkpoint SQLite makes when the last one closes: a save the
+// store must not write is left byte for byte as it was.
+void CloseWithoutWriting(sqlite3* db) {
+  if (!db) return;
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  sqlite3_close(db);
+}
+
+std::filesystem::path WithSuffix(const std::filesystem::path& file, const std::string& suffix) {
+  std::filesystem::path p = file;
+  p += suffix;
+  return p;
+}
 }  // namespace
 
 bool Store::OpenFile(const std::filesystem::path& file, std::string* error) {
-  damaged_ = false;
-  if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-      SQLITE_OK) {
-    *error = db_ ? sqlite3_errmsg(db_) : "cannot open";
+  damaged_ = noGame_ = false;
+  lostFrames_ = 0;
+  ledger_.ReadBeforeOpen(file);
+  int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                           SaveDisk::VfsName());
+  auto fail = [&](int code, const std::string& what) {
+    *error = what;
+    NoteOpenFailure(code, what);
     return false;
-  }
+  };
+  if (rc != SQLITE_OK) return fail(rc, db_ ? sqlite3_errmsg(db_) : "cannot open");
   sqlite3_busy_timeout(db_, 2000);
   char* message = nullptr;
-  // WAL with normal syncing: a killed process keeps every committed frame.
-  const char* setup =
-      "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
-      "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);";
-  if (int rc = sqlite3_exec(db_, setup, nullptr, nullptr, &message); rc != SQLITE_OK) {
-    damaged_ = IsDamage(rc, message ? message : sqlite3_errmsg(db_));
-    *error = message ? message : "setup failed";
-    sqlite3_free(message);
+  // WAL with normal syncing: a killed process keeps every committed frame. The log is folded
+  // into the save early and kept small.
+  rc = sqlite3_exec(db_,
+                    "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+                    "PRAGMA journal_size_limit=1048576;",
+                    nullptr, nullptr, &message);
+  std::string text = message ? message : (rc != SQLITE_OK ? sqlite3_errmsg(db_) : "");
+  sqlite3_free(message);
+  if (rc != SQLITE_OK) return fail(rc, text);
+  int objects = 0;
+  std::string kvType;
+  if (!ReadSchema(db_, &objects, &kvType, &rc)) return fail(rc, sqlite3_errmsg(db_));
+  if (kvType.empty() && objects > 0) {
+    // Another program's database, or one whose table was dropped or renamed: no save of ours.
+    damaged_ = true;
+    *error =
+        "it holds " + std::to_string(objects) + " object(s) of another program and no kv table";
     return false;
+  }
+  if (kvType.empty()) {
+    // No game in it yet (a new file, or one whose first launch never got this far).
+    if (BackupHoldsAGame()) {
+      noGame_ = true;
+      *error = "it holds no game";
+      return false;
+    }
+    rc = sqlite3_exec(
+        db_, "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);",
+        nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return fail(rc, sqlite3_errmsg(db_));
   }
   if (!HasSaveSchema(db_, error)) {
     damaged_ = true;
     return false;
   }
-  sqlite3_stmt* check = nullptr;
-  std::string verdict = "no answer";
-  if (sqlite3_prepare_v2(db_, "PRAGMA integrity_check", -1, &check, nullptr) == SQLITE_OK &&
-      sqlite3_step(check) == SQLITE_ROW) {
-    verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
-  }
-  sqlite3_finalize(check);
+  std::string verdict = IntegrityVerdict(db_);
   if (verdict != "ok") {
-    damaged_ = verdict != "no answer" || IsDamage(sqlite3_errcode(db_), sqlite3_errmsg(db_));
     *error = "integrity check: " + verdict;
+    damaged_ = verdict != "no answer" || IsDamage(sqlite3_errcode(db_), sqlite3_errmsg(db_));
+    if (!damaged_) NoteOpenFailure(sqlite3_errcode(db_), *error);
     return false;
   }
+  if (!PrepareStatements(error)) return false;
+  if (!Load(error)) return false;
+  if (present_ == 0 && BackupHoldsAGame()) {
+    noGame_ = true;
+    *error = "its table is empty";
+    return false;
+  }
+  // What the log holds as SQLite recovered it, against what the ledger counted.
+  int logFrames = 0;
+  if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, nullptr) !=
+          SQLITE_OK ||
+      logFrames < 0)
+    logFrames = 0;
+  lostFrames_ = ledger_.Lost(static_cast<std::uint32_t>(logFrames));
+  ledger_.Start(file, static_cast<std::uint32_t>(logFrames));
+  sqlite3_wal_hook(db_, &Store::OnLogCommit, this);
+  struct stat st {};
+  if (::stat(file.c_str(), &st) == 0) {
+    fileDevice_ = st.st_dev;
+    fileInode_ = st.st_ino;
+  }
+  return true;
+}
+
+int Store::OnLogCommit(void* store, sqlite3* db, const char* name, int frames) {
+  static_cast<Store*>(store)->ledger_.Record(static_cast<std::uint32_t>(frames));
+  if (frames >= kLogFrames)
+    sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  return SQLITE_OK;
+}
+
+bool Store::SaveStillThere() const {
+  struct stat st {};
+  if (::stat(file_.c_str(), &st) != 0) return errno != ENOENT && errno != ENOTDIR;
+  return static_cast<std::uint64_t>(st.st_dev) == fileDevice_ &&
+         static_cast<std::uint64_t>(st.st_ino) == fileInode_;
+}
+
+bool Store::CheckLog() {
+  if (lostFrames_ == 0) return true;
+  std::string what = "its log lost " + std::to_string(lostFrames_) + " of the " +
+                     std::to_string(ledger_.Counted()) +
+                     " frame(s) written since it was last folded in (it was damaged after the "
+                     "game ended): the last writes before that end are gone";
+  SaveMeasure now = Measure(), backup;
+  std::string problem;
+  bool backupHoldsMore = MeasureFile(BackupPath(), &backup, &problem) &&
+                         (backup.progress > now.progress ||
+                          (backup.progress == now.progress && backup.keys > now.keys));
+  if (!backupHoldsMore) {
+    Log::Error("save " + file_.string() + ": " + what + "; the backup holds no more, so the save " +
+               "is played as it stands");
+    return true;
+  }
+  return false;
+}
+
+void Store::NoteOpenFailure(int rc, const std::string& error) {
+  damaged_ = IsDamage(rc, error.c_str());
+  if (damaged_) return;
+  problem_ = ProblemOf(rc, db_ ? sqlite3_system_errno(db_) : errno);
+  problemDetail_ = error;
+}
+
+bool Store::PrepareStatements(std::string* error) {
   if (sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO kv(key, kind, value) VALUES(?1, ?2, ?3)", -1,
-                         &upsert_, nullptr) != SQLITE_OK ||
-      sqlite3_prepare_v2(db_, "DELETE FROM kv WHERE key = ?1", -1, &remove_, nullptr) !=
-          SQLITE_OK) {
-    *error = sqlite3_errmsg(db_);
-    return false;
-  }
-  return Load(error);
+                         &upsert_, nullptr) == SQLITE_OK &&
+      sqlite3_prepare_v2(db_, "DELETE FROM kv WHERE key = ?1", -1, &remove_, nullptr) == SQLITE_OK)
+    return true;
+  *error = sqlite3_errmsg(db_);
+  NoteOpenFailure(sqlite3_errcode(db_), *error);
+  return false;
 }
 
 bool Store::Load(std::string* error) {
   sqlite3_stmt* all = nullptr;
   if (sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM kv", -1, &all, nullptr) != SQLITE_OK) {
     *error = sqlite3_errmsg(db_);
+    NoteOpenFailure(sqlite3_errcode(db_), *error);
     return false;
   }
   // What the file holds becomes the live value of its key, with nothing left to write.
@@ -200,8 +348,8 @@ bool Store::Load(std::string* error) {
   }
   sqlite3_finalize(all);
   if (rc != SQLITE_DONE) {
-    damaged_ = IsDamage(rc, sqlite3_errmsg(db_));
     *error = sqlite3_errmsg(db_);
+    NoteOpenFailure(rc, *error);
     return false;
   }
   if (skipped > 0)
@@ -214,54 +362,72 @@ std::filesystem::path Store::MoveAside(const std::filesystem::path& file) {
   auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
                    std::chrono::system_clock::now().time_since_epoch())
                    .count();
-  std::filesystem::path aside = file;
-  aside += ".damaged-" + std::to_string(stamp);
+  std::filesystem::path aside = WithSuffix(file, ".damaged-" + std::to_string(stamp));
   std::error_code ec;
-  std::filesystem::rename(file, aside, ec);
+  for (int n = 2;
+       std::filesystem::exists(aside, ec) || std::filesystem::exists(WithSuffix(aside, "-wal"), ec);
+       ++n)
+    aside = WithSuffix(file, ".damaged-" + std::to_string(stamp) + "-" + std::to_string(n));
+  // A second name for the damaged file: the save's own name stays taken until the backup's copy
+  // replaces it in one rename. Where links are not had, a copy does.
+  bool kept = ::link(file.c_str(), aside.c_str()) == 0;
+  if (!kept && std::filesystem::exists(file, ec)) {
+    std::filesystem::copy_file(file, aside, ec);
+    kept = !ec;
+  }
+  // Its log belongs to it, never to the save that takes its place.
   for (const char* suffix : {"-wal", "-shm"}) {
-    std::filesystem::path side = file;
-    side += suffix;
-    std::filesystem::path sideAside = aside;
-    sideAside += suffix;
+    std::filesystem::path side = WithSuffix(file, suffix);
     std::error_code ignored;
-    if (std::filesystem::exists(side, ignored)) std::filesystem::rename(side, sideAside, ignored);
+    if (std::filesystem::exists(side, ignored))
+      std::filesystem::rename(side, WithSuffix(aside, suffix), ignored);
   }
-  if (ec) {
-    // It cannot be moved: it goes, so that the game does not stop on it at every launch.
-    std::error_code ignored;
-    std::filesystem::remove(file, ignored);
-    return {};
-  }
-  return aside;
+  return kept ? aside : std::filesystem::path();
 }
 
 namespace {
 // A save file (or its backup) that is a sound database with the save's table.
-bool CheckDatabase(const std::filesystem::path& file, std::string* problem) {
+bool CheckDatabase(const std::filesystem::path& file, std::string* problem, int* keys = nullptr,
+                   const std::string& progressKey = {}, std::int32_t* progress = nullptr) {
   sqlite3* db = nullptr;
   bool ok = false;
-  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, SaveDisk::VfsName()) != SQLITE_OK) {
     *problem = db ? sqlite3_errmsg(db) : "cannot open";
   } else if (HasSaveSchema(db, problem)) {
-    sqlite3_stmt* check = nullptr;
-    std::string verdict = "no answer";
-    if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr) == SQLITE_OK &&
-        sqlite3_step(check) == SQLITE_ROW && sqlite3_column_text(check, 0))
-      verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
-    sqlite3_finalize(check);
+    std::string verdict = IntegrityVerdict(db);
     ok = verdict == "ok";
     if (!ok) *problem = "integrity check: " + verdict;
   }
+  sqlite3_stmt* stmt = nullptr;
+  if (ok && keys &&
+      sqlite3_prepare_v2(db, "SELECT count(*) FROM kv", -1, &stmt, nullptr) == SQLITE_OK &&
+      sqlite3_step(stmt) == SQLITE_ROW)
+    *keys = sqlite3_column_int(stmt, 0);
+  sqlite3_finalize(stmt);
+  stmt = nullptr;
+  if (ok && progress && !progressKey.empty() &&
+      sqlite3_prepare_v2(db, "SELECT value FROM kv WHERE key = ?1 AND kind = 0", -1, &stmt,
+                         nullptr) == SQLITE_OK) {
+    sqlite3_bind_text(stmt, 1, progressKey.data(), static_cast<int>(progressKey.size()),
+                      SQLITE_STATIC);
+    if (sqlite3_step(stmt) == SQLITE_ROW) {
+      sqlite3_int64 n = sqlite3_column_int64(stmt, 0);
+      *progress = static_cast<std::int32_t>(std::clamp<sqlite3_int64>(
+          n, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    }
+  }
+  sqlite3_finalize(stmt);
   sqlite3_close(db);
   return ok;
 }
 
-// Smaller than one database page: a save cut short (a page is at least 512 bytes).
+// Smaller than one database page but not empty: a save cut short (a page is at least 512
+// bytes). An empty file is a save with no game in it yet.
 bool IsTruncated(const std::filesystem::path& file, std::string* problem) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) return false;
   std::uintmax_t size = std::filesystem::file_size(file, ec);
-  if (ec || size >= 512) return false;
+  if (ec || size == 0 || size >= 512) return false;
   *problem = "cut short to " + std::to_string(size) + " bytes";
   return true;
 }
@@ -283,12 +449,69 @@ std::string FileTime(const std::filesystem::path& file) {
   std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
   return text;
 }
+
+// Copies a file and makes the copy durable before anyone relies on it.
+bool CopySynced(const std::filesystem::path& from, const std::filesystem::path& to,
+                std::string* problem) {
+  std::error_code ec;
+  std::filesystem::remove(to, ec);
+  std::filesystem::copy_file(from, to, ec);
+  if (ec) {
+    *problem = ec.message();
+    std::filesystem::remove(to, ec);
+    return false;
+  }
+  int fd = ::open(to.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+  bool synced = fd >= 0 && ::fsync(fd) == 0;
+  if (fd >= 0) ::close(fd);
+  if (!synced) {
+    *problem = std::string("cannot sync the copy: ") + std::strerror(errno);
+    std::filesystem::remove(to, ec);
+  }
+  return synced;
+}
+
+void SyncFolder(const std::filesystem::path& file) {
+  int fd = ::open(file.has_parent_path() ? file.parent_path().c_str() : ".",
+                  O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
 }  // namespace
 
 std::filesystem::path Store::BackupPath() const {
-  std::filesystem::path backup = file_;
-  backup += ".backup";
-  return backup;
+  return WithSuffix(file_, ".backup");
+}
+
+std::filesystem::path Store::OldBackupPath() const {
+  return WithSuffix(file_, ".backup.1");
+}
+
+bool Store::BackupHoldsAGame() const {
+  std::error_code ec;
+  std::filesystem::path backup = BackupPath();
+  if (file_.empty() || !std::filesystem::exists(backup, ec)) return false;
+  SaveMeasure measure;
+  std::string problem;
+  return MeasureFile(backup, &measure, &problem) && measure.keys > 0;
+}
+
+bool Store::MeasureFile(const std::filesystem::path& file, SaveMeasure* measure,
+                        std::string* problem) const {
+  int keys = 0;
+  std::int32_t progress = 0;
+  if (!CheckDatabase(file, problem, &keys, rules_.progressKey, &progress)) return false;
+  measure->keys = static_cast<std::size_t>(keys);
+  measure->progress = progress;
+  return true;
+}
+
+SaveMeasure Store::Measure() const {
+  SaveMeasure measure;
+  measure.keys = present_;
+  if (!rules_.progressKey.empty()) measure.progress = GetInt(rules_.progressKey, 0);
+  return measure;
 }
 
 bool Store::RestoreBackup(std::string* why) {
@@ -303,11 +526,24 @@ bool Store::RestoreBackup(std::string* why) {
     *why = "the backup is no good either (" + problem + ")";
     return false;
   }
-  std::filesystem::copy_file(backup, file_, std::filesystem::copy_options::overwrite_existing, ec);
-  if (ec) {
-    *why = "the backup cannot be copied: " + ec.message();
+  std::filesystem::path copy = WithSuffix(file_, ".restoring");
+  if (!CopySynced(backup, copy, &problem)) {
+    *why = "the backup cannot be copied: " + problem;
     return false;
   }
+  // A log left beside the save belongs to the save it was written for, never to the backup.
+  for (const char* suffix : {"-wal", "-shm"}) {
+    std::filesystem::path side = WithSuffix(file_, suffix);
+    if (std::filesystem::exists(side, ec))
+      std::filesystem::rename(side, WithSuffix(file_, std::string(".stale") + suffix), ec);
+  }
+  std::filesystem::rename(copy, file_, ec);
+  if (ec) {
+    *why = "the backup's copy cannot take the save's place: " + ec.message();
+    std::filesystem::remove(copy, ec);
+    return false;
+  }
+  SyncFolder(file_);
   *why = "the backup of " + FileTime(backup) + " is restored";
   return true;
 }
@@ -316,68 +552,212 @@ bool Store::Open(const std::filesystem::path& file) {
   Close();
   movedAside_.reset();
   restored_ = false;
+  problem_ = SaveProblem::None;
+  problemDetail_.clear();
+  playedSinceBackup_ = 0;
   ForgetValues();
   file_ = file;
   if (file.empty()) return true;
   std::error_code ec;
-  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+  if (file.has_parent_path()) MakePrivateFolders(file.parent_path());
   std::string error;
+  if (!std::filesystem::exists(file, ec) && BackupHoldsAGame())
+    return OpenDamaged("it is missing", true);
   bool truncated = IsTruncated(file, &error);
   if (!truncated && OpenFile(file, &error)) {
+    if (!CheckLog()) {
+      Drop();
+      ForgetValues();
+      return OpenDamaged("its log lost " + std::to_string(lostFrames_) + " of " +
+                             std::to_string(ledger_.Counted()) +
+                             " frame(s) it had written, damaged after the game ended, and the "
+                             "backup holds more",
+                         false);
+    }
+    if (!Accept()) return false;
     backupDue_ = !std::filesystem::exists(BackupPath(), ec);
     return true;
   }
-  Close();
+  Drop();
   ForgetValues();
-  if (!truncated && !damaged_) {
+  if (!truncated && !damaged_ && !noGame_) {
     Log::Error("cannot open save " + file.string() + ": " + error +
                "; it is left untouched and this run's progress is kept in memory only");
     return false;
   }
+  return OpenDamaged(error, false);
+}
+
+bool Store::OpenDamaged(const std::string& error, bool missing) {
   // A damaged save is set aside (never deleted while it can be kept) and the last good backup
   // takes its place; only without one does the game start afresh.
-  std::filesystem::path aside = MoveAside(file);
-  if (!aside.empty()) movedAside_ = aside;
+  std::error_code ec;
+  std::filesystem::path aside;
+  if (!missing) {
+    aside = MoveAside(file_);
+    if (!aside.empty()) movedAside_ = aside;
+  }
+  // The ledger counted the frames of the log that went aside with the damaged save.
+  std::filesystem::remove(WalLedger::FileFor(file_), ec);
   std::string how;
   restored_ = RestoreBackup(&how);
-  std::string report = "save " + file.string() + " is damaged (" + error + "); " +
-                       (aside.empty() ? "it could not be moved aside and was removed"
-                                      : "moved aside to " + aside.string()) +
-                       "; " + how;
-  if (restored_ && OpenFile(file, &error)) {
+  std::string report = "save " + file_.string() + (missing ? " is missing" : " is damaged") + " (" +
+                       error + "); " +
+                       (missing         ? std::string()
+                        : aside.empty() ? "it could not be moved aside and was removed; "
+                                        : "moved aside to " + aside.string() + "; ") +
+                       how;
+  std::string openError;
+  if (restored_ && OpenFile(file_, &openError)) {
     Log::Error(report);
-    return true;
+    return Accept();
   }
+  Drop();
+  ForgetValues();
   if (restored_) {
-    Close();
-    ForgetValues();
-    std::filesystem::remove(file, ec);
     restored_ = false;
-    report += ", but it does not open (" + error + ")";
+    report += ", but it does not open (" + openError + ")";
   }
+  // What stands in the save's place now is no game: it makes room for a fresh one.
+  std::filesystem::remove(file_, ec);
+  problem_ = SaveProblem::None;
   Log::Error(report + "; starting a fresh save");
-  if (OpenFile(file, &error)) {
+  if (OpenFile(file_, &openError)) {
     backupDue_ = true;
     return true;
   }
-  Log::Error("cannot create save " + file.string() + ": " + error +
+  Log::Error("cannot create save " + file_.string() + ": " + openError +
              "; progress is kept in memory only");
-  Close();
+  Drop();
   ForgetValues();
   return false;
 }
 
+bool Store::Accept() {
+  std::string why;
+  if (!rules_.accept || rules_.accept(*this, &why)) return true;
+  Refuse(why);
+  return false;
+}
+
+void Store::Drop() {
+  ledger_.Stop();
+  sqlite3_finalize(upsert_);
+  sqlite3_finalize(remove_);
+  upsert_ = remove_ = nullptr;
+  CloseWithoutWriting(db_);
+  db_ = nullptr;
+}
+
+void Store::Refuse(const std::string& why) {
+  Drop();
+  // The empty log the open made goes again (one with frames in it is the save's own).
+  std::error_code ec;
+  std::filesystem::path wal = WithSuffix(file_, "-wal");
+  if (std::filesystem::exists(wal, ec) && std::filesystem::file_size(wal, ec) == 0 && !ec) {
+    std::filesystem::remove(wal, ec);
+    std::filesystem::remove(WithSuffix(file_, "-shm"), ec);
+  }
+  // What was loaded stays to be read (the player's language, for the message), never written.
+  problem_ = SaveProblem::Refused;
+  problemDetail_ = why;
+  Log::Error("save " + file_.string() + " is not played: " + why +
+             "; it is left as it is and nothing is saved");
+}
+
+void Store::StopWriting(SaveProblem problem, const std::string& why) {
+  if (problem_ != SaveProblem::None && problem_ != SaveProblem::DiskFull) return;
+  problem_ = problem;
+  problemDetail_ = why;
+  Log::Error("saving stops: " + why + "; this run's progress is kept in memory only");
+  Drop();
+}
+
+bool Store::LoadForReading(const std::filesystem::path& file, std::string* why) {
+  Close();
+  ForgetValues();
+  file_.clear();
+  movedAside_.reset();
+  restored_ = false;
+  problem_ = SaveProblem::None;
+  problemDetail_.clear();
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) {
+    *why = "no such file";
+    return false;
+  }
+  bool ok =
+      sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READONLY, SaveDisk::VfsName()) == SQLITE_OK &&
+      HasSaveSchema(db_, why);
+  if (ok) {
+    std::string verdict = IntegrityVerdict(db_);
+    ok = verdict == "ok";
+    if (!ok) *why = "integrity check: " + verdict;
+  }
+  if (db_ && why->empty() && !ok) *why = sqlite3_errmsg(db_);
+  ok = ok && Load(why);
+  Drop();
+  problem_ = SaveProblem::None;
+  if (!ok) ForgetValues();
+  return ok;
+}
+
+void Store::KeepOldBackupIfOutweighed() {
+  std::error_code ec;
+  std::filesystem::path backup = BackupPath(), old = OldBackupPath();
+  if (!std::filesystem::exists(backup, ec) || std::filesystem::exists(old, ec)) return;
+  SaveMeasure then;
+  std::string problem;
+  if (!MeasureFile(backup, &then, &problem)) return;  // no good backup to keep
+  SaveMeasure now = Measure();
+  if (!now.HoldsMuchLessThan(then)) return;
+  std::filesystem::rename(backup, old, ec);
+  if (ec) return;
+  playedSinceBackup_ = 0;
+  std::ofstream(WithSuffix(old, ".played")) << 0 << '\n';
+  Log::Warning("the save holds much less than its backup (" + std::to_string(now.keys) +
+               " keys at stage " + std::to_string(now.progress) + " against " +
+               std::to_string(then.keys) + " at " + std::to_string(then.progress) +
+               "): the backup is kept as " + old.string() + " until this save has been played " +
+               "for ten minutes");
+}
+
+void Store::LetOldBackupGoWhenPlayed() {
+  std::error_code ec;
+  std::filesystem::path old = OldBackupPath(), note = WithSuffix(OldBackupPath(), ".played");
+  if (!std::filesystem::exists(old, ec)) return;
+  double played = 0;
+  std::ifstream(note) >> played;
+  if (!std::isfinite(played) || played < 0) played = 0;
+  played += playedSinceBackup_;
+  playedSinceBackup_ = 0;
+  if (played < kKeepOldBackupSeconds) {
+    std::ofstream(note) << played << '\n';
+    return;
+  }
+  std::filesystem::remove(old, ec);
+  std::filesystem::remove(note, ec);
+  Log::Info("the save has been played for ten minutes since its old backup was kept; " +
+            old.string() + " is removed");
+}
+
+bool Store::StillOurs() {
+  std::string why;
+  if (!rules_.stillOurs || rules_.stillOurs(&why)) return true;
+  StopWriting(SaveProblem::Stopped, why);
+  return false;
+}
+
 bool Store::Backup() {
-  if (!db_ || file_.empty()) return false;
+  if (!db_ || file_.empty() || !StillOurs()) return false;
   if (!Flush()) return false;  // the backup holds what the save holds
-  std::filesystem::path fresh = BackupPath();
-  fresh += "-new";
+  std::filesystem::path fresh = WithSuffix(BackupPath(), "-new");
   std::error_code ec;
   std::filesystem::remove(fresh, ec);
   sqlite3* copy = nullptr;
   std::string problem;
-  if (sqlite3_open_v2(fresh.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
-      SQLITE_OK) {
+  if (sqlite3_open_v2(fresh.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                      SaveDisk::VfsName()) == SQLITE_OK) {
     sqlite3_backup* backup = sqlite3_backup_init(copy, "main", db_, "main");
     int rc = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(copy);
     sqlite3_backup_finish(backup);
@@ -388,7 +768,11 @@ bool Store::Backup() {
   sqlite3_close(copy);
   // Only a copy that passes the checks replaces the last good one.
   if (problem.empty()) CheckDatabase(fresh, &problem);
-  if (problem.empty()) std::filesystem::rename(fresh, BackupPath(), ec);
+  if (problem.empty()) {
+    LetOldBackupGoWhenPlayed();
+    KeepOldBackupIfOutweighed();
+    std::filesystem::rename(fresh, BackupPath(), ec);
+  }
   if (!problem.empty() || ec) {
     std::filesystem::remove(fresh, ec);
     Log::Error("save backup failed (" + (problem.empty() ? ec.message() : problem) +
@@ -407,14 +791,20 @@ void Store::RemoveBackup() {
   if (file_.empty()) return;
   std::error_code ec;
   std::filesystem::remove(BackupPath(), ec);
+  std::filesystem::remove(OldBackupPath(), ec);
+  std::filesystem::remove(WithSuffix(OldBackupPath(), ".played"), ec);
   backupDue_ = true;
 }
 
 void Store::Close() {
-  if (!db_) return;
-  Flush();
-  BackupIfDue();
-  Checkpoint();
+  if (!db_ || !StillOurs()) return;
+  if (!FlushAndFold()) {
+    // Still no room: the backup would only fail as well.
+  } else {
+    BackupIfDue();
+    Checkpoint();
+  }
+  ledger_.Stop();
   sqlite3_finalize(upsert_);
   sqlite3_finalize(remove_);
   upsert_ = remove_ = nullptr;
@@ -569,22 +959,41 @@ bool Store::ParseNumber(std::string_view text, double* value) {
 }
 
 bool Store::Flush() {
-  if (!db_ || (dirty_.empty() && !clearAll_)) {
-    if (!db_) ClearDirty();
+  if (!db_) {
+    // Without a save to write to, only a store that lives in memory by choice has written all.
+    if (problem_ != SaveProblem::None) return dirty_.empty() && !clearAll_;
+    ClearDirty();
     return true;
+  }
+  if (dirty_.empty() && !clearAll_) return true;
+  if (!SaveStillThere()) {
+    StopWriting(SaveProblem::Gone, "the save file " + file_.string() + " was removed");
+    return false;
   }
   std::string problem;
   if (!WriteDirty(&problem)) {
     // Nothing of this flush is kept: the transaction is rolled back and every change stays
     // dirty for the next flush. One report per run of failures, not one a frame.
+    int rc = sqlite3_extended_errcode(db_), systemErrno = sqlite3_system_errno(db_);
     if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     if (failedFlushes_++ == 0)
       Log::Error("save write failed: " + problem + "; the changes are kept and tried again");
+    // A full or read-only disk is the player's to know about.
+    if (SaveProblem kind = ProblemOf(rc, systemErrno); kind != SaveProblem::CannotOpen) {
+      problem_ = kind;
+      problemDetail_ = problem;
+      // Folding the log into the save may free the room the next try needs.
+      if (kind == SaveProblem::DiskFull && failedFlushes_ == 1) Checkpoint();
+    }
     return false;
   }
   if (failedFlushes_ > 0) {
     Log::Info("save written again after " + std::to_string(failedFlushes_) + " failed attempt(s)");
     failedFlushes_ = 0;
+    if (problem_ == SaveProblem::DiskFull || problem_ == SaveProblem::ReadOnly) {
+      problem_ = SaveProblem::None;
+      problemDetail_.clear();
+    }
   }
   ClearDirty();
   backupDue_ = true;
@@ -636,11 +1045,21 @@ bool Store::WriteDirty(std::string* problem) {
   return exec("COMMIT");
 }
 
+bool Store::FlushAndFold() {
+  // On a full disk the fold makes room (the log goes back into the save) for the write that
+  // failed before it.
+  if (!Flush() && !(Checkpoint() && Flush())) return false;
+  return Checkpoint();
+}
+
 bool Store::Checkpoint() {
   if (!db_) return true;
   int logFrames = 0, copied = 0;
   int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &logFrames, &copied);
-  if (rc == SQLITE_OK) return true;
+  if (rc == SQLITE_OK) {
+    ledger_.Record(static_cast<std::uint32_t>(logFrames > 0 ? logFrames : 0));
+    return true;
+  }
   Log::Warning(std::string("save checkpoint failed: ") + sqlite3_errmsg(db_));
   return false;
 }

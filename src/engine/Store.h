@@ -13,17 +13,51 @@
 #include <vector>
 
 #include "engine/TextHash.h"
+#include "engine/WalLedger.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace keel {
 
+// How much game a save holds: its number of keys and the value of the key that only rises with
+// play (the game names it). A new game over a played one holds much less than it.
+struct SaveMeasure {
+  std::size_t keys = 0;
+  std::int32_t progress = 0;
+  bool HoldsMuchLessThan(const SaveMeasure& other) const {
+    return keys * 2 < other.keys || progress < other.progress;
+  }
+};
+
+// Why the save is not being written, when it is not.
+enum class SaveProblem {
+  None,
+  DiskFull,    // the disk has no room for the save
+  ReadOnly,    // the save's folder (or the save) cannot be written
+  CannotOpen,  // busy, or unreadable for another reason
+  Refused,     // the game does not play this save (one from newer content)
+  Gone,        // the save's file was removed while the game ran
+  Stopped,     // the game was told to stop writing (another game took the folder)
+};
+
 class Store {
   struct Slot;
 
  public:
   using Value = std::variant<std::int32_t, float, std::string>;
+
+  // What the game knows about its saves: the key that only rises with play (with the number of
+  // keys, the measure of how much game a save holds) and the test a save must pass before it is
+  // played; a save that fails it is left exactly as it is, and what was loaded of it is only
+  // ever read.
+  struct Rules {
+    std::string progressKey;
+    std::function<bool(const Store& save, std::string* why)> accept;
+    // Asked before each backup and before the last write on close: false (with the reason)
+    // stops every write, for the folder is no longer this game's alone.
+    std::function<bool(std::string* why)> stillOurs;
+  };
 
   // A handle on one key: a slot interned once that stays valid for the store's whole life,
   // through DeleteKey, DeleteAll and reopening (a deleted key reads as absent through it).
@@ -47,15 +81,31 @@ class Store {
   Store& operator=(const Store&) = delete;
   ~Store();
 
+  // Set before Open.
+  void SetRules(Rules rules) { rules_ = std::move(rules); }
+
   // Opens (or creates) the save file. A damaged save (no database, a failed integrity check, a
-  // wrong schema, cut short below one page) is moved aside and its last good backup restored;
-  // without one a fresh save is started; both are reported at error level. A save that is
-  // busy or cannot be read is left alone and the store lives in memory only, as it does
-  // without a file.
+  // wrong schema, cut short below one page, another program's database) is moved aside and its
+  // last good backup restored; without one a fresh save is started; both are reported at error
+  // level. A save that is missing, or has no game in it, while the backup holds one counts as
+  // damaged. A save that is busy, cannot be read or written, or that the rules refuse is left
+  // alone and the store lives in memory only (Problem() says why), as it does without a file.
   bool Open(const std::filesystem::path& file);
+  // Loads a save file's values for a look at them, changing nothing on disk; nothing is ever
+  // written back (IsOpen stays false). False with the reason when it is no sound save.
+  bool LoadForReading(const std::filesystem::path& file, std::string* why);
   // Writes what is left, backs up if anything changed since the last backup, and closes.
   void Close();
   bool IsOpen() const { return db_ != nullptr; }
+  // Whether a save file was asked for and writes reach it; when not, what stands in the way.
+  SaveProblem Problem() const { return problem_; }
+  const std::string& ProblemDetail() const { return problemDetail_; }
+  // Stops every write to the save from now on (the values stay in memory), with the reason.
+  void StopWriting(SaveProblem problem, const std::string& why);
+  SaveMeasure Measure() const;
+  // The measure of a save file as it stands; false when it is no sound save.
+  bool MeasureFile(const std::filesystem::path& file, SaveMeasure* measure,
+                   std::string* problem) const;
   // Where a damaged save was moved to on the last Open, if it was; and whether its backup took
   // its place.
   const std::optional<std::filesystem::path>& MovedAside() const { return movedAside_; }
@@ -70,7 +120,16 @@ class Store {
   // Starting over on purpose: the backup goes too, so the old progress cannot come back.
   void RemoveBackup();
   std::filesystem::path BackupPath() const;
+  // The backup of a played game that a save holding much less would have replaced: it stays
+  // beside the new backup until the new save has been played for kKeepOldBackupSeconds.
+  std::filesystem::path OldBackupPath() const;
   static constexpr double kBackupSeconds = 300;
+  // The log is folded into the save once it holds this many frames (pages), so that it never
+  // needs much room on the disk.
+  static constexpr int kLogFrames = 100;
+  static constexpr double kKeepOldBackupSeconds = 600;
+  // Seconds of play since the last call, counted towards letting an old backup go.
+  void AddPlayTime(double seconds) { playedSinceBackup_ += seconds; }
   // Tells stores apart even when one is made where another was freed.
   std::uint64_t Serial() const { return serial_; }
 
@@ -158,6 +217,9 @@ class Store {
   bool Flush();
   // Moves the write-ahead log into the database file, so a save left cleanly has no log to lose.
   bool Checkpoint();
+  // Flush, then Checkpoint; a flush that fails for want of room is tried again after the
+  // checkpoint has made some. False when something is left unwritten.
+  bool FlushAndFold();
 
   // The text form of numbers stored as text: up to 15 significant digits, exponent form for
   // very large or small values; only finite numbers parse.
@@ -190,13 +252,38 @@ class Store {
   void ClearDirty();
   void ForgetValues();
   bool OpenFile(const std::filesystem::path& file, std::string* error);
+  bool PrepareStatements(std::string* error);
   bool Load(std::string* error);
-  // The damaged file's new name (empty when it had to be removed instead).
+  // After a failed open: whether the save counts as damaged, and why the store cannot use it.
+  void NoteOpenFailure(int rc, const std::string& error);
+  // The damaged file's new name (empty when it had to be removed instead). The save itself
+  // stays in place (as a second name of the damaged file) until the backup replaces it.
   static std::filesystem::path MoveAside(const std::filesystem::path& file);
+  bool BackupHoldsAGame() const;
+  // Puts a checked copy of the backup in place of the save in one rename, so that at every
+  // moment a save or the whole backup copy is there.
   bool RestoreBackup(std::string* why);
+  bool OpenDamaged(const std::string& error, bool missing);
+  static int OnLogCommit(void* store, sqlite3* db, const char* name, int frames);
+  // After an open: the frames of the log the ledger counted that are gone; the backup takes the
+  // save's place where it holds more.
+  bool CheckLog();
+  bool SaveStillThere() const;
+  // Whether the rules let the game play what was loaded; when not, the save is refused.
+  bool Accept();
+  void Refuse(const std::string& why);
+  // Lets go of the database without writing anything more to it.
+  void Drop();
+  // False (and writing stopped) when the rules say the folder is no longer this game's.
+  bool StillOurs();
+  void KeepOldBackupIfOutweighed();
+  void LetOldBackupGoWhenPlayed();
   bool WriteDirty(std::string* problem);
 
   sqlite3* db_ = nullptr;
+  WalLedger ledger_;
+  std::uint32_t lostFrames_ = 0;  // found by the last open
+  std::uint64_t fileDevice_ = 0, fileInode_ = 0;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* remove_ = nullptr;
   std::deque<Slot> slots_;  // a deque keeps every slot where it is as slots are added
@@ -206,10 +293,15 @@ class Store {
   std::uint64_t digest_ = 0;  // the sum of every present slot's share
   bool clearAll_ = false;
   bool damaged_ = false;   // the last open failed because the file is no good database
+  bool noGame_ = false;    // the last open found a sound database without the save's table
   int failedFlushes_ = 0;  // flushes failed in a row
   std::uint64_t serial_;
   bool backupDue_ = false;  // written since the last backup (or none exists)
   bool restored_ = false;
+  double playedSinceBackup_ = 0;
+  Rules rules_;
+  SaveProblem problem_ = SaveProblem::None;
+  std::string problemDetail_;
   std::filesystem::path file_;
   std::optional<std::filesystem::path> movedAside_;
 };

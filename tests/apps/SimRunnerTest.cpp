@@ -14,33 +14,13 @@
 #include <vector>
 
 #include "engine/Json.h"
+#include "support/SimRun.h"
 #include "support/TempDir.h"
 
 namespace Oxbeam {
 namespace {
 
-std::vector<keel::Json> RunSim(const testing::TempDir& temp, const std::string& script,
-                               const std::string& extra = "") {
-  std::filesystem::path file = temp.Path() / "script.txt";
-  std::ofstream(file) << script;
-  std::string command =
-      std::string(OXBEAM_SIM_BINARY) + " --data-dir " + (temp.Path() / "data").string() +
-      " --clock \"2026-03-01 08:00:00\" --script " + file.string() + " " + extra + " 2>/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::vector<keel::Json> answers;
-  if (!pipe) return answers;
-  std::string out;
-  std::array<char, 4096> buffer{};
-  while (std::fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
-  pclose(pipe);
-  std::size_t start = 0;
-  while (start < out.size()) {
-    std::size_t end = out.find('\n', start);
-    answers.push_back(keel::Json::parse(out.substr(start, end - start)));
-    start = end + 1;
-  }
-  return answers;
-}
+using testing::RunSim;
 
 TEST(SimRunner, AnswersEveryCommandLineAndOnlyThose) {
   testing::TempDir temp;

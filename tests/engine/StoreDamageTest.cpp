@@ -143,5 +143,128 @@ TEST_F(StoreDamage, CheckpointLeavesNoLogToLose) {
   EXPECT_EQ(reopened.GetInt("k49", 0), 49);
 }
 
+// What a kill -9 leaves on disk: the save, its log and the ledger as they are at this moment.
+void Snapshot(const std::filesystem::path& save, const std::filesystem::path& into) {
+  std::filesystem::create_directories(into);
+  for (const char* suffix : {"", "-wal", "-frames", ".backup"}) {
+    std::filesystem::path from = std::filesystem::path(save) += suffix;
+    if (std::filesystem::exists(from))
+      std::filesystem::copy_file(from, std::filesystem::path(into / "save.db") += suffix,
+                                 std::filesystem::copy_options::overwrite_existing);
+  }
+}
+
+// A log damaged after a kill loses writes SQLite drops without a word; the ledger beside the save
+// notices and says so, and the backup comes back where it holds more.
+TEST_F(StoreDamage, ALogDamagedAfterAKillIsNoticed) {
+  struct Case {
+    const char* what;
+    bool damage, remove, backupHoldsMore;
+  };
+  const Case cases[] = {
+      {"sound log", false, false, false},
+      {"frames overwritten", true, false, false},
+      {"log removed", false, true, false},
+      {"frames overwritten, backup ahead", true, false, true},
+  };
+  int round = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::path killed = temp_.Path() / ("killed" + std::to_string(++round));
+    {
+      Store store;
+      Store::Rules rules;
+      rules.progressKey = "stage";
+      store.SetRules(rules);
+      ASSERT_TRUE(store.Open(File()));
+      store.DeleteAll();
+      store.RemoveBackup();
+      store.SetInt("stage", 1);
+      ASSERT_TRUE(store.FlushAndFold());  // the save holds stage 1, the log nothing
+      if (c.backupHoldsMore) {
+        store.SetInt("stage", 9);
+        ASSERT_TRUE(store.Backup());
+        store.SetInt("stage", 1);
+        ASSERT_TRUE(store.FlushAndFold());
+      }
+      for (int i = 0; i < 17; ++i) {
+        store.SetString(std::string("acknowledged").append(std::to_string(i)),
+                        std::string(900, 'x'));
+        ASSERT_TRUE(store.Flush());
+      }
+      Snapshot(File(), killed);
+    }
+    std::filesystem::path save = killed / "save.db", wal = killed / "save.db-wal";
+    ASSERT_GT(std::filesystem::file_size(wal), 32u * 1024);
+    if (c.damage) {
+      std::fstream log(wal, std::ios::in | std::ios::out | std::ios::binary);
+      log.seekp(static_cast<std::streamoff>(std::filesystem::file_size(wal) / 3));
+      log.write(std::string(64, '\x55').data(), 64);
+    }
+    if (c.remove) std::filesystem::remove(wal);
+    Log::Clear();
+    Store store;
+    Store::Rules rules;
+    rules.progressKey = "stage";
+    store.SetRules(rules);
+    ASSERT_TRUE(store.Open(save));
+    std::string errors;
+    for (const LogLine& line : Log::Lines())
+      if (line.level == LogLevel::Error) errors += line.text + "\n";
+    bool lost = c.damage || c.remove;
+    EXPECT_EQ(errors.find("its log lost") != std::string::npos, lost) << errors;
+    if (!lost) {
+      EXPECT_TRUE(store.HasKey("acknowledged16"));
+    }
+    EXPECT_EQ(store.RestoredFromBackup(), c.backupHoldsMore) << errors;
+    EXPECT_EQ(store.GetInt("stage", 0), c.backupHoldsMore ? 9 : 1);
+  }
+}
+
+// The log starts over after a checkpoint; a kill before the ledger heard of it is no loss.
+TEST_F(StoreDamage, ALogThatStartedOverIsNoLoss) {
+  std::filesystem::path killed = temp_.Path() / "killed";
+  {
+    Store store;
+    ASSERT_TRUE(store.Open(File()));
+    for (int i = 0; i < 20; ++i) {
+      store.SetInt(std::string("k").append(std::to_string(i)), i);
+      ASSERT_TRUE(store.Flush());
+    }
+    Snapshot(File(), killed);  // the ledger as it stood before the log started over
+    ASSERT_TRUE(store.Checkpoint());
+    store.SetInt("after", 1);
+    ASSERT_TRUE(store.Flush());
+    std::filesystem::copy_file(File(), killed / "save.db",
+                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(std::filesystem::path(File()) += "-wal", killed / "save.db-wal",
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+  Log::Clear();
+  Store store;
+  ASSERT_TRUE(store.Open(killed / "save.db"));
+  EXPECT_EQ(Errors(), 0);
+  EXPECT_EQ(store.GetInt("after", 0), 1);
+  EXPECT_EQ(store.GetInt("k19", 0), 19);
+}
+
+TEST_F(StoreDamage, ASaveRemovedInPlayStopsTheWritesAndSaysSo) {
+  Store store;
+  ASSERT_TRUE(store.Open(File()));
+  store.SetInt("lv", 1);
+  ASSERT_TRUE(store.Flush());
+  std::filesystem::remove_all(temp_.Path());
+  Log::Clear();
+  for (int frame = 0; frame < 3; ++frame) {
+    store.SetInt("lv", 2 + frame);
+    EXPECT_FALSE(store.Flush()) << "no write is claimed that was not made";
+  }
+  EXPECT_EQ(store.Problem(), SaveProblem::Gone);
+  EXPECT_EQ(Errors(), 1);
+  EXPECT_EQ(store.GetInt("lv", 0), 4) << "play goes on in memory";
+  store.Close();
+  EXPECT_FALSE(std::filesystem::exists(File())) << "nothing is made again behind the player's back";
+}
+
 }  // namespace
 }  // namespace keel

@@ -173,9 +173,10 @@ TEST_F(StoreTest, ASaveThatCannotBeOpenedIsLeftUntouched) {
   EXPECT_FALSE(store.Open(File()));
   EXPECT_FALSE(store.MovedAside().has_value());
   EXPECT_TRUE(std::filesystem::is_directory(File()));
+  EXPECT_EQ(store.Problem(), SaveProblem::CannotOpen);
   store.SetInt("lv", 2);  // play goes on in memory
   EXPECT_EQ(store.GetInt("lv", 0), 2);
-  EXPECT_TRUE(store.Flush());
+  EXPECT_FALSE(store.Flush()) << "a write that reached no file is never reported as made";
 }
 
 // A writer killed at a random moment keeps every frame it reported as flushed.

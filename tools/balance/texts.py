@@ -280,6 +280,27 @@ SCREEN_TEXTS = [
     ("全部清除", "Clear all"),
 ]
 PANEL_TEXTS += SCREEN_TEXTS
+# What the player is told when the save cannot be played or written.
+SAVE_TEXTS = [
+    ("存档出了问题", "Save problem"),
+    ("磁盘已满，无法打开存档。请腾出空间后再启动游戏。",
+     "The disk is full, so the save cannot be opened. Free some space and start the game again."),
+    ("磁盘已满，进度暂时无法保存。请腾出空间，游戏会继续尝试保存。",
+     "The disk is full: progress cannot be saved for now. Free some space; the game keeps trying."),
+    ("存档文件夹是只读的，进度无法保存。请检查文件夹的权限。",
+     "The save folder is read-only, so progress cannot be saved. Check the folder's permissions."),
+    ("这个存档来自更新版本的游戏，无法在这里游玩。请更新游戏；存档保持原样。",
+     "This save comes from a newer version of the game and cannot be played here. Update the "
+     "game; the save is left as it is."),
+    ("存档文件已被删除，之后的进度无法保存。",
+     "The save file was removed: progress from here on cannot be saved."),
+    ("另一个游戏接管了存档文件夹，这里的进度不再保存。",
+     "Another game has taken over the save folder: progress here is no longer saved."),
+    ("无法打开存档，存档保持原样。请关闭可能占用它的程序后再试。",
+     "The save cannot be opened and is left as it is. Close any program that may be using it "
+     "and try again."),
+]
+PANEL_TEXTS += SAVE_TEXTS
 
 # Texts whose key is not their Chinese wording: (key, Chinese, English).
 KEYED_TEXTS = [
@@ -528,6 +549,7 @@ _S2T_PAIRS = (
     " 础礎 观觀"
     " 两兩 几幾 边邊 铲鏟 马馬"
     " 没沒 试試 删刪 销銷"
+    " 占佔 夹夾 尝嘗 暂暫 权權 档檔 检檢 腾騰 读讀"
 )
 S2T = {}
 for _pair in _S2T_PAIRS.split():
