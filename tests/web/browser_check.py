@@ -11,6 +11,8 @@ One check a run, named by --check:
              hidden for longer than the offline threshold pays offline earnings when shown.
   damaged    a save damaged in IndexedDB is set aside on the next visit and the rolling backup
              brings the yard back, as a damaged save is on the desktop.
+  input      on the main screen: a finger's drag pans, two fingers spreading zoom in, the wheel
+             zooms, and both Esc and the browser's back act as the back button.
   two-tabs   a second tab of the game says the yard is open elsewhere and never starts.
   bad-input  a browser without WebGL 2 gets a page saying so; storage refused (no IndexedDB)
              plays on with a visible warning; a failed download shows an error with a retry
@@ -266,6 +268,69 @@ def check_damaged(chromium, url, work):
            "the damaged copy is kept beside the save")
 
 
+def camera(page):
+    return page.command("screenshot /tmp/camera.png")["camera"]
+
+
+def touches(page, kind, points):
+    page.call("Input.dispatchTouchEvent", type=kind,
+              touchPoints=[{"x": x, "y": y, "id": i + 1} for i, (x, y) in enumerate(points)])
+    wait_frames(page, 2)
+
+
+def check_input(chromium, url, work):
+    page = open_game(chromium, url)
+    # A player past the tutorial, on the main screen.
+    page.command("store set 解锁所有建筑的点击区域 bool true")
+    page.command("store set GuideID新手引导 int 1")
+    page.command("quit")
+    page.command("launch")
+    page.command("run 4")
+    expect(panels(page) == ["UImain"], "the main screen alone is open (%s)" % panels(page))
+
+    before = camera(page)
+    touches(page, "touchStart", [(270, 600)])
+    for y in range(580, 380, -20):
+        touches(page, "touchMove", [(270, y)])
+    touches(page, "touchEnd", [])
+    after = camera(page)
+    expect(after["position"] != before["position"], "a finger's drag pans the yard")
+
+    size = camera(page)["viewSize"]
+    touches(page, "touchStart", [(270, 500), (270, 560)])
+    for spread in range(80, 400, 40):
+        touches(page, "touchMove", [(270, 530 - spread / 2), (270, 530 + spread / 2)])
+    touches(page, "touchEnd", [])
+    pinched = camera(page)["viewSize"]
+    expect(pinched < size, "two fingers spreading zoom in (view %.1f to %.1f)" % (size, pinched))
+
+    # A computer's mouse: the page as a desktop browser shows it.
+    page.call("Emulation.setTouchEmulationEnabled", enabled=False)
+    page.call("Input.dispatchMouseEvent", type="mouseMoved", x=270, y=480)
+    page.call("Input.dispatchMouseEvent", type="mouseWheel", x=270, y=480, deltaX=0, deltaY=-200)
+    wait_frames(page, 4)
+    wheeled = camera(page)["viewSize"]
+    expect(wheeled < pinched, "the wheel turned away from the player zooms in (view %.1f to %.1f)" % (pinched, wheeled))
+
+    for key in ("keyDown", "keyUp"):
+        page.call("Input.dispatchKeyEvent", type=key, key="Escape", code="Escape", windowsVirtualKeyCode=27)
+    wait_frames(page, 4)
+    page.command("run 0.5")
+    expect("QuitConfirmUI" in panels(page), "Esc on the main screen asks before quitting")
+    for key in ("keyDown", "keyUp"):
+        page.call("Input.dispatchKeyEvent", type=key, key="Escape", code="Escape", windowsVirtualKeyCode=27)
+    wait_frames(page, 4)
+    page.command("run 0.5")
+    expect("QuitConfirmUI" not in panels(page), "Esc again closes the question")
+    page.evaluate("history.back(); 1")
+    page.wait_for("window.oxbeam.command('ui').indexOf('QuitConfirmUI') >= 0", 10)
+    expect(True, "the browser's back asks too")
+    page.evaluate("history.back(); 1")
+    page.command("run 0.5")
+    page.wait_for("window.oxbeam.command('ui').indexOf('QuitConfirmUI') < 0", 10)
+    expect(page.evaluate("location.href") == url, "and the page stays where it is")
+
+
 def check_two_tabs(chromium, url, work):
     first = open_game(chromium, url)
     second = chromium.open(url)
@@ -383,7 +448,7 @@ def check_languages(chromium, url, work):
 
 
 CHECKS = {"new-game": check_new_game, "reload": check_reload, "two-tabs": check_two_tabs,
-          "bad-input": check_bad_input, "damaged": check_damaged, "languages": check_languages}
+          "bad-input": check_bad_input, "damaged": check_damaged, "input": check_input, "languages": check_languages}
 
 
 def main():
