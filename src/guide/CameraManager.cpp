@@ -115,8 +115,8 @@ void CameraManager::ResetSize() {
   if (keel::TouchCamera* touch = GetCameraTouch()) {
     touch->panMin = {-120, -100};
     touch->panMax = {100, 120};
-    touch->zoomMin = 10;
-    touch->zoomMax = 20;
+    touch->zoomMin = kZoomMin;
+    touch->zoomMax = kZoomMax;
   }
 }
 

@@ -36,7 +36,9 @@ class CameraManager : public MonoSingleton<CameraManager, ComponentEx> {
   void EnableCameraTouch(bool enable);
   bool IsEnableCameraTouch() const;
   bool IsEnableCameraMove() const { return IsEnableCameraTouch(); }
-  // Developer limits: wide pan and zoom, or the normal ones.
+  // Developer limits: wide pan and zoom, or the normal ones. The normal zoom reaches out to
+  // the default view, so a player who zoomed in can always zoom back to it.
+  static constexpr float kZoomMin = 10, kZoomMax = 30;
   void BigSize();
   void ResetSize();
 

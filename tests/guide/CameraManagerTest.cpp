@@ -4,6 +4,7 @@
 #include "core/GameEntry.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Input.h"
 #include "guide/CameraManager.h"
 #include "support/GameFixture.h"
 
@@ -20,6 +21,27 @@ class CameraMoves : public testing::GameFixture {
   }
   CameraManager* camera_ = nullptr;
 };
+
+// The yard opens at the default view; a player who zooms in with the wheel can zoom back out to
+// it, before and after the developer's limits were put back.
+TEST_F(CameraMoves, APlayerZoomedInCanZoomBackToTheDefaultView) {
+  for (bool reset : {false, true}) {
+    if (reset) camera_->ResetSize();
+    keel::Camera* view = camera_->GetCamera();
+    ASSERT_FLOAT_EQ(view->orthographicSize, camera_->size) << reset;
+    keel::Input& input = Engine().GetInput();
+    for (int i = 0; i < 15; ++i) {
+      input.AddZoom(1);
+      Frames(1);
+    }
+    EXPECT_LT(view->orthographicSize, 20) << reset;
+    for (int i = 0; i < 40; ++i) {
+      input.AddZoom(-1);
+      Frames(1);
+    }
+    EXPECT_FLOAT_EQ(view->orthographicSize, camera_->size) << reset;
+  }
+}
 
 TEST_F(CameraMoves, MoveTakesDistanceOverSpeedInRealTimeAndGivesTouchBack) {
   ASSERT_EQ(camera_->GetGameObject()->Name(), "Main Camera");

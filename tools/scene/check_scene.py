@@ -934,9 +934,9 @@ class Checker:
         touch = cam.comp("TouchCamera")
         if (touch is None or touch.get("panMin") != list(PAN_MIN)
                 or touch.get("panMax") != list(PAN_MAX)
-                or touch.get("zoomMin") != 10 or touch.get("zoomMax") != 20):
+                or touch.get("zoomMin") != 10 or touch.get("zoomMax") != 30):
             self.fail("main camera needs TouchCamera with pan (-120, -100)..(100, 120), "
-                      "zoom 10..20")
+                      "zoom 10..30")
         if cam.comp("CameraManager") is None:
             self.fail("main camera has no CameraManager")
         fwd = sm.apply_dir(cam.world(), [0, 0, 1])

@@ -289,8 +289,11 @@ def effect(parent, name, color, position=(0, 0, 0)):
 
 
 def world_text(parent, name, position, text="0", size=28):
+    """A count over a site, white on a dark plate so it reads over any colour of the yard."""
     t = parent.child(name, position=position, scale=(0.05, 0.05, 0.05))
-    t.add("Billboard").add("Text", text=text, fontSize=size, color="#FFFFFF")
+    t.add("Billboard").add("Image", sprite="Img_tips_bg", size=[size * 2.6, size * 1.5],
+                           color="#1E2A36E6").add("Text", text=text, fontSize=size,
+                                                  color="#FFFFFF")
     return t
 
 
@@ -876,7 +879,7 @@ def build():
     cam = Node("Main Camera", None, position=camera_for((22.0, 0.0, 8.0)),
                rotation=(CAMERA_PITCH, 0, 0))
     cam.add("Camera", orthographic=True, viewSize=CAMERA_VIEW, main=True)
-    cam.add("TouchCamera", panMin=[-120, -100], panMax=[100, 120], zoomMin=10, zoomMax=20,
+    cam.add("TouchCamera", panMin=[-120, -100], panMax=[100, 120], zoomMin=10, zoomMax=30,
             enabled=True)
     cam.add("CameraManager", moveSpeed=150, size=CAMERA_VIEW)
     scene.append(cam)

@@ -155,7 +155,7 @@ CASES = [
      "conveyor 传送带 must sit at the origin"),
     ("a site renamed", lambda s: find(s, "金库").update(name="金库2"), "missing site 金库"),
     ("wrong view size", set_field("Main Camera", "Camera", "viewSize", 20), "view size 30"),
-    ("wrong zoom range", set_field("Main Camera", "TouchCamera", "zoomMax", 30), "zoom 10..20"),
+    ("wrong zoom range", set_field("Main Camera", "TouchCamera", "zoomMax", 20), "zoom 10..30"),
     ("vault camera point", lambda s: find(s, "金库")["children"][2].update(
         position=[100.0, 40.4, 46.3]), "金库 CameraPos"),
     ("a camera point beyond the pan bounds", lambda s: find(s, "木材采集区")["children"][2].update(
