@@ -144,7 +144,7 @@ void UImain::ClearUIComponents() {
   Progress_money = nullptr;
   ClearTaskAndLevelWidgets();
   StopOrderPulse();
-  Button_order = tip_order = OrderJd = nullptr;
+  Button_order = tip_order = OrderJd = claimHint_ = nullptr;
   Orderjd_green = nullptr;
 }
 

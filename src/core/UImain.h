@@ -145,6 +145,7 @@ class UImain : public UIBase {
   keel::GameObject* Button_order = nullptr;
   keel::GameObject* tip_order = nullptr;
   keel::GameObject* OrderJd = nullptr;
+  keel::GameObject* claimHint_ = nullptr;  // "claim to go on" under a finished order's button
   keel::Image* Orderjd_green = nullptr;
   keel::TweenPtr scaleTween;
   keel::Vec3 originalScale{1, 1, 1};

@@ -17,6 +17,7 @@ void UImain::BindOrderButton() {
   Button_order = Widget("Left/Button_order");
   tip_order = Widget("Left/Button_order/tip_order");
   OrderJd = Widget("Left/Button_order/OrderJd");
+  claimHint_ = Widget("Left/Button_order/ClaimHint");
   Orderjd_green = WidgetPart<keel::Image>("Left/Button_order/OrderJd/Orderjd_green");
   if (Button_order) originalScale = Button_order->GetTransform().LocalScale();
   Connect("Left/Button_order", [] {
@@ -33,6 +34,7 @@ void UImain::StopOrderPulse() {
 void UImain::RefreshOrderBtn() {
   if (tip_order) tip_order->SetActive(false);
   if (OrderJd) OrderJd->SetActive(false);
+  if (claimHint_) claimHint_->SetActive(false);
   if (!Button_order) return;
   DataManager* data = GameEntry::Data();
   keel::Transform& t = Button_order->GetTransform();
@@ -46,7 +48,10 @@ void UImain::RefreshOrderBtn() {
   StopOrderPulse();
   t.SetLocalScale({1, 1, 1});
   if (data->ShipFinishNum() == data->ShipNumNeed()) {
+    // The dock waits for the claim, and the cranes and lines behind it fill up and stop: the
+    // button says why.
     if (tip_order) tip_order->SetActive(true);
+    if (claimHint_) claimHint_->SetActive(true);
     return;
   }
   if (OrderJd) OrderJd->SetActive(true);

@@ -129,14 +129,19 @@ TEST_F(ShipOrders, ClaimingPastTheMoneyLimitPaysUpToItAndRenewsOnlyThatSlot) {
   // Accepting another order while this one runs offers the skip dialog instead.
   ASSERT_TRUE(Click(Row(0) + "/AcceptBtn"));
   EXPECT_NE(GameEntry::UI()->GetUI<OrderSkipUI>(), nullptr);
+  EXPECT_EQ(TextOf("OrderSkipUI/Bg/Note"), "One order runs at a time");
   GameEntry::UI()->CloseUI<OrderSkipUI>();
 
-  // Every ship out: a further accept is refused until the reward is claimed.
+  EXPECT_FALSE(Shown("UImain/Left/Button_order/ClaimHint"));
+  // Every ship out: a further accept is refused until the reward is claimed, and the main
+  // screen's order button says the yard waits for that claim.
   ASSERT_TRUE(Dock().CleanShip());
   Data().SetShipFinishNum(order->shipCount);
   Site(Sites::ShipMake).SetisBuildShip(false);
   GameEntry::Event()->Send(EventID::RefreshOrderData);
   Frames(1);
+  EXPECT_TRUE(Shown("UImain/Left/Button_order/ClaimHint"));
+  EXPECT_EQ(TextOf("UImain/Left/Button_order/ClaimHint/Label"), "Claim to go on");
   ASSERT_TRUE(Click(Row(0) + "/AcceptBtn"));
   EXPECT_EQ(LastTip(), UtilExtension::AsLocalization(OrderBook::NotSettled));
 
@@ -156,6 +161,7 @@ TEST_F(ShipOrders, ClaimingPastTheMoneyLimitPaysUpToItAndRenewsOnlyThatSlot) {
   EXPECT_EQ(Slot(2), slot2);
   EXPECT_TRUE(Shown(Row(1) + "/AcceptBtn"));
   EXPECT_FALSE(Click(Row(1) + "/ClaimBtn")) << "claimed once";
+  EXPECT_FALSE(Shown("UImain/Left/Button_order/ClaimHint"));
 }
 
 TEST_F(ShipOrders, SkippingWithShipsAlreadyOutCountsTheRestAsBuilt) {

@@ -254,6 +254,7 @@ ORDER_TEXTS = [
     ("船只订单", "Ship Orders"), ("基础奖励", "Reward"), ("额外奖励", "Bonus"),
     ("跳过订单", "Skip Order"),
     ("看广告，立即完成当前订单的全部船只", "Watch an ad to finish every ship of this order now"),
+    ("一次只能进行一个订单", "One order runs at a time"),
     ("船正在下水，请稍候", "A ship is being launched, try again in a moment"),
     ("每个订单要建造1到5艘同一种船。\n船坞会一艘接一艘地把它们造好，\n全部下水后领取奖励。",
      "Each order asks for 1 to 5 ships of one kind.\nThe dock builds them one after another;\n"
@@ -319,6 +320,7 @@ KEYED_TEXTS = [
     ("时间单位_时", "时", "h"),
     ("时间单位_分", "分", "m"),
     ("时间单位_秒", "秒", "s"),
+    ("领取后继续生产", "领取后继续", "Claim to go on"),
 ]
 # The tutorial's dialogs (assets/Guides/新手引导.json), in the order a new player sees them.
 GUIDE_TEXTS = [

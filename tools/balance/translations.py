@@ -386,6 +386,8 @@ Well done! The whole yard is yours now.|Gut gemacht! Die ganze Werft gehört jet
 Vault full: upgrade|Tresor voll: ausbauen|Cámara llena: mejorar|Coffre plein : améliorer|Brankas penuh: tingkatkan|Caveau pieno: potenzia|金庫が満杯：強化|금고 가득: 업그레이드|Cofre cheio: melhorar|Хранилище полно: улучшить|ห้องนิรภัยเต็ม: อัปเกรด|Kasa dolu: yükselt|Kho bạc đầy: nâng cấp
 ** (vault full)|** (Tresor voll)|** (cámara llena)|** (coffre plein)|** (brankas penuh)|** (caveau pieno)|**（金庫が満杯）|** (금고 가득)|** (cofre cheio)|** (хранилище полно)|** (ห้องนิรภัยเต็ม)|** (kasa dolu)|** (kho bạc đầy)
 ** (full)|** (voll)|** (lleno)|** (plein)|** (penuh)|** (pieno)|**（満杯）|** (가득)|** (cheio)|** (полно)|** (เต็ม)|** (dolu)|** (đầy)
+Claim to go on|Abholen, dann weiter|Cobra para seguir|Réclamez pour continuer|Klaim untuk lanjut|Riscuoti per continuare|受け取って再開|받아야 계속돼요|Receba para seguir|Заберите награду|รับรางวัลเพื่อไปต่อ|Devam için al|Nhận để tiếp tục
+One order runs at a time|Es läuft immer nur ein Auftrag|Solo un pedido a la vez|Une seule commande à la fois|Hanya satu pesanan sekaligus|Un solo ordine alla volta|注文は一度に一つだけ|주문은 한 번에 하나만|Só um pedido por vez|Одновременно только один заказ|รับได้ครั้งละหนึ่งคำสั่ง|Aynı anda tek sipariş|Mỗi lần chỉ một đơn hàng
 Vault full: only ** received|Tresor voll: nur ** erhalten|Cámara llena: solo recibiste **|Coffre plein : seulement ** reçus|Brankas penuh: hanya ** diterima|Caveau pieno: ricevuti solo **|金庫が満杯：受け取れたのは**だけ|금고 가득: **만 받았습니다|Cofre cheio: só ** recebidos|Хранилище полно: получено только **|ห้องนิรภัยเต็ม: ได้รับเพียง **|Kasa dolu: yalnızca ** alındı|Kho bạc đầy: chỉ nhận được **
 """
 
