@@ -124,6 +124,12 @@ void BuildUI::init() {
   }
   w_.SetActive("Bg/Button_unlock", true);
   w_.SetText("Bg/Button_unlock/Price/Num", UtilExtension::int2String(buildinginfo->UpFee()));
+  ShowUsable();
+}
+
+void BuildUI::ShowUsable() {
+  if (!buildinginfo || buildinginfo->building() || buildinginfo->CurrentLv() > 0) return;
+  w_.SetUsable("Bg/Button_unlock", GameEntry::Data()->Money() >= buildinginfo->UpFee());
 }
 
 void BuildUI::Update() {
@@ -134,6 +140,7 @@ void BuildUI::Update() {
   float wait = buildinginfo->WaitTime.empty() ? 0 : buildinginfo->WaitTime[0];
   if (diamondPrice_)
     diamondPrice_->SetText(UtilExtension::int2String(UpgradeRules::DealDnum(remain)));
+  w_.SetUsable("Bg/Button_Diamond", GameEntry::Data()->Diamond() >= UpgradeRules::DealDnum(remain));
   if (progress_) progress_->SetFillAmount(PanelWidgets::Part(wait - remain, wait));
   if (time_) time_->SetText(Util::Time2String(remain));
 }
@@ -202,6 +209,8 @@ void BuildUI::DoEvent(EventID eventID, const EventParams& param) {
     CloseNow();
   } else if (eventID == EventID::RefreshBUildingInfo && !IsClosing()) {
     init();
+  } else if (eventID == EventID::RefreshMoney || eventID == EventID::RefreshDataUI) {
+    ShowUsable();
   }
 }
 

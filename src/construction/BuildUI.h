@@ -28,6 +28,8 @@ class BuildUI : public SitePanelBase {
   void Update() override;
 
   void init();
+  // The build button looks grey while the money does not pay it; a tap still says why.
+  void ShowUsable();
   void builded();
   void FinishBuild();
   void moveto();

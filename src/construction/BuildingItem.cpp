@@ -101,10 +101,21 @@ void BuildingItem::Refill() {
   } else {
     w_.SetActive("Button_buy", true);
     w_.SetText("Button_buy/Price/Num", UtilExtension::int2String(data->UpFee()));
+    ShowUsable();
   }
   bool pointed = UIBuildingMange::Instance()->builditem == data->ID &&
                  GameEntry::GameData()->GetBool(GuideFlags::PlayerFinishedTask, false);
   w_.SetActive("Finger", pointed);
+}
+
+void BuildingItem::ShowUsable() {
+  if (data && data->CurrentLv() < data->maxlv())
+    w_.SetUsable("Button_buy", GameEntry::Data()->Money() >= data->UpFee());
+}
+
+void BuildingItem::DoEvent(EventID eventID, const EventParams& param) {
+  (void)param;
+  if (eventID == EventID::RefreshMoney || eventID == EventID::RefreshDataUI) ShowUsable();
 }
 
 void BuildingItem::UpgradeItem() {

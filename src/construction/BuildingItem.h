@@ -18,6 +18,8 @@ class BuildingItem : public PoolObj {
 
   void Awake() override;
   void OnRecycle() override;
+  // Money changes grey the buy button out or bring it back.
+  void DoEvent(EventID eventID, const EventParams& param) override;
 
   // Fills the row from the item (kept for the row's life in the list).
   void Init(ShipbuildItemData* item);
@@ -34,6 +36,8 @@ class BuildingItem : public PoolObj {
 
  private:
   void Refill();
+  // The buy button looks usable only while the money pays the next level.
+  void ShowUsable();
   PanelWidgets w_;
 };
 

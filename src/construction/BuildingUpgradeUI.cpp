@@ -30,8 +30,8 @@
 #include "factory/SiteNames.h"
 #include "factory/UIBuildingMange.h"
 #include "platform/Platform.h"
-#include "rewards/Shortfall.h"
 #include "rewards/MoneyReward.h"
+#include "rewards/Shortfall.h"
 
 namespace Oxbeam {
 namespace {
@@ -241,6 +241,7 @@ void BuildingUpgradeUI::RefreshUpgradeBg() {
     w_.SetActive(box + "Button_upgradeB", true);
     w_.SetActive(box + "FeeLine", true);
     w_.SetText(box + "FeeLine/Num", UtilExtension::int2String(buildinginfo->UpFee()));
+    ShowUsable();
     return;
   }
   w_.SetActive(box + "ResearchBox", true);
@@ -262,6 +263,8 @@ void BuildingUpgradeUI::Update() {
   if (waitTime_) waitTime_->SetText(Util::Time2String(remain));
   if (finishPrice_)
     finishPrice_->SetText(UtilExtension::int2String(UpgradeRules::DealDnum(remain)));
+  w_.SetUsable("Bg/UpgradeBg/UpgradeBox/Button_finish",
+               GameEntry::Data()->Diamond() >= UpgradeRules::DealDnum(remain));
 }
 
 void BuildingUpgradeUI::PayReward(int which) {
@@ -367,6 +370,7 @@ void BuildingUpgradeUI::RefreshStaff() {
   w_.SetActive(card + "StaffBtn", !top);
   w_.SetActive(card + "StaffMax", top);
   if (!top) w_.SetText(card + "StaffBtn/Price/Num", UtilExtension::int2String(staffData.UpFee()));
+  ShowUsable();
   StaffSkillList[0].Init(staffData.addFee());
   StaffSkillList[1].Init(staffData.EfficiencyUp());
   StaffSkillList[2].Init(staffData.reduceTime());
@@ -423,9 +427,25 @@ void BuildingUpgradeUI::ClearUIComponents() {
   upgradeTab_ = staffTab_ = nullptr;
 }
 
+void BuildingUpgradeUI::ShowUsable() {
+  if (!buildinginfo) return;
+  DataManager* wallet = GameEntry::Data();
+  const std::string box = "Bg/UpgradeBg/UpgradeBox/";
+  w_.SetUsable(box + "Button_upgradeB", wallet->Money() >= buildinginfo->UpFee());
+  if (!staffData.ID.empty() && !staffData.isMaxLV())
+    w_.SetUsable("Bg/StaffBg/Card/StaffBtn", wallet->Diamond() >= staffData.UpFee());
+  if (buildinginfo->Upgradeing())
+    w_.SetUsable(box + "Button_finish",
+                 wallet->Diamond() >= UpgradeRules::DealDnum(buildinginfo->RemainUpgradeTime()));
+}
+
 void BuildingUpgradeUI::DoEvent(EventID eventID, const EventParams& param) {
   (void)param;
   switch (eventID) {
+    case EventID::RefreshMoney:
+    case EventID::RefreshDataUI:
+      ShowUsable();
+      break;
     case EventID::RefreshBuildingProgress:
       RefreshProgress();
       break;

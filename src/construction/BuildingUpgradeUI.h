@@ -69,6 +69,8 @@ class BuildingUpgradeUI : public SitePanelBase {
   void ShowFigures();
   void ReturnRows();
   void ShowRewards();
+  // Price buttons the wallet cannot pay now look grey; a tap still says why.
+  void ShowUsable();
   // Pays a level reward (money for 1 and 2, diamonds for 3) and counts it as taken.
   void PayReward(int which);
   bool UpgradeShown() const;

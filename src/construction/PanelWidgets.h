@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 
@@ -13,6 +14,7 @@
 namespace keel {
 class Button;
 class Image;
+struct Sprite;
 class Text;
 }  // namespace keel
 
@@ -20,6 +22,8 @@ namespace Oxbeam {
 
 class PanelWidgets {
  public:
+  static constexpr const char* kUnusableSprite = "Img_btn_grey";
+
   PanelWidgets() = default;
   // owner names the panel or row in log lines.
   PanelWidgets(keel::GameObject* root, std::string owner) : root_(root), owner_(std::move(owner)) {}
@@ -46,6 +50,9 @@ class PanelWidgets {
   void SetFill(const std::string& path, float amount);
   // An icon-atlas sprite (the tables' icons and pictures).
   void SetIcon(const std::string& path, const std::string& sprite);
+  // A button that cannot be used now (too little money or diamonds) looks it: grey instead of
+  // its own picture. It still takes taps, which tell the player why.
+  void SetUsable(const std::string& path, bool usable);
   // Adds the action to the button's clicks; returns the button (null when missing).
   keel::Button* OnClick(const std::string& path, std::function<void()> action);
 
@@ -57,6 +64,7 @@ class PanelWidgets {
   keel::GameObject* root_ = nullptr;
   std::string owner_;
   std::set<std::string> reported_;
+  std::map<std::string, const keel::Sprite*> usableLooks_;  // each button's own picture
 };
 
 }  // namespace Oxbeam

@@ -125,6 +125,8 @@ void VaultUI::Update() {
   w_.SetText("Bg/List/WaitBox/Time", Util::Time2String(remain));
   w_.SetText("Bg/List/Button_finish/Price/Num",
              UtilExtension::int2String(UpgradeRules::DealDnum(remain)));
+  w_.SetUsable("Bg/List/Button_finish",
+               GameEntry::Data()->Diamond() >= UpgradeRules::DealDnum(remain));
 }
 
 void VaultUI::builded() {

@@ -67,6 +67,8 @@ void StudyItemUI::OnOpen(std::shared_ptr<UIPanelData> uiData) {
 
 void StudyItemUI::RefreshData() {
   WalletHeader::RefreshData(w_, "Bg/Wallet");
+  if (data && info_ && info_->ActiveSelf() && !data->Studyed() && !data->Studying())
+    w_.SetUsable(std::string(kInfo) + "Button_unlock", GameEntry::Data()->Money() >= data->Price);
 }
 
 void StudyItemUI::BuildTree() {
@@ -133,6 +135,7 @@ void StudyItemUI::Showiteminfo(ResearchItemData* item) {
   } else if (StudyJobs::Available(*item)) {
     w_.SetActive(box + "Button_unlock", true);
     w_.SetText(box + "Button_unlock/Price/Num", UtilExtension::int2String(item->Price));
+    w_.SetUsable(box + "Button_unlock", GameEntry::Data()->Money() >= item->Price);
     w_.SetActive(box + "TimeBox", true);
     w_.SetText(box + "TimeBox/Text", Util::Time2String(item->BuildTime));
   } else {
@@ -148,6 +151,8 @@ void StudyItemUI::Update() {
   double remain = data->RemainUpgradeTime();
   w_.SetText(box + "Button_finish/Price/Num",
              UtilExtension::int2String(UpgradeRules::DealDnum(remain)));
+  w_.SetUsable(box + "Button_finish",
+               GameEntry::Data()->Diamond() >= UpgradeRules::DealDnum(remain));
   w_.SetText(box + "TimeBox/Text", Util::Time2String(remain));
   if (remain > 0) return;
   // The main screen runs the end itself; the box already shows it done.

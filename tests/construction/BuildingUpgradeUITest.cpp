@@ -5,12 +5,15 @@
 #include <cmath>
 
 #include "construction/BuildingUpgradeUI.h"
+#include "construction/PanelWidgets.h"
 #include "construction/SitePanelFixture.h"
 #include "construction/UpgradeRules.h"
 #include "core/UIManager.h"
 #include "data/ShipStaffData.h"
 #include "engine/Camera.h"
 #include "engine/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "factory/Vault.h"
 #include "rewards/GetMoneyUI.h"
 
@@ -66,6 +69,29 @@ TEST_F(UpgradePanel, EachBuyClickPaysOneLevelAndRaisesTheSite) {
   EXPECT_EQ(price.CurrentLv(), 3);
   EXPECT_DOUBLE_EQ(Data().Money(), 10);
   EXPECT_TRUE(IsOpen("GetMoneyUI"));
+}
+
+// A price the wallet cannot pay greys the button out, and it comes back as money comes in; a
+// tap on the grey button still says why and offers money.
+TEST_F(UpgradePanel, ABuyButtonTheMoneyCannotPayLooksGreyAndATapSaysWhy) {
+  SetWallet(10, 0);
+  OpenFor<BuildingUpgradeUI>(Sites::WoodSort);
+  auto sprite = [&] {
+    keel::GameObject* button = Widget(Row(0) + "/Button_buy");
+    const keel::Sprite* s = button->GetComponent<keel::Image>()->GetSprite();
+    return s ? s->name : std::string("<none>");
+  };
+  EXPECT_EQ(sprite(), PanelWidgets::kUnusableSprite);
+  SetWallet(1000, 0);
+  GameEntry::Event()->Send(EventID::RefreshMoney);
+  EXPECT_EQ(sprite(), "Img_btn_green");
+  SetWallet(10, 0);
+  GameEntry::Event()->Send(EventID::RefreshMoney);
+  EXPECT_EQ(sprite(), PanelWidgets::kUnusableSprite);
+  ASSERT_TRUE(Click(Row(0) + "/Button_buy"));
+  EXPECT_EQ(Tip(), "Not enough money");
+  EXPECT_TRUE(IsOpen("GetMoneyUI"));
+  EXPECT_EQ(Item("木材分拣单价1").CurrentLv(), 0);
 }
 
 // An item of a later site level carries on the level of its kind: the name, the badge and the
