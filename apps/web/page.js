@@ -13,6 +13,36 @@
   const saveFolder = "/save";
   const lockName = "oxbeam-shipyard-save";
 
+  // The page's own words, before the game's language table is there: English, or Chinese for a
+  // browser that asks for it.
+  const chinese = /^zh/i.test(navigator.language || "");
+  const words = {
+    storageRefused: ["This browser refused to store the game: progress will not be kept after the tab closes.",
+                     "此浏览器拒绝保存游戏：关闭页面后进度不会保留。"],
+    noStorage: ["This browser keeps no storage for this page: progress will not be kept after the tab closes.",
+                "此浏览器不为本页面保存数据：关闭页面后进度不会保留。"],
+    loading: ["Loading… %1 of %2 MB", "加载中… %1 / %2 MB"],
+    notLoaded: ["The game could not be loaded. Check the connection and try again.",
+                "游戏无法加载。请检查网络后重试。"],
+    noWebgl2: ["This browser cannot show the game: it needs WebGL 2. Try a current Chrome, Firefox or Safari.",
+               "此浏览器无法显示游戏：需要 WebGL 2。请使用新版 Chrome、Firefox 或 Safari。"],
+    notStarted: ["The game could not start: %1", "游戏无法启动：%1"],
+    notDownloaded: ["The game's files could not be downloaded. Check the connection and try again.",
+                    "游戏文件下载失败。请检查网络后重试。"],
+    otherTab: ["The yard is already open in another tab. Close this one and carry on there.",
+               "船厂已在另一个标签页中打开。请关闭此页，在那里继续。"],
+    retry: ["Try again", "重试"],
+    starting: ["Loading…", "加载中…"]
+  };
+  function say(key, ...values) {
+    let text = words[key][chinese ? 1 : 0];
+    values.forEach((v, i) => { text = text.replace("%" + (i + 1), v); });
+    return text;
+  }
+  retry.textContent = say("retry");
+  message.textContent = say("starting");
+  if (chinese) document.documentElement.lang = "zh-CN";
+
   const page = {state: "loading", storage: "indexeddb", error: "", started: 0, loadStart: performance.now()};
   window.oxbeam = {
     page: page,
@@ -68,7 +98,7 @@
         this.busy = false;
         if (err && !this.failed) {
           this.failed = true;
-          warn("This browser refused to store the game: progress will not be kept after the tab closes.");
+          warn(say("storageRefused"));
         }
         if (this.again) { this.again = false; this.keep(); return; }
         const waiters = this.waiters;
@@ -91,7 +121,7 @@
     } catch (e) { idb = null; }
     if (!idb) {
       page.storage = "memory";
-      warn("This browser keeps no storage for this page: progress will not be kept after the tab closes.");
+      warn(say("noStorage"));
       done();
       return;
     }
@@ -101,7 +131,7 @@
         // Private mode or a refused quota: play on in memory, and say so.
         page.storage = "memory";
         try { FS.unmount(saveFolder); } catch (e) {}
-        warn("This browser refused to store the game: progress will not be kept after the tab closes.");
+        warn(say("storageRefused"));
       }
       done();
     });
@@ -119,13 +149,13 @@
         const m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || "");
         if (m) {
           fill.style.width = (100 * Number(m[1]) / Math.max(1, Number(m[2]))).toFixed(1) + "%";
-          message.textContent = "Loading… " + (Number(m[1]) / 1048576).toFixed(1) + " of " + (Number(m[2]) / 1048576).toFixed(1) + " MB";
+          message.textContent = say("loading", (Number(m[1]) / 1048576).toFixed(1), (Number(m[2]) / 1048576).toFixed(1));
         }
       },
       print: (text) => console.log(text),
       printErr: (text) => console.warn(text),
-      onAbort: (what) => fail("The game could not be loaded (" + what + "). Check the connection and try again.", true),
-      oxbeamFailed: (why) => fail(why === "webgl2" ? "This browser cannot show the game: it needs WebGL 2." : "The game could not start: " + why, why !== "webgl2"),
+      onAbort: (what) => { console.warn("abort: " + what); fail(say("notLoaded"), true); },
+      oxbeamFailed: (why) => fail(why === "webgl2" ? say("noWebgl2") : say("notStarted", why), why !== "webgl2"),
       oxbeamStarted: () => {
         page.state = "running";
         page.started = performance.now() - page.loadStart;
@@ -136,11 +166,11 @@
     };
     const script = document.createElement("script");
     script.src = "oxbeam.js";
-    script.onerror = () => fail("The game could not be downloaded. Check the connection and try again.", true);
+    script.onerror = () => fail(say("notDownloaded"), true);
     document.body.appendChild(script);
     window.addEventListener("error", (e) => {
       if (page.state === "loading" && /NetworkError|failed to load|fetch/i.test(String(e.message)))
-        fail("The game's files could not be downloaded. Check the connection and try again.", true);
+        fail(say("notDownloaded"), true);
     });
   }
 
@@ -160,7 +190,7 @@
 
   // One tab plays a yard: a second one says so and never starts (so it never writes).
   function secondTab() {
-    fail("The yard is already open in another tab. Close this one and carry on there.", false);
+    fail(say("otherTab"), false);
     page.state = "refused";
   }
 
@@ -187,7 +217,7 @@
 
   const probe = document.createElement("canvas").getContext("webgl2");
   if (!probe) {
-    fail("This browser cannot show the game: it needs WebGL 2. Try a current Chrome, Firefox or Safari.", false);
+    fail(say("noWebgl2"), false);
     page.state = "no-webgl2";
     return;
   }
