@@ -36,6 +36,19 @@ void CommandLine::AddTo(CLI::App& app) {
             ec == std::errc() && end == text.data() + text.size() && value > 0 && value <= 1000;
         return ok ? std::string() : "not a number above 0 up to 1000: " + text;
       });
+  app.add_option("--record", record, "record the session (inputs, frames, the save) in FILE")
+      ->type_name("FILE");
+  auto* replayOption =
+      app.add_option("--replay", replay,
+                     "play the recording FILE back on a scratch copy of its save and print "
+                     "whether it reproduced the session (a digest of the whole save)")
+          ->type_name("FILE")
+          ->excludes("--record");
+  app.add_option("--until-frame", untilFrame,
+                 "stop the replay after frame N and read commands (ui, find, store get ...)")
+      ->type_name("N")
+      ->needs(replayOption)
+      ->check(CLI::Range(0LL, 1000000000000LL));
 }
 
 std::optional<int> CommandLine::Parse(CLI::App& app, int argc, char** argv) {

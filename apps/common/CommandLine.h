@@ -18,6 +18,9 @@ struct CommandLine {
   std::optional<std::string> script;  // FILE, or "-" for standard input
   std::optional<std::string> clock;   // "YYYY-MM-DD HH:MM:SS"
   double fps = 60;
+  std::optional<std::string> record;  // the session's recording goes to this file
+  std::optional<std::string> replay;  // play this recording back instead of a new session
+  std::optional<long long> untilFrame;
 
   // Adds the shared options to app.
   void AddTo(CLI::App& app);

@@ -1,21 +1,40 @@
-// Wiring of the platform back-ends and the scene for one launch.
+// Wiring of the platform back-ends and the scene for one launch; the inputs, the frames and the
+// recording of both.
 #include "GameSession.h"
 
 #include <exception>
+#include <fstream>
 
+#include "DeviceFacts.h"
 #include "data/SaveRules.h"
+#include "engine/BitCast.h"
 #include "engine/Log.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/UISystem.h"
+#include "platform/FakeClock.h"
+#include "platform/LocalAdService.h"
 #include "platform/Platform.h"
+#include "screens/BackButton.h"
 
 namespace Oxbeam {
+namespace {
+// Frames between the recording's full checks of the store, and between its writes to file.
+constexpr long long kCheckFrames = 600;
+constexpr long long kFlushFrames = 60;
 
-GameSession::GameSession(SessionOptions options, Clock& clock, DeviceInfo& device)
+std::uint64_t Bits(double v) {
+  return keel::BitCast<std::uint64_t>(v);
+}
+}  // namespace
+
+GameSession::GameSession(SessionOptions options, FakeClock& clock, DeviceInfo& device)
     : options_(std::move(options)), clock_(clock), device_(device) {
   if (options_.localAds) ads_ = std::make_unique<LocalAdService>(options_.dataDir);
 }
 
 GameSession::~GameSession() {
   Quit();
+  writer_.Close();
   if (ads_ && &Platform::GetAdService() == ads_.get()) Platform::SetAdService(nullptr);
 }
 
@@ -34,6 +53,12 @@ bool GameSession::Launch() {
     }
     readOnly = why;
   }
+  NoteClock();
+  if (writer_.IsOpen()) Note({.kind = ReplayOp::Kind::Launch});
+  return StartEngine(readOnly);
+}
+
+bool GameSession::StartEngine(const std::string& readOnly) {
   Platform::SetClock(&clock_);
   Platform::SetDevice(&device_);
   if (ads_) Platform::SetAdService(ads_.get());
@@ -50,6 +75,9 @@ bool GameSession::Launch() {
         keel::SaveProblem::ReadOnly,
         "the save folder " + options_.dataDir.string() + ": " + readOnly);
   ++launches_;
+  if (!recordFile_.empty() && !writer_.IsOpen()) BeginRecording();
+  pointer_ = PointerQueue();
+  notedScreen_ = engine_->ScreenSize();
   bool loaded = false;
   try {
     loaded = engine_->LoadScene("Main");
@@ -64,13 +92,21 @@ bool GameSession::Launch() {
     engine_.reset();
     return false;
   }
+  lastDigest_ = engine_->GetStore().Digest();
+  frameChangedStore_ = false;
   return true;
 }
 
 void GameSession::Quit() {
   if (!engine_) return;
+  NoteClock();
   engine_->Shutdown();
+  quitDigest_ = engine_->GetStore().Digest();
   engine_.reset();
+  if (writer_.IsOpen()) {
+    Note({.kind = ReplayOp::Kind::Quit, .digest = quitDigest_});
+    writer_.Flush();
+  }
 }
 
 bool GameSession::QuitIfRequested() {
@@ -78,6 +114,173 @@ bool GameSession::QuitIfRequested() {
   keel::Log::Info("the game ended the app");
   Quit();
   return true;
+}
+
+// ---- inputs ----------------------------------------------------------------------------------
+
+void GameSession::Pointer(keel::Vec2 position, bool down, bool touch) {
+  if (!engine_) return;
+  NoteClock();
+  Note({.kind = ReplayOp::Kind::Pointer,
+        .x = position.x,
+        .y = position.y,
+        .down = down,
+        .touch = touch});
+  pointer_.Push(position, down, touch);
+}
+
+void GameSession::Zoom(float steps) {
+  if (!engine_ || steps == 0) return;
+  NoteClock();
+  Note({.kind = ReplayOp::Kind::Zoom, .x = steps});
+  pointer_.AddZoom(steps);
+}
+
+bool GameSession::Key(SessionKey key) {
+  if (!engine_) return false;
+  NoteClock();
+  Note({.kind = ReplayOp::Kind::Key, .key = key});
+  keel::InputField* field = engine_->GetUI().FocusedField();
+  switch (key) {
+    case SessionKey::Back:
+      return BackButton::Press();
+    case SessionKey::Backspace:
+      if (field) field->Backspace();
+      return field != nullptr;
+    case SessionKey::Enter:
+      if (field) field->EndEdit();
+      return field != nullptr;
+  }
+  return false;
+}
+
+void GameSession::Text(const std::string& text) {
+  if (!engine_ || text.empty()) return;
+  NoteClock();
+  Note({.kind = ReplayOp::Kind::Text, .text = text});
+  if (keel::InputField* field = engine_->GetUI().FocusedField()) field->Type(text);
+}
+
+void GameSession::Resize(keel::Vec2 pixels) {
+  if (!engine_ || (pixels.x == notedScreen_.x && pixels.y == notedScreen_.y)) return;
+  NoteClock();
+  Note({.kind = ReplayOp::Kind::Resize, .x = pixels.x, .y = pixels.y});
+  notedScreen_ = pixels;
+  engine_->SetScreenSize(pixels);
+}
+
+void GameSession::SetPaused(bool paused) {
+  if (!engine_) return;
+  NoteClock();
+  Note({.kind = ReplayOp::Kind::Pause, .down = paused});
+  engine_->SetPaused(paused);
+}
+
+bool GameSession::Frame(double dt) {
+  if (!engine_) return false;
+  NoteClock();
+  pointer_.Feed(engine_->GetInput());
+  engine_->Tick(dt);
+  ++frames_;
+  std::uint64_t digest = engine_->GetStore().Digest();
+  frameChangedStore_ = digest != lastDigest_;
+  lastDigest_ = digest;
+  if (writer_.IsOpen()) {
+    Note({.kind = ReplayOp::Kind::Frame,
+          .seconds = dt,
+          .digestChanged = frameChangedStore_,
+          .digestByte = static_cast<std::uint8_t>(digest & 0xff)});
+    if (frames_ % kCheckFrames == 0) Note({.kind = ReplayOp::Kind::Check, .digest = digest});
+    if (frames_ % kFlushFrames == 0) writer_.Flush();
+  }
+  bool ended = QuitIfRequested();
+  clock_.Advance(dt);
+  notedClockBits_ = Bits(clock_.Seconds());
+  return ended;
+}
+
+// ---- recording -------------------------------------------------------------------------------
+
+void GameSession::RecordTo(const std::filesystem::path& file, std::string frontEnd) {
+  recordFile_ = file;
+  frontEnd_ = std::move(frontEnd);
+}
+
+void GameSession::BeginRecording() {
+  keel::Store& store = engine_->GetStore();
+  ReplayHeader header;
+  header.gameVersion = OXBEAM_VERSION;
+  header.frontEnd = frontEnd_;
+  header.started = Clock::Format(clock_.Now());
+  header.seed = options_.seed + static_cast<std::uint64_t>(launches_ - 1);
+  header.clockSeconds = clock_.Seconds();
+  header.adService = dynamic_cast<LocalAdService*>(&Platform::GetAdService()) ? "local" : "test";
+  header.device = DescribeDevice(device_);
+  header.saveDigest = store.Digest();
+  // The save as the launch found it, copied by the database itself.
+  std::filesystem::path copy = recordFile_;
+  copy += ".save";
+  std::string why;
+  if (store.IsOpen() && store.CopyTo(copy, &why)) {
+    std::ifstream in(copy, std::ios::binary);
+    header.save.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } else if (store.IsOpen()) {
+    keel::Log::Warning("the replay holds no copy of the save: " + why);
+  }
+  std::error_code ec;
+  std::filesystem::remove(copy, ec);
+  if (!writer_.Open(recordFile_, header, &why)) {
+    keel::Log::Warning("this session is not recorded: " + why);
+    recordFile_.clear();
+    return;
+  }
+  notedClockBits_ = Bits(clock_.Seconds());
+}
+
+void GameSession::NoteClock() {
+  if (!writer_.IsOpen()) return;
+  std::uint64_t bits = Bits(clock_.Seconds());
+  if (bits == notedClockBits_) return;
+  Note({.kind = ReplayOp::Kind::Clock,
+        .clockStep = static_cast<std::int64_t>(bits - notedClockBits_)});
+  notedClockBits_ = bits;
+}
+
+void GameSession::Note(const ReplayOp& op) {
+  if (writer_.IsOpen()) writer_.Write(op);
+}
+
+void GameSession::NoteScriptChange(const std::string& line) {
+  if (!writer_.IsOpen()) return;
+  NoteClock();
+  Note({.kind = ReplayOp::Kind::Script, .text = line});
+}
+
+std::optional<std::string> GameSession::ReadOutsideFile(const std::filesystem::path& file) {
+  if (replaying_) {
+    if (outsideFiles_.empty()) {
+      keel::Log::Warning("the replay holds no file for " + file.string());
+      return std::nullopt;
+    }
+    ReplayOp op = std::move(outsideFiles_.front());
+    outsideFiles_.pop_front();
+    if (!op.found) return std::nullopt;
+    return std::move(op.bytes);
+  }
+  std::optional<std::string> bytes;
+  std::error_code ec;
+  std::uintmax_t size = std::filesystem::file_size(file, ec);
+  if (!ec && size <= ReplayLimits::kFileOpBytes) {
+    std::ifstream in(file, std::ios::binary);
+    std::string data(static_cast<std::size_t>(size), '\0');
+    if (in.read(data.data(), static_cast<std::streamsize>(data.size()))) bytes = std::move(data);
+  }
+  NoteClock();
+  Note({.kind = ReplayOp::Kind::File,
+        .found = bytes.has_value(),
+        .text = file.string().substr(0, ReplayLimits::kTextBytes),
+        .bytes = bytes.value_or("")});
+  return bytes;
 }
 
 }  // namespace Oxbeam

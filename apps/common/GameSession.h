@@ -1,18 +1,24 @@
-// One run of the game on a save: launch (engine, back-ends, the scene) and quit.
+// One run of the game on a save: launch (engine, back-ends, the scene), the inputs and frames
+// that reach it, and quit; with a recording of all of it when asked.
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
+#include "PointerQueue.h"
+#include "ReplayFile.h"
 #include "SaveFolderLock.h"
 #include "engine/Engine.h"
 #include "platform/LocalAdService.h"
 
 namespace Oxbeam {
 
-class Clock;
 class DeviceInfo;
+class FakeClock;
 
 struct SessionOptions {
   std::filesystem::path assets;
@@ -25,7 +31,9 @@ struct SessionOptions {
 
 class GameSession {
  public:
-  GameSession(SessionOptions options, Clock& clock, DeviceInfo& device);
+  // clock: the wall clock the game sees. It moves on by each frame's step after the frame; a
+  // front-end may move it further (time away, a clock set), and a recording notes each such move.
+  GameSession(SessionOptions options, FakeClock& clock, DeviceInfo& device);
   ~GameSession();
 
   // Starts a new instance of the game on the same save; false (with the error logged) if the
@@ -47,15 +55,74 @@ class GameSession {
   int Launches() const { return launches_; }
   // The session's own advertising service (localAds), else nothing.
   LocalAdService* Ads() const { return ads_.get(); }
+  FakeClock& GetClock() { return clock_; }
+  // The digest of the store as the last quit left it (0 before any quit).
+  std::uint64_t QuitDigest() const { return quitDigest_; }
+  // Frames run since the session was made, over every launch.
+  long long FramesRun() const { return frames_; }
+  // The store's digest after the last frame (or launch), and whether that frame changed it.
+  std::uint64_t FrameDigest() const { return lastDigest_; }
+  bool FrameChangedStore() const { return frameChangedStore_; }
+
+  // What reaches the game from outside, in the order it happens: the pointer (pixels from the
+  // bottom-left corner), wheel or pinch zoom, keys, text for the focused field, the drawable
+  // size, the app going to the background and back.
+  void Pointer(keel::Vec2 position, bool down, bool touch);
+  void Zoom(float steps);
+  // Whether the key did something (the back button closes a window or asks to quit).
+  bool Key(SessionKey key);
+  void Text(const std::string& text);
+  void Resize(keel::Vec2 pixels);
+  void SetPaused(bool paused);
+  // One frame of dt seconds: the inputs since the last frame reach the engine, the game runs,
+  // ends the app if it asked to; then the clock moves on by dt. True when the game ended the app.
+  bool Frame(double dt);
+
+  // Recording: from the next launch on, everything above goes to file, with a copy of the save
+  // as the launch found it. frontEnd names the program in the recording.
+  void RecordTo(const std::filesystem::path& file, std::string frontEnd);
+  bool Recording() const { return writer_.IsOpen(); }
+  const std::filesystem::path& RecordingPath() const { return writer_.Path(); }
+  // Puts what the recording holds on file now (a problem report reads it).
+  void FlushRecording() { writer_.Flush(); }
+  // A change a script made outside the inputs (a stored value, the next advertisement's
+  // outcome, the camera): the recording keeps the script line, which a replay runs again.
+  void NoteScriptChange(const std::string& line);
+  // A file the game reads from outside its folders (a save to import): a recording keeps its
+  // bytes, and a replay is given them back in place of the file. Nothing when it cannot be read.
+  std::optional<std::string> ReadOutsideFile(const std::filesystem::path& file);
+  // The answers a replay gives to the game's next reads of outside files, in order.
+  void QueueOutsideFile(const ReplayOp& op) { outsideFiles_.push_back(op); }
 
  private:
+  // readOnly: why the save folder cannot be written (empty when it can).
+  bool StartEngine(const std::string& readOnly);
+  // A move of the clock since the last note goes into the recording.
+  void NoteClock();
+  void Note(const ReplayOp& op);
+  void BeginRecording();
+
   SessionOptions options_;
-  Clock& clock_;
+  FakeClock& clock_;
   DeviceInfo& device_;
   SaveFolderLock lock_;
   std::unique_ptr<LocalAdService> ads_;
   std::unique_ptr<keel::Engine> engine_;
+  PointerQueue pointer_;
   int launches_ = 0;
+  long long frames_ = 0;
+  std::uint64_t quitDigest_ = 0;
+  // Recording.
+  std::filesystem::path recordFile_;
+  std::string frontEnd_;
+  ReplayWriter writer_;
+  std::uint64_t notedClockBits_ = 0;
+  std::uint64_t lastDigest_ = 0;
+  bool frameChangedStore_ = false;
+  keel::Vec2 notedScreen_{0, 0};
+  bool replaying_ = false;
+  std::deque<ReplayOp> outsideFiles_;
+  friend class ReplayPlayer;
 };
 
 }  // namespace Oxbeam

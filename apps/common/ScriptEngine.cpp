@@ -46,16 +46,18 @@ std::optional<double> ToNumber(const std::string& text) {
 std::string Dump(const keel::Json& j) {
   return j.dump(-1, ' ', false, keel::Json::error_handler_t::replace);
 }
+
+bool InScrollList(keel::GameObject* widget) {
+  for (keel::GameObject* o = widget->Parent(); o; o = o->Parent())
+    if (o->GetComponent<keel::ScrollRect>()) return true;
+  return false;
+}
 }  // namespace
 
 ScriptEngine::ScriptEngine(GameSession& session, FakeClock* clock, double frameSeconds)
     : session_(session), clock_(clock), frameSeconds_(frameSeconds) {
   // A frame sees the wall clock as it stood when the frame began; then its time passes.
-  frameRunner_ = [this](double seconds) {
-    if (session_.Running()) session_.GetEngine()->Tick(seconds);
-    session_.QuitIfRequested();
-    if (clock_) clock_->Advance(seconds);
-  };
+  frameRunner_ = [this](double seconds) { session_.Frame(seconds); };
   logSerial_ = keel::Log::LastSerial();
   auto member = [this](keel::Json (ScriptEngine::*command)(const Args&)) {
     return [this, command](const Args& args) { return (this->*command)(args); };
@@ -77,6 +79,7 @@ ScriptEngine::ScriptEngine(GameSession& session, FakeClock* clock, double frameS
       {"camera", member(&ScriptEngine::CameraCommand)},
       {"back", member(&ScriptEngine::BackCommand)},
       {"type", member(&ScriptEngine::TypeCommand)},
+      {"scroll", member(&ScriptEngine::ScrollCommand)},
   };
   AddAdCommands(*this);
 }
@@ -143,6 +146,10 @@ std::optional<keel::Json> ScriptEngine::Execute(const std::string& line) {
     cmd = parsed->front();
     auto it = commands_.find(cmd);
     answer = it != commands_.end() ? it->second(*parsed) : Fail("unknown command: " + cmd);
+    // What a script changes besides the inputs is kept in a recording as the line itself.
+    bool changes = cmd == "ads" || cmd == "network" || cmd == "camera" ||
+                   (cmd == "store" && parsed->size() > 1 && (*parsed)[1] == "set");
+    if (changes && answer.value("ok", false)) session_.NoteScriptChange(line);
   }
   if (!answer.contains("cmd")) answer["cmd"] = cmd;
   return answer;
@@ -188,7 +195,7 @@ keel::Json ScriptEngine::Clock(const Args& args) {
 keel::Json ScriptEngine::Pause(const Args& args) {
   keel::Json answer;
   if (!Arity(args, 1, 1, args[0], &answer) || !RequireRunning(&answer)) return answer;
-  session_.GetEngine()->SetPaused(args[0] == "background");
+  session_.SetPaused(args[0] == "background");
   return {{"ok", true}};
 }
 
@@ -320,15 +327,22 @@ keel::Json ScriptEngine::UICommand(const Args& args) {
   keel::Json answer;
   if (!RequireRunning(&answer)) return answer;
   keel::Engine& engine = *session_.GetEngine();
-  auto frame = [this] { frameRunner_(frameSeconds_); };
+  // The script's presses reach the game as a window's do, through the session.
+  Driver driver{[this] { frameRunner_(frameSeconds_); },
+                [this](keel::Vec2 at, bool down) { session_.Pointer(at, down, false); }};
   const std::string& cmd = args[0];
   if (cmd == "ui") {
     if (args.size() > 2) return Fail("usage: ui [PANEL]");
     return DescribeUI(engine, args.size() == 2 ? args[1] : "");
   }
-  if (cmd == "press") return PressAt(engine, args, frame);
+  if (cmd == "press") return PressAt(engine, args, driver);
   if (args.size() != 2) return Fail("usage: " + cmd + (cmd == "tap" ? " NAME" : " PATH"));
-  return cmd == "click" ? ClickWidget(engine, args[1], frame) : TapObject(engine, args[1], frame);
+  if (cmd == "tap") return TapObject(engine, args[1], driver);
+  // The click scrolls its list first, a change a recording keeps as the script line that
+  // makes it.
+  if (keel::GameObject* widget = FindWidget(engine, args[1]); widget && InScrollList(widget))
+    session_.NoteScriptChange("scroll \"" + args[1] + "\"");
+  return ClickWidget(engine, args[1], driver);
 }
 
 namespace {
@@ -385,11 +399,14 @@ keel::PointerHandler* OwnHandler(keel::GameObject* widget) {
   return nullptr;
 }
 
-void PressAndRelease(keel::Engine& engine, keel::Vec2 at, const std::function<void()>& frame) {
-  engine.GetInput().SetPointer(at, true);
-  frame();
-  engine.GetInput().SetPointer(at, false);
-  frame();
+void PressAndRelease(keel::Engine& engine, keel::Vec2 at, const ScriptEngine::Driver& driver) {
+  for (bool down : {true, false}) {
+    if (driver.pointer)
+      driver.pointer(at, down);
+    else
+      engine.GetInput().SetPointer(at, down);
+    driver.frame();
+  }
 }
 
 // An object's name in a path: with its place among same-named siblings when it has any.
@@ -409,15 +426,25 @@ std::string PathBelow(keel::GameObject* object, keel::GameObject* top) {
   return path;
 }
 
+}  // namespace
+
 // A widget in a scrolled list is scrolled into view first, as a player would drag to it.
-void ScrollToward(keel::GameObject* widget) {
+void ScriptEngine::ScrollToward(keel::GameObject* widget) {
   for (keel::GameObject* o = widget->Parent(); o; o = o->Parent())
     if (auto* list = o->GetComponent<keel::ScrollRect>()) list->ScrollIntoView(widget);
 }
-}  // namespace
+
+keel::Json ScriptEngine::ScrollCommand(const Args& args) {
+  keel::Json answer;
+  if (!Arity(args, 2, 2, "scroll PATH", &answer) || !RequireRunning(&answer)) return answer;
+  keel::GameObject* widget = FindWidget(*session_.GetEngine(), args[1]);
+  if (!widget) return Fail("no widget " + args[1]);
+  ScrollToward(widget);
+  return {{"ok", true}};
+}
 
 keel::Json ScriptEngine::ClickWidget(keel::Engine& engine, const std::string& path,
-                                     const std::function<void()>& frame) {
+                                     const Driver& driver) {
   keel::UISystem& ui = engine.GetUI();
   keel::GameObject* widget = FindWidget(engine, path);
   if (!widget) return Fail("no widget " + path);
@@ -437,7 +464,7 @@ keel::Json ScriptEngine::ClickWidget(keel::Engine& engine, const std::string& pa
     problem = "widget " + path + " is covered by " + (top ? top->Name() : std::string("nothing"));
   else if (!own->AcceptsPointer())
     problem = "widget " + path + " is not interactable";
-  PressAndRelease(engine, centre, frame);
+  PressAndRelease(engine, centre, driver);
   if (!problem.empty()) {
     answer["ok"] = false;
     answer["error"] = problem;
@@ -447,8 +474,7 @@ keel::Json ScriptEngine::ClickWidget(keel::Engine& engine, const std::string& pa
   return answer;
 }
 
-keel::Json ScriptEngine::PressAt(keel::Engine& engine, const Args& args,
-                                 const std::function<void()>& frame) {
+keel::Json ScriptEngine::PressAt(keel::Engine& engine, const Args& args, const Driver& driver) {
   std::optional<double> x = args.size() == 3 ? ToNumber(args[1]) : std::nullopt;
   std::optional<double> y = args.size() == 3 ? ToNumber(args[2]) : std::nullopt;
   keel::Vec2 size = engine.ScreenSize();
@@ -458,7 +484,7 @@ keel::Json ScriptEngine::PressAt(keel::Engine& engine, const Args& args,
   // What the press lands on, named before the press may close it.
   keel::GameObject* top = engine.GetUI().RaycastTop(at);
   std::string under = top ? top->Name() : std::string();
-  PressAndRelease(engine, at, frame);
+  PressAndRelease(engine, at, driver);
   return {{"ok", true}, {"x", at.x}, {"y", at.y}, {"top", under}};
 }
 
@@ -537,7 +563,7 @@ keel::Vec3 TapPoint(keel::GameObject* object) {
 keel::Json ScriptEngine::BackCommand(const Args& args) {
   keel::Json answer;
   if (!Arity(args, 1, 1, "back", &answer) || !RequireRunning(&answer)) return answer;
-  bool acted = BackButton::Press();
+  bool acted = session_.Key(SessionKey::Back);
   frameRunner_(frameSeconds_);
   return {{"ok", true}, {"acted", acted}};
 }
@@ -549,7 +575,7 @@ keel::Json ScriptEngine::TypeCommand(const Args& args) {
     return answer;
   keel::InputField* field = session_.GetEngine()->GetUI().FocusedField();
   if (!field) return Fail("no text field has the focus (click one first)");
-  field->Type(args[1]);
+  session_.Text(args[1]);
   return {{"ok", true}, {"text", field->GetText()}};
 }
 
@@ -610,7 +636,7 @@ keel::Json ScriptEngine::FindObject(keel::Engine& engine, const std::string& nam
 }
 
 keel::Json ScriptEngine::TapObject(keel::Engine& engine, const std::string& name,
-                                   const std::function<void()>& frame) {
+                                   const Driver& driver) {
   keel::GameObject* object = engine.GetScene().Find(name);
   if (!object) return Fail("no active scene object " + name);
   keel::Camera* camera = keel::Camera::Main(engine.GetScene());
@@ -619,7 +645,7 @@ keel::Json ScriptEngine::TapObject(keel::Engine& engine, const std::string& name
   keel::Vec2 size = engine.ScreenSize();
   if (screen.z <= 0 || screen.x < 0 || screen.y < 0 || screen.x > size.x || screen.y > size.y)
     return Fail(name + " is off screen");
-  PressAndRelease(engine, {screen.x, screen.y}, frame);
+  PressAndRelease(engine, {screen.x, screen.y}, driver);
   keel::Json answer = {
       {"ok", true}, {"x", screen.x}, {"y", screen.y}, {"overUI", engine.GetUI().IsPointerOverUI()}};
   // What the site taps made of it: the tap area under the press, and whether a site opens.

@@ -6,9 +6,11 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/Json.h"
+#include "engine/Vector.h"
 
 namespace keel {
 class Engine;
@@ -46,18 +48,32 @@ class ScriptEngine {
   // The longest run a script may ask for: a simulated year.
   static constexpr double kMaxRunSeconds = 365.0 * 24 * 3600;
 
-  // Interface helpers shared with the test fixtures. frame runs one frame.
+  // How the interface helpers press: the frame to run after each pointer change, and where the
+  // pointer goes (by default straight into the engine's input; a script's session passes it on
+  // as a window would, so a recording holds it).
+  struct Driver {
+    template <typename F>
+    requires std::is_invocable_v<F> Driver(F frame)
+        : frame(std::move(frame)) {}  // NOLINT: a frame alone is a driver
+    Driver(std::function<void()> frame, std::function<void(keel::Vec2, bool)> pointer)
+        : frame(std::move(frame)), pointer(std::move(pointer)) {}
+    std::function<void()> frame;
+    std::function<void(keel::Vec2, bool)> pointer;
+  };
+
+  // Interface helpers shared with the test fixtures.
   // Presses and releases the pointer on the widget PANEL/child/.../widget through the real
   // input routing; ok is false when the widget is missing, hidden, covered or not interactable.
   static keel::Json ClickWidget(keel::Engine& engine, const std::string& path,
-                                const std::function<void()>& frame);
+                                const Driver& driver);
   // The widget at PANEL/child/... (or a path below the interface root), active or not.
   static keel::GameObject* FindWidget(keel::Engine& engine, const std::string& path);
   // Open panels, or one panel's visible widgets.
   static keel::Json DescribeUI(keel::Engine& engine, const std::string& panel);
   // Press and release on a scene object's position as the main camera shows it.
-  static keel::Json TapObject(keel::Engine& engine, const std::string& name,
-                              const std::function<void()>& frame);
+  static keel::Json TapObject(keel::Engine& engine, const std::string& name, const Driver& driver);
+  // Scrolls every list holding the widget so that it shows, as a player's drag would.
+  static void ScrollToward(keel::GameObject* widget);
   // A scene object's active state, world position and its components' facts (an agent's state
   // and destination, a site's level, a tap area's switch).
   static keel::Json FindObject(keel::Engine& engine, const std::string& name);
@@ -76,8 +92,8 @@ class ScriptEngine {
   keel::Json LogCommand(const Args& args);
   keel::Json UICommand(const Args& args);
   // Presses and releases the pointer at a screen point, whatever is there.
-  static keel::Json PressAt(keel::Engine& engine, const Args& args,
-                            const std::function<void()>& frame);
+  static keel::Json PressAt(keel::Engine& engine, const Args& args, const Driver& driver);
+  keel::Json ScrollCommand(const Args& args);
   keel::Json FindCommand(const Args& args);
   keel::Json CameraCommand(const Args& args);
   // The phone's back button (Esc on the desktop).

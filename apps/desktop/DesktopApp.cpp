@@ -3,7 +3,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <vector>
+
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
 
 #include "GameSession.h"
 #include "Gl.h"
@@ -14,12 +19,31 @@
 #include "core/LocalizationManager.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/ui/Input.h"
-#include "engine/ui/InputField.h"
 #include "engine/ui/UISystem.h"
-#include "screens/BackButton.h"
 
 namespace Oxbeam::desktop {
+namespace {
+// The game's arithmetic must run as the headless runner's does, or a replay goes another way:
+// a graphics or audio driver that switches this thread's floating-point mode (flush to zero,
+// denormals as zero, rounding) gets it switched back before each frame of the game.
+void KeepFloatingPointMode() {
+#if defined(__SSE__)
+  constexpr unsigned kControl = 0xffc0;  // all but the sticky exception flags
+  constexpr unsigned kDefault = 0x1f80;  // every exception masked, round to nearest
+  unsigned csr = _mm_getcsr();
+  if ((csr & kControl) == kDefault) return;
+  static bool reported = false;
+  if (!reported) {
+    reported = true;
+    char text[96];
+    std::snprintf(text, sizeof text,
+                  "the floating-point mode was changed (MXCSR %04x); the game's is restored", csr);
+    keel::Log::Warning(text);
+  }
+  _mm_setcsr(kDefault | (csr & ~kControl));
+#endif
+}
+}  // namespace
 
 DesktopApp::~DesktopApp() {
   interface_.reset();  // GL objects go while the context lives
@@ -106,16 +130,23 @@ keel::Vec2 DesktopApp::ToScreen(int x, int y) const {
   return {static_cast<float>(x) * sx, d.y - static_cast<float>(y) * sy};
 }
 
+keel::Vec2 DesktopApp::ToWindow(keel::Vec2 screen) const {
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  keel::Vec2 d = DrawableSize();
+  float sx = ww > 0 ? d.x / static_cast<float>(ww) : 1,
+        sy = wh > 0 ? d.y / static_cast<float>(wh) : 1;
+  return {screen.x / sx, (d.y - screen.y) / sy};
+}
+
 void DesktopApp::Frame(double dt) {
   auto start = std::chrono::steady_clock::now();
   HandleEvents();
   if (audio_) audio_->Pump();
   if (session_ && session_->Running()) {
-    keel::Engine& engine = *session_->GetEngine();
-    engine.SetScreenSize(DrawableSize());
-    pointer_.Feed(session_->GetEngine()->GetInput());
-    engine.Tick(dt);
-    if (session_->QuitIfRequested()) quit_ = true;
+    KeepFloatingPointMode();
+    session_->Resize(DrawableSize());
+    if (session_->Frame(dt)) quit_ = true;
   }
   Draw();
   SDL_GL_SwapWindow(window_);
@@ -134,8 +165,8 @@ void DesktopApp::Draw() {
     glClear(GL_COLOR_BUFFER_BIT);
     return;
   }
+  // Drawing only reads the game: the drawable size reaches it as an input, before a frame.
   keel::Engine& engine = *session_->GetEngine();
-  engine.SetScreenSize(size);
   if (LocalizationManager::Exists())
     interface_->SetFace(
         render::FaceForLanguage(static_cast<int>(LocalizationManager::Instance()->curLanguage)));
@@ -167,37 +198,35 @@ void DesktopApp::HandleEvent(const SDL_Event& e) {
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
         RememberWindowedPlace();
-      if (session_ && session_->Running()) {
-        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) session_->GetEngine()->SetPaused(true);
-        if (e.window.event == SDL_WINDOWEVENT_RESTORED) session_->GetEngine()->SetPaused(false);
+      if (session_) {
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) session_->SetPaused(true);
+        if (e.window.event == SDL_WINDOWEVENT_RESTORED) session_->SetPaused(false);
       }
       break;
     case SDL_KEYDOWN:
       HandleKey(e.key);
       break;
     case SDL_TEXTINPUT:
-      if (session_ && session_->Running())
-        if (keel::InputField* field = session_->GetEngine()->GetUI().FocusedField())
-          field->Type(e.text.text);
+      if (session_) session_->Text(e.text.text);
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       // SDL turns finger touches into mouse events marked with the touch mouse id; the game
       // treats a finger's small moves between press and release as a tap.
       if (e.button.button == SDL_BUTTON_LEFT)
-        pointer_.Push(ToScreen(e.button.x, e.button.y), e.type == SDL_MOUSEBUTTONDOWN,
+        PointerTo(ToScreen(e.button.x, e.button.y), e.type == SDL_MOUSEBUTTONDOWN,
                       e.button.which == SDL_TOUCH_MOUSEID);
       break;
     case SDL_MOUSEMOTION:
-      pointer_.Push(ToScreen(e.motion.x, e.motion.y), (e.motion.state & SDL_BUTTON_LMASK) != 0,
+      PointerTo(ToScreen(e.motion.x, e.motion.y), (e.motion.state & SDL_BUTTON_LMASK) != 0,
                     e.motion.which == SDL_TOUCH_MOUSEID);
       break;
     case SDL_MOUSEWHEEL:
-      pointer_.AddZoom(static_cast<float>(e.wheel.y));  // away from the user zooms in
+      if (session_) session_->Zoom(static_cast<float>(e.wheel.y));  // away from the user: in
       break;
     case SDL_MULTIGESTURE:
       // Fingers spreading by a tenth of the window's size zoom in by about one step.
-      if (e.mgesture.numFingers >= 2) pointer_.AddZoom(e.mgesture.dDist * 10);
+      if (session_ && e.mgesture.numFingers >= 2) session_->Zoom(e.mgesture.dDist * 10);
       break;
     default:
       break;
@@ -211,18 +240,17 @@ void DesktopApp::HandleKey(const SDL_KeyboardEvent& key) {
     ToggleFullscreen();
     return;
   }
-  if (!session_ || !session_->Running()) return;
-  keel::InputField* field = session_->GetEngine()->GetUI().FocusedField();
+  if (!session_) return;
   switch (key.keysym.sym) {
     case SDLK_ESCAPE:
-      if (!key.repeat) BackButton::Press();
+      if (!key.repeat) session_->Key(SessionKey::Back);
       break;
     case SDLK_BACKSPACE:
-      if (field) field->Backspace();
+      session_->Key(SessionKey::Backspace);
       break;
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
-      if (field) field->EndEdit();
+      session_->Key(SessionKey::Enter);
       break;
     default:
       break;
@@ -230,7 +258,7 @@ void DesktopApp::HandleKey(const SDL_KeyboardEvent& key) {
 }
 
 void DesktopApp::Leave() {
-  if (session_ && session_->Running()) session_->GetEngine()->SetPaused(true);
+  if (session_) session_->SetPaused(true);
   quit_ = true;
 }
 
@@ -251,6 +279,10 @@ WindowPlacement DesktopApp::Placement() const {
   WindowPlacement p = windowed_;
   p.fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
   return p;
+}
+
+void DesktopApp::PointerTo(keel::Vec2 position, bool down, bool touch) {
+  if (session_) session_->Pointer(position, down, touch);
 }
 
 }  // namespace Oxbeam::desktop

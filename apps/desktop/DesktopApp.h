@@ -9,7 +9,6 @@
 #include <string>
 
 #include "InterfaceRenderer.h"
-#include "PointerQueue.h"
 #include "SceneRenderer.h"
 #include "WindowPlacement.h"
 #include "engine/Vector.h"
@@ -54,6 +53,9 @@ class DesktopApp {
   bool QuitRequested() const { return quit_; }
   const FrameStats& Stats() const { return stats_; }
   keel::Vec2 DrawableSize() const;
+  // Pixels from the bottom-left to window points from the top-left (what SDL's events carry).
+  keel::Vec2 ToWindow(keel::Vec2 screen) const;
+  Uint32 WindowId() const { return SDL_GetWindowID(window_); }
   std::string RendererName() const;
 
  private:
@@ -64,6 +66,7 @@ class DesktopApp {
   void Leave();
   void RememberWindowedPlace();
   void Draw();
+  void PointerTo(keel::Vec2 position, bool down, bool touch);
   keel::Vec2 ToScreen(int x, int y) const;  // window points to pixels from the bottom-left
 
   SDL_Window* window_ = nullptr;
@@ -73,7 +76,6 @@ class DesktopApp {
   GameSession* session_ = nullptr;
   SdlAudioOutput* audio_ = nullptr;
   bool quit_ = false;
-  PointerQueue pointer_;
   FrameStats stats_;
   WindowPlacement windowed_;  // the last place and size the window had outside full screen
 };

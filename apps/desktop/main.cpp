@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -12,10 +13,15 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "CommandLine.h"
 #include "DesktopApp.h"
+#include "EventCommands.h"
 #include "GameSession.h"
+#include "ReplayFolder.h"
+#include "ReplayPlayer.h"
 #include "ScriptEngine.h"
 #include "SdlAudioOutput.h"
 #include "SdlDeviceInfo.h"
@@ -53,6 +59,76 @@ void ReportFrames(const Oxbeam::desktop::DesktopApp& app) {
   std::cerr << "oxbeam: " << line << "\n";
 }
 
+std::string Dump(const keel::Json& j) {
+  return j.dump(-1, ' ', false, keel::Json::error_handler_t::replace);
+}
+
+// The drawable size the recording gave the game before its first frame (540x960 without one).
+std::pair<int, int> RecordedSize(Oxbeam::ReplayReader reader) {
+  Oxbeam::ReplayOp op;
+  std::pair<int, int> size{540, 960};
+  while (reader.Next(&op) && op.kind != Oxbeam::ReplayOp::Kind::Frame)
+    if (op.kind == Oxbeam::ReplayOp::Kind::Resize)
+      size = {static_cast<int>(op.x), static_cast<int>(op.y)};
+  return size;
+}
+
+// --replay FILE [--screenshot-at N OUT.png] [--until-frame N]: the recording played back (as
+// oxbeam-sim plays it) in a window, which draws frame N to OUT.png; with --until-frame the
+// script prompt opens on the game as it stood.
+int PlayReplay(const Oxbeam::CommandLine& line,
+               std::optional<std::pair<long long, std::string>> shot,
+               std::optional<std::pair<int, int>> size) {
+  Oxbeam::ReplayReader reader;
+  std::string error;
+  auto refuse = [](const std::string& why) {
+    std::cout << Dump({{"cmd", "replay"}, {"ok", false}, {"error", why}}) << '\n';
+    return 2;
+  };
+  if (!reader.Open(*line.replay, &error)) return refuse(error);
+  auto [width, height] = size.value_or(RecordedSize(reader));
+  std::filesystem::path folder = line.session.dataDir;
+  bool scratch = folder.empty();
+  if (scratch)
+    folder =
+        std::filesystem::temp_directory_path() / ("oxbeam-replay-" + std::to_string(::getpid()));
+  Oxbeam::desktop::DesktopApp app;
+  if (!app.Open(width, height, false, &error)) {
+    std::cerr << "oxbeam: " << error << "\n";
+    return 3;
+  }
+  int status = 0;
+  {
+    Oxbeam::ReplayPlayer player(std::move(reader), line.session.assets, folder);
+    if (!player.Start(&error)) {
+      status = refuse(error);
+    } else {
+      app.Attach(&player.Session(), nullptr);
+      long long stop = shot ? shot->first : line.untilFrame.value_or(-1);
+      player.PlayTo(stop);
+      keel::Json verdict = player.Verdict();
+      verdict["cmd"] = "replay";
+      verdict["ok"] = !player.Diverged();
+      if (shot) {
+        if (app.Screenshot(shot->second, &error))
+          verdict["screenshot"] = shot->second;
+        else
+          verdict["screenshotError"] = error;
+      }
+      std::cout << Dump(verdict) << '\n' << std::flush;
+      status = player.Diverged() ? 1 : 0;
+      if (line.untilFrame && !shot) {
+        Oxbeam::ScriptEngine prompt(player.Session(), &player.GetClock(), 1.0 / line.fps);
+        prompt.Run(std::cin, std::cout);
+      }
+      app.Attach(nullptr, nullptr);
+    }
+  }
+  std::error_code ec;
+  if (scratch) std::filesystem::remove_all(folder, ec);
+  return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -81,7 +157,25 @@ int main(int argc, char** argv) {
                   w <= 8192 && h <= 8192;
         return ok ? std::string() : "takes WIDTHxHEIGHT, each 64 to 8192: " + text;
       });
+  std::optional<std::pair<long long, std::string>> shot;
+  std::vector<std::string> shotArgs;
+  cli.add_option("--screenshot-at", shotArgs, "with --replay: draw frame N into OUT.png")
+      ->type_name("N OUT.png")
+      ->expected(2)
+      ->needs(cli.get_option("--replay"));
   if (std::optional<int> status = Oxbeam::CommandLine::Parse(cli, argc, argv)) return *status;
+  if (shotArgs.size() == 2) {
+    char* end = nullptr;
+    long long frame = std::strtoll(shotArgs[0].c_str(), &end, 10);
+    if (shotArgs[0].empty() || *end != '\0' || frame < 0) {
+      std::cerr << "--screenshot-at: not a frame number: " << shotArgs[0] << "\n";
+      return 2;
+    }
+    shot = std::make_pair(frame, shotArgs[1]);
+  }
+  if (line.replay)
+    return PlayReplay(
+        line, shot, sizeGiven ? std::optional<std::pair<int, int>>({width, height}) : std::nullopt);
   Oxbeam::SessionOptions& options = line.session;
   const std::optional<std::string>& script = line.script;
   std::ifstream scriptFile;
@@ -92,14 +186,18 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  // A script runs on a fake wall clock, like the headless runner; play runs on the real one.
-  Oxbeam::FakeClock fakeClock;
+  // The game's wall clock moves with the frames. A script moves it on its own; in play it
+  // follows the real one, and whenever the two part by more than a second (time away, the
+  // machine asleep, the system clock set) it takes the real time, a move a recording keeps.
+  Oxbeam::FakeClock clock;
   Oxbeam::RealClock realClock;
-  if (line.clock) fakeClock.Set(*Oxbeam::Clock::Parse(*line.clock));
+  if (line.clock)
+    clock.Set(*Oxbeam::Clock::Parse(*line.clock));
+  else if (!script)
+    clock.SetSeconds(realClock.Now() * 86400.0);
   if (options.dataDir.empty()) options.dataDir = UserDataDir();
 
   Oxbeam::desktop::SdlDeviceInfo device;
-  Oxbeam::Clock& clock = script ? static_cast<Oxbeam::Clock&>(fakeClock) : realClock;
   Oxbeam::GameSession session(options, clock, device);
   // One game per save folder, checked before anything else touches the folder (its log). A
   // folder that cannot be written is told on the game's own screen.
@@ -138,15 +236,17 @@ int main(int argc, char** argv) {
   Oxbeam::Platform::SetUrlOpener(&urlOpener);
 
   app.Attach(&session, &audio);
+  // Every session is recorded, the latest few kept, for a replay of what the player saw.
+  session.RecordTo(line.record ? std::filesystem::path(*line.record)
+                               : Oxbeam::ReplayFolder::NewRecording(options.dataDir, clock.Now()),
+                   "desktop");
   if (!session.Launch()) return 1;
 
   int failures = 0;
   if (script) {
-    Oxbeam::ScriptEngine engine(session, &fakeClock, 1.0 / line.fps);
-    engine.SetFrameRunner([&](double seconds) {
-      app.Frame(seconds);
-      fakeClock.Advance(seconds);
-    });
+    Oxbeam::ScriptEngine engine(session, &clock, 1.0 / line.fps);
+    engine.SetFrameRunner([&](double seconds) { app.Frame(seconds); });
+    Oxbeam::desktop::AddEventCommands(engine, app, session, [&] { app.Frame(1.0 / line.fps); });
     engine.AddCommand("screenshot", [&](const Oxbeam::ScriptEngine::Args& args) -> keel::Json {
       if (args.size() != 2) return Oxbeam::ScriptEngine::Fail("usage: screenshot FILE.png");
       std::string why;
@@ -161,8 +261,11 @@ int main(int argc, char** argv) {
     auto last = std::chrono::steady_clock::now();
     while (!app.QuitRequested()) {
       auto now = std::chrono::steady_clock::now();
-      double dt = std::chrono::duration<double>(now - last).count();
+      // Whole microseconds: a recording keeps the step in a few bytes.
+      double dt = std::round(std::chrono::duration<double>(now - last).count() * 1e6) / 1e6;
       last = now;
+      double real = realClock.Now() * 86400.0;
+      if (std::fabs(real - clock.Seconds()) > 1.0) clock.SetSeconds(real);
       app.Frame(dt);
       if (!session.Running()) break;
       // Without vertical sync (a virtual display) the game's target frame rate paces the loop.

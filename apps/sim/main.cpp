@@ -12,6 +12,7 @@
 #include "CommandLine.h"
 #include "DiskCommand.h"
 #include "GameSession.h"
+#include "ReplayPlayer.h"
 #include "ScriptEngine.h"
 #include "StatsCommand.h"
 #include "engine/Log.h"
@@ -31,6 +32,48 @@ std::filesystem::path FreshDataDir() {
   }
 }
 
+std::string Dump(const keel::Json& j) {
+  return j.dump(-1, ' ', false, keel::Json::error_handler_t::replace);
+}
+
+// --replay FILE [--until-frame N]: the recording played back on a scratch save; the verdict as
+// one JSON line, then (with --until-frame) the script prompt on the game as it stood. Exit 1
+// when the replay went another way than the session, 2 when the file is refused.
+int Replay(const Oxbeam::CommandLine& line) {
+  Oxbeam::ReplayReader reader;
+  std::string error;
+  auto refuse = [](const std::string& why) {
+    std::cout << Dump({{"cmd", "replay"}, {"ok", false}, {"error", why}}) << '\n';
+    return 2;
+  };
+  if (!reader.Open(*line.replay, &error)) return refuse(error);
+  bool scratch = line.session.dataDir.empty();
+  std::filesystem::path folder = scratch ? FreshDataDir() : line.session.dataDir;
+  int status = 0;
+  {
+    Oxbeam::ReplayPlayer player(std::move(reader), line.session.assets, folder);
+    if (!player.Start(&error)) {
+      status = refuse(error);
+    } else {
+      player.PlayTo(line.untilFrame.value_or(-1));
+      keel::Json verdict = player.Verdict();
+      verdict["cmd"] = "replay";
+      verdict["ok"] = !player.Diverged();
+      std::cout << Dump(verdict) << '\n' << std::flush;
+      status = player.Diverged() ? 1 : 0;
+      if (line.untilFrame) {
+        Oxbeam::ScriptEngine prompt(player.Session(), &player.GetClock(), 1.0 / line.fps);
+        std::ifstream file;
+        if (line.script && *line.script != "-") file.open(*line.script);
+        prompt.Run(line.script && *line.script != "-" ? file : std::cin, std::cout);
+      }
+    }
+  }
+  std::error_code ec;
+  if (scratch) std::filesystem::remove_all(folder, ec);
+  return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -48,6 +91,7 @@ int main(int argc, char** argv) {
   Oxbeam::BotCommandLine bot;
   bot.AddTo(app);
   if (std::optional<int> status = Oxbeam::CommandLine::Parse(app, argc, argv)) return *status;
+  if (line.replay) return Replay(line);
 
   Oxbeam::FakeClock clock;
   if (line.clock) clock.Set(*Oxbeam::Clock::Parse(*line.clock));
@@ -67,6 +111,7 @@ int main(int argc, char** argv) {
   }
   Oxbeam::TestDeviceInfo device;
   Oxbeam::GameSession session(line.session, clock, device);
+  if (line.record) session.RecordTo(*line.record, "headless");
   if (!session.Launch()) return 1;
   Oxbeam::ScriptEngine engine(session, &clock, 1.0 / line.fps);
   Oxbeam::AddBotCommand(engine, std::cout);

@@ -421,6 +421,24 @@ bool CheckDatabase(const std::filesystem::path& file, std::string* problem, int*
   return ok;
 }
 
+// A copy of the open database in file (replacing one there), made with SQLite's online backup.
+bool CopyDatabase(sqlite3* from, const std::filesystem::path& file, std::string* problem) {
+  std::error_code ec;
+  std::filesystem::remove(file, ec);
+  sqlite3* copy = nullptr;
+  if (sqlite3_open_v2(file.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                      SaveDisk::VfsName()) == SQLITE_OK) {
+    sqlite3_backup* backup = sqlite3_backup_init(copy, "main", from, "main");
+    int rc = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(copy);
+    sqlite3_backup_finish(backup);
+    if (rc != SQLITE_DONE) *problem = sqlite3_errmsg(copy);
+  } else {
+    *problem = copy ? sqlite3_errmsg(copy) : "cannot create " + file.string();
+  }
+  sqlite3_close(copy);
+  return problem->empty();
+}
+
 // Smaller than one database page but not empty: a save cut short (a page is at least 512
 // bytes). An empty file is a save with no game in it yet.
 bool IsTruncated(const std::filesystem::path& file, std::string* problem) {
@@ -753,19 +771,8 @@ bool Store::Backup() {
   if (!Flush()) return false;  // the backup holds what the save holds
   std::filesystem::path fresh = WithSuffix(BackupPath(), "-new");
   std::error_code ec;
-  std::filesystem::remove(fresh, ec);
-  sqlite3* copy = nullptr;
   std::string problem;
-  if (sqlite3_open_v2(fresh.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                      SaveDisk::VfsName()) == SQLITE_OK) {
-    sqlite3_backup* backup = sqlite3_backup_init(copy, "main", db_, "main");
-    int rc = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(copy);
-    sqlite3_backup_finish(backup);
-    if (rc != SQLITE_DONE) problem = sqlite3_errmsg(copy);
-  } else {
-    problem = copy ? sqlite3_errmsg(copy) : "cannot create it";
-  }
-  sqlite3_close(copy);
+  CopyDatabase(db_, fresh, &problem);
   // Only a copy that passes the checks replaces the last good one.
   if (problem.empty()) CheckDatabase(fresh, &problem);
   if (problem.empty()) {
@@ -781,6 +788,23 @@ bool Store::Backup() {
   }
   backupDue_ = false;
   return true;
+}
+
+bool Store::CopyTo(const std::filesystem::path& file, std::string* error) {
+  if (!db_) {
+    *error = "the save is not open";
+    return false;
+  }
+  if (!Flush()) {
+    *error = "the save could not be written";
+    return false;
+  }
+  std::string problem;
+  if (CopyDatabase(db_, file, &problem)) return true;
+  std::error_code ec;
+  std::filesystem::remove(file, ec);
+  *error = problem;
+  return false;
 }
 
 bool Store::BackupIfDue() {

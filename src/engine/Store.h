@@ -117,6 +117,9 @@ class Store {
   // kBackupSeconds of play and the store on close).
   bool Backup();
   bool BackupIfDue();
+  // A copy of the save as it stands (everything written first) in file, made with SQLite's
+  // online backup; false with the reason.
+  bool CopyTo(const std::filesystem::path& file, std::string* error);
   // Starting over on purpose: the backup goes too, so the old progress cannot come back.
   void RemoveBackup();
   std::filesystem::path BackupPath() const;

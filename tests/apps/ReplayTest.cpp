@@ -1,0 +1,210 @@
+// oxbeam-sim --record and --replay end to end: a session replays with the digest it quit with;
+// a changed recording is refused or goes another way at the frame that was changed; a killed
+// session replays to its last frame; --until-frame leaves the prompt open at that frame.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "ReplayFile.h"
+#include "engine/Json.h"
+#include "support/TempDir.h"
+
+namespace Oxbeam {
+namespace {
+
+struct SimRun {
+  int status = -1;
+  std::vector<keel::Json> answers;
+};
+
+SimRun Sim(const std::string& arguments, const std::string& script = "") {
+  testing::TempDir scratch;
+  std::filesystem::path file = scratch.Path() / "script.txt";
+  std::ofstream(file) << script;
+  std::string command =
+      std::string(OXBEAM_SIM_BINARY) + " " + arguments + " < " + file.string() + " 2>/dev/null";
+  SimRun run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return run;
+  std::string out;
+  std::array<char, 4096> buffer{};
+  while (std::fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
+  int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::size_t start = 0;
+  while (start < out.size()) {
+    std::size_t end = out.find('\n', start);
+    run.answers.push_back(keel::Json::parse(out.substr(start, end - start), nullptr, false));
+    start = end == std::string::npos ? out.size() : end + 1;
+  }
+  return run;
+}
+
+// A short session with something of everything a script can do to the game: the guide's
+// start played by the bot (presses where the finger points), a press, the back button, a wheel
+// of time away in the background, a stored value, a quit and a relaunch after an hour.
+const char* kSession =
+    "run 4\n"
+    "bot --hours 0.05\n"
+    "press 270 300\n"
+    "back\n"
+    "run 1\n"
+    "background\n"
+    "clock +3600\n"
+    "foreground\n"
+    "run 2\n"
+    "store set probe int 1\n"
+    "run 1\n"
+    "quit\n"
+    "clock +600\n"
+    "launch\n"
+    "run 5\n";
+
+class Replay : public ::testing::Test {
+ protected:
+  std::filesystem::path Recording() const { return temp_.Path() / "session.oxreplay"; }
+  void Record(const std::string& script = kSession) {
+    SimRun live = Sim("--data-dir " + (temp_.Path() / "live").string() + " --record " +
+                          Recording().string() + " --script -",
+                      script);
+    ASSERT_EQ(live.status, 0);
+  }
+  SimRun Play(const std::filesystem::path& file, const std::string& extra = "") {
+    return Sim("--replay " + file.string() + " " + extra);
+  }
+  testing::TempDir temp_;
+};
+
+TEST_F(Replay, SessionReplaysWithTheDigestItQuitWith) {
+  Record();
+  SimRun replay = Play(Recording());
+  ASSERT_EQ(replay.answers.size(), 1u);
+  const keel::Json& v = replay.answers[0];
+  EXPECT_EQ(replay.status, 0) << v.dump();
+  EXPECT_EQ(v["reproduced"], true) << v.dump();
+  EXPECT_EQ(v["digest"], v["recordedDigest"]);
+  EXPECT_GT(v["frames"].get<long long>(), 4000);
+  EXPECT_EQ(v["frames"], v["recordedFrames"]);
+}
+
+// Changes to the file: a damaged byte is refused before anything plays; a recording changed
+// as a whole (its checksums made anew) plays and goes another way at the very frame after the
+// change.
+TEST_F(Replay, ChangedRecordingIsRefusedOrDivergesAtThatFrame) {
+  Record();
+  std::ifstream in(Recording(), std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto write = [&](const std::string& name, const std::string& content) {
+    std::filesystem::path file = temp_.Path() / name;
+    std::ofstream(file, std::ios::binary) << content;
+    return file;
+  };
+  struct Damage {
+    const char* name;
+    std::string content;
+    const char* says;
+  };
+  std::string flipped = bytes;
+  flipped[bytes.size() - 40] = static_cast<char>(flipped[bytes.size() - 40] ^ 0x10);
+  std::string header = bytes;
+  header[20] = static_cast<char>(header[20] ^ 0x01);
+  const Damage damages[] = {
+      {"flipped", flipped, "fails its checksum"},
+      {"header", header, "header"},
+      {"cut", bytes.substr(0, 30), "header"},
+      {"other", "not a recording at all", "not a replay file"},
+      {"empty", "", "not a replay file"},
+  };
+  for (const Damage& d : damages) {
+    SimRun replay = Play(write(d.name, d.content));
+    ASSERT_EQ(replay.answers.size(), 1u) << d.name;
+    EXPECT_EQ(replay.status, 2) << d.name;
+    EXPECT_EQ(replay.answers[0]["ok"], false) << d.name;
+    EXPECT_NE(replay.answers[0].value("error", "").find(d.says), std::string::npos)
+        << d.name << ": " << replay.answers[0].dump();
+  }
+
+  // The stored value the script wrote becomes another: the frame after it saves something else.
+  ReplayReader reader;
+  std::string error;
+  ASSERT_TRUE(reader.Parse(bytes, &error)) << error;
+  std::vector<ReplayOp> ops;
+  long long framesBefore = -1, frames = 0;
+  for (ReplayOp op; reader.Next(&op);) {
+    if (op.kind == ReplayOp::Kind::Frame) ++frames;
+    if (op.kind == ReplayOp::Kind::Script && op.text == "store set probe int 1") {
+      op.text = "store set probe int 7";
+      framesBefore = frames;
+    }
+    ops.push_back(op);
+  }
+  ASSERT_GE(framesBefore, 0) << "the recording keeps the script's stored value";
+  SimRun replay = Play(write("changed", ReplayWriter::Encode(reader.Header(), ops)));
+  ASSERT_EQ(replay.answers.size(), 1u);
+  EXPECT_EQ(replay.status, 1);
+  EXPECT_EQ(replay.answers[0]["reproduced"], false);
+  EXPECT_EQ(replay.answers[0]["divergedAt"], framesBefore + 1) << replay.answers[0].dump();
+}
+
+// kill -9 in the middle of a run: the recording holds every frame up to its last whole chunk,
+// plays to its end, and says there was no final digest to compare.
+TEST_F(Replay, KilledSessionPlaysToItsLastFrame) {
+  std::filesystem::path script = temp_.Path() / "long.txt";
+  std::ofstream(script) << "run 1\nrun 100000\n";
+  std::string dataDir = (temp_.Path() / "live").string(), file = Recording().string();
+  int out[2];
+  ASSERT_EQ(pipe(out), 0);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    int devnull = open("/dev/null", O_WRONLY);
+    dup2(out[1], 1);
+    dup2(devnull, 2);
+    close(out[0]);
+    execl(OXBEAM_SIM_BINARY, OXBEAM_SIM_BINARY, "--data-dir", dataDir.c_str(), "--record",
+          file.c_str(), "--script", script.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(out[1]);
+  char c = 0;
+  while (read(out[0], &c, 1) == 1 && c != '\n') {
+  }
+  ASSERT_EQ(c, '\n');
+  usleep(400 * 1000);
+  kill(child, SIGKILL);
+  int status = 0;
+  waitpid(child, &status, 0);
+  close(out[0]);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  SimRun replay = Play(Recording());
+  ASSERT_EQ(replay.answers.size(), 1u);
+  const keel::Json& v = replay.answers[0];
+  EXPECT_EQ(replay.status, 0) << v.dump();
+  EXPECT_TRUE(v["reproduced"].is_null()) << v.dump();
+  EXPECT_TRUE(v["recordedDigest"].is_null());
+  EXPECT_GT(v["frames"].get<long long>(), 60);
+  EXPECT_EQ(v["frames"], v["recordedFrames"]);
+  EXPECT_NE(v["message"].get<std::string>().find("no final digest"), std::string::npos);
+}
+
+TEST_F(Replay, UntilFrameLeavesThePromptAtThatFrame) {
+  Record("run 3\nstore set probe int 3\nrun 3\n");
+  SimRun replay = Sim("--replay " + Recording().string() + " --until-frame 200 --script -",
+                      "store get probe int\nrun 0\n");
+  ASSERT_EQ(replay.answers.size(), 3u);
+  EXPECT_EQ(replay.answers[0]["frames"], 200);
+  EXPECT_EQ(replay.answers[0]["reproduced"], true);
+  EXPECT_EQ(replay.answers[1]["value"], 3);
+  EXPECT_EQ(replay.answers[2]["cmd"], "run");
+}
+
+}  // namespace
+}  // namespace Oxbeam
