@@ -68,6 +68,8 @@ class GameSession {
   // bottom-left corner), wheel or pinch zoom, keys, text for the focused field, the drawable
   // size, the app going to the background and back.
   void Pointer(keel::Vec2 position, bool down, bool touch);
+  // Whether the newest pointer state (given to the game or waiting) is pressed.
+  bool PointerDown() const { return pointer_.Down(); }
   void Zoom(float steps);
   // Whether the key did something (the back button closes a window or asks to quit).
   bool Key(SessionKey key);

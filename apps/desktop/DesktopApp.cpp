@@ -215,11 +215,11 @@ void DesktopApp::HandleEvent(const SDL_Event& e) {
       // treats a finger's small moves between press and release as a tap.
       if (e.button.button == SDL_BUTTON_LEFT)
         PointerTo(ToScreen(e.button.x, e.button.y), e.type == SDL_MOUSEBUTTONDOWN,
-                      e.button.which == SDL_TOUCH_MOUSEID);
+                  e.button.which == SDL_TOUCH_MOUSEID);
       break;
     case SDL_MOUSEMOTION:
       PointerTo(ToScreen(e.motion.x, e.motion.y), (e.motion.state & SDL_BUTTON_LMASK) != 0,
-                    e.motion.which == SDL_TOUCH_MOUSEID);
+                e.motion.which == SDL_TOUCH_MOUSEID);
       break;
     case SDL_MOUSEWHEEL:
       if (session_) session_->Zoom(static_cast<float>(e.wheel.y));  // away from the user: in

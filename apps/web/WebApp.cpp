@@ -11,6 +11,7 @@
 #include "CanvasTextRasterizer.h"
 #include "Gl.h"
 #include "PngWriter.h"
+#include "ReplayFolder.h"
 #include "ScreenCapture.h"
 #include "WebAudioOutput.h"
 #include "WebDeviceInfo.h"
@@ -41,14 +42,13 @@ constexpr double kLongestFrame = 0.1;
 // The drawing buffer's pixels per CSS pixel, at most: beyond it a phone pays for pixels nobody
 // sees.
 constexpr double kMostPixelRatio = 2.0;
+constexpr const char* kReplayRoot = "/session";
 
 }  // namespace
 
 WebApp::WebApp(SessionOptions options, WebDeviceInfo& device, WebAudioOutput& audio)
     : device_(device), audio_(audio), session_(std::move(options), clock_, device) {
-  clock_.Set(LocalDateTime{});
-  lastRealSeconds_ = realClock_.Now() * 86400.0;
-  clock_.Advance(lastRealSeconds_ - clock_.Now() * 86400.0);
+  clock_.SetSeconds(realClock_.Now() * 86400.0);
 }
 
 WebApp::~WebApp() {
@@ -68,17 +68,13 @@ bool WebApp::Start(std::string* error) {
   Platform::SetAudio(&audio_);
   // The script engine comes first, so `log` answers with the start-up's lines too.
   script_ = std::make_unique<ScriptEngine>(session_, &clock_, kFrameSeconds);
-  // A script's frames take the page's pointer too, so a touch lands while a script runs.
-  script_->SetFrameRunner([this](double seconds) {
-    if (session_.Running()) {
-      pointer_.Feed(session_.GetEngine()->GetInput());
-      session_.GetEngine()->Tick(seconds);
-    }
-    session_.QuitIfRequested();
-    clock_.Advance(seconds);
-  });
+  // A script's frames take the page's pointer too (the session's), so a touch lands while a
+  // script runs.
   script_->AddCommand("screenshot",
                       [this](const ScriptEngine::Args& args) { return Screenshot(args); });
+  // The session is recorded in the page's memory (not in the kept save folder, which would copy
+  // it every second): a problem report from this tab carries it.
+  session_.RecordTo(ReplayFolder::NewRecording(kReplayRoot, clock_.Now()), "web");
   if (!session_.Launch()) {
     *error = "the game could not start (see the log)";
     return false;
@@ -86,10 +82,12 @@ bool WebApp::Start(std::string* error) {
   return true;
 }
 
+// The game's clock moves on with each frame; when the real one has gone further ahead (a
+// hidden tab, frames cut short) it catches up, a move a recording keeps. A clock set back
+// stops nothing and reverses nothing: the frames carry the game's clock on.
 void WebApp::SyncClock() {
   double real = realClock_.Now() * 86400.0;
-  if (real > lastRealSeconds_) clock_.Advance(real - lastRealSeconds_);
-  lastRealSeconds_ = real;  // a clock set back stops the game's clock rather than reversing it
+  if (real - clock_.Seconds() > 1.0) clock_.SetSeconds(real);
 }
 
 void WebApp::Frame(double dt) {
@@ -106,11 +104,8 @@ void WebApp::Frame(double dt) {
   }
   audio_.Pump();
   if (session_.Running() && !hidden_) {
-    keel::Engine& engine = *session_.GetEngine();
-    engine.SetScreenSize({static_cast<float>(width_), static_cast<float>(height_)});
-    pointer_.Feed(session_.GetEngine()->GetInput());
-    engine.Tick(std::clamp(dt, 0.0, kLongestFrame));
-    session_.QuitIfRequested();
+    session_.Resize({static_cast<float>(width_), static_cast<float>(height_)});
+    session_.Frame(std::clamp(dt, 0.0, kLongestFrame));
   }
   Draw(width_, height_);
   sinceKept_ += dt;
@@ -124,8 +119,8 @@ void WebApp::Draw(int width, int height) {
     glClear(GL_COLOR_BUFFER_BIT);
     return;
   }
+  // Drawing only reads the game: the canvas size reaches it as an input, before a frame.
   keel::Engine& engine = *session_.GetEngine();
-  engine.SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
   if (LocalizationManager::Exists())
     interface_->SetFace(
         render::FaceForLanguage(static_cast<int>(LocalizationManager::Instance()->curLanguage)));
@@ -143,33 +138,29 @@ void WebApp::KeepSave(bool now) {
 
 void WebApp::Input(const WebInput& input) {
   audio_.Unlock();  // browsers let a page sound only after a touch, click or key
-  keel::Engine* engine = session_.Running() ? session_.GetEngine() : nullptr;
   switch (input.kind) {
     case WebInput::Kind::PointerDown:
     case WebInput::Kind::PointerMove:
     case WebInput::Kind::PointerUp: {
       bool down = input.kind == WebInput::Kind::PointerDown ||
-                  (input.kind == WebInput::Kind::PointerMove && pointer_.Down());
-      pointer_.Push(input.position, down, input.touch);
+                  (input.kind == WebInput::Kind::PointerMove && session_.PointerDown());
+      session_.Pointer(input.position, down, input.touch);
       break;
     }
     case WebInput::Kind::Zoom:
-      pointer_.AddZoom(input.zoomSteps);
+      session_.Zoom(input.zoomSteps);
       break;
     case WebInput::Kind::Back:
-      if (engine) BackButton::Press();
+      session_.Key(SessionKey::Back);
       break;
-    case WebInput::Kind::Key: {
-      keel::InputField* field = engine ? engine->GetUI().FocusedField() : nullptr;
-      if (!field) break;
+    case WebInput::Kind::Key:
       if (input.key == "Backspace")
-        field->Backspace();
+        session_.Key(SessionKey::Backspace);
       else if (input.key == "Enter")
-        field->EndEdit();
+        session_.Key(SessionKey::Enter);
       else
-        field->Type(input.key);
+        session_.Text(input.key);
       break;
-    }
   }
 }
 
@@ -181,14 +172,14 @@ void WebApp::Lifetime(WebLifetime event) {
       if (hidden_) break;
       hidden_ = true;
       // The game's background step writes the save and starts the offline time.
-      if (session_.Running()) session_.GetEngine()->SetPaused(true);
+      session_.SetPaused(true);
       audio_.Suspend();
       KeepSave(true);
       break;
     case WebLifetime::Shown:
       if (!hidden_) break;
       hidden_ = false;
-      if (session_.Running()) session_.GetEngine()->SetPaused(false);
+      session_.SetPaused(false);
       audio_.Resume();
       KeepSave(true);
       break;

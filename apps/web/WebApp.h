@@ -9,7 +9,6 @@
 
 #include "GameSession.h"
 #include "InterfaceRenderer.h"
-#include "PointerQueue.h"
 #include "SceneRenderer.h"
 #include "ScriptEngine.h"
 #include "engine/Vector.h"
@@ -62,14 +61,12 @@ class WebApp {
   // The wall clock: real time as it passes (hidden time included) plus what a script moved it.
   FakeClock clock_;
   RealClock realClock_;
-  double lastRealSeconds_ = 0;
   WebDeviceInfo& device_;
   WebAudioOutput& audio_;
   GameSession session_;
   std::unique_ptr<ScriptEngine> script_;
   std::unique_ptr<render::SceneRenderer> scene_;
   std::unique_ptr<render::InterfaceRenderer> interface_;
-  PointerQueue pointer_;
   double sinceKept_ = 0;
   bool hidden_ = false;
   int width_ = 0, height_ = 0;
