@@ -5,6 +5,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <istream>
@@ -366,9 +367,11 @@ keel::GameObject* FindBelow(keel::GameObject* from, const std::string& path) {
         path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
     std::size_t index = 0;
     if (std::size_t open = part.rfind('['); open != std::string::npos && part.back() == ']') {
-      std::optional<double> n = ToNumber(part.substr(open + 1, part.size() - open - 2));
-      if (!n || *n < 0 || *n != std::floor(*n)) return nullptr;
-      index = static_cast<std::size_t>(*n);
+      // Decimal digits only: "1e30" or an index past any size names no widget.
+      const char* first = part.data() + open + 1;
+      const char* last = part.data() + part.size() - 1;
+      auto [end, problem] = std::from_chars(first, last, index);
+      if (first == last || problem != std::errc() || end != last) return nullptr;
       part = part.substr(0, open);
     }
     std::vector<keel::GameObject*> matches = Namesakes(node, part);

@@ -37,6 +37,7 @@ void GameManager::Launcher() {
 }
 
 void GameManager::Update() {
+  WatchClock();
   keel::SaveProblem problem = GetEngine().GetStore().Problem();
   if (problem == seenProblem_) return;
   seenProblem_ = problem;
@@ -66,10 +67,20 @@ void GameManager::OnApplicationPause(bool pause) {
   }
 }
 
+void GameManager::WatchClock() {
+  double now = Platform::Now();
+  if (lastNow_ > 0 && Clock::SecondsBetween(now, lastNow_) > kClockSlack)
+    GameEntry::Data()->ClockWentBack(Clock::SecondsBetween(now, lastNow_));
+  lastNow_ = now;
+}
+
 void GameManager::SetOfflineDate() {
   double now = Platform::Now();
   double then = GameEntry::GameData()->GetDate(UserData::OfflineDate, now);
   double seconds = Clock::SecondsBetween(then, now);
+  // A stamp ahead of now: the clock was set back while the game was away.
+  if (-seconds > kClockSlack) GameEntry::Data()->ClockWentBack(-seconds);
+  lastNow_ = now;
   GameEntry::Data()->SetoffTime(seconds);
   char text[64];
   std::snprintf(text, sizeof text, "%.0f", seconds);

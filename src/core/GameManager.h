@@ -33,6 +33,12 @@ class GameManager : public MonoSingleton<GameManager> {
   keel::Routine ResetOfflineTime();
   void WriteOfflineStamp();
 
+  // Sees the wall clock go back between frames (more than a little: a clock that is synced
+  // wobbles) and lets the running timers keep what they had left.
+  void WatchClock();
+  static constexpr double kClockSlack = 2;
+  double lastNow_ = 0;
+
   keel::SaveProblem seenProblem_ = keel::SaveProblem::None;
   unsigned toldProblems_ = 1;  // a bit per problem told this run (none needs no telling)
 };

@@ -36,21 +36,22 @@ std::string CutDecimal(double value, int shift) {
 
 std::string Util::Num2String(double num) {
   static const char* const kSuffix[] = {"", "K", "M", "B"};
-  if (!std::isfinite(num)) return num > 0 ? "∞" : num < 0 ? "-∞" : "0";
+  // No amount of play comes near 10^15: beyond it (or not a number) an amount shows as that
+  // much, never as "inf" or a long row of digits.
+  constexpr double kMostShown = 1e15;
+  if (std::isnan(num)) return "0";
+  num = std::clamp(num, -kMostShown, kMostShown);
+  if (num < 0) {
+    // Negative amounts (never shown in play) show their size the same way.
+    std::string size = Num2String(-num);
+    return size.front() == '0' ? size : "-" + size;
+  }
   int suffix = 0;
   for (double rest = num; rest >= 1000 && suffix < 3; rest /= 1000) ++suffix;
-  std::string s;
-  if (num >= 0) {
-    s = CutDecimal(num, 3 * suffix);
-  } else {
-    // Negative amounts (never shown in play) keep the plain floor of two decimals.
-    char text[64];
-    std::snprintf(text, sizeof text, "%.2f", std::floor(num * 100 + 1e-7) / 100);
-    s = text;
-  }
+  std::string s = CutDecimal(num, 3 * suffix);
   while (!s.empty() && s.back() == '0') s.pop_back();
   if (!s.empty() && s.back() == '.') s.pop_back();
-  if (s == "-0" || s.empty()) return std::string("0") + kSuffix[suffix];
+  if (s.empty()) return std::string("0") + kSuffix[suffix];
   return s + kSuffix[suffix];
 }
 

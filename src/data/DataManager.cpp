@@ -13,6 +13,7 @@
 #include "core/UserData.h"
 #include "core/Util.h"
 #include "data/SaveRules.h"
+#include "data/SavedNumbers.h"
 #include "data/TableLoadError.h"
 #include "data/TableRows.h"
 #include "engine/ComponentRegistry.h"
@@ -94,19 +95,6 @@ void DataManager::OnSingletonInit() {
     BringSaveIntoRange();
 }
 
-namespace {
-// A saved number the current tables do not allow is brought into range, with a log line.
-void Clamp(const std::string& what, int value, int lo, int hi,
-           const std::function<void(int)>& set) {
-  if (value >= lo && value <= hi) return;
-  int fixed = std::clamp(value, lo, hi);
-  keel::Log::Warning("存档修正:" + what + "为" + std::to_string(value) + ",超出" +
-                     std::to_string(lo) + "到" + std::to_string(hi) + ",改为" +
-                     std::to_string(fixed));
-  set(fixed);
-}
-}  // namespace
-
 void DataManager::BringSaveIntoRange() {
   GameDataManager& store = Store();
   std::string written = store.GetString(kContentVersionKey, "");
@@ -119,42 +107,36 @@ void DataManager::BringSaveIntoRange() {
   if (store.GetInt(SaveRules::kContentRevisionKey, 0) < SaveRules::kContentRevision)
     store.SetInt(SaveRules::kContentRevisionKey, SaveRules::kContentRevision);
   // Only saved values are looked at: a key that was never written reads its default.
-  auto saved = [&](const std::string& key) { return store.HasKey(key); };
-  for (BuildingTData& site : BuildingTDatas)
-    if (store.HasKey(site.Key(BuildingTData::Saved::Lv)))
-      Clamp(site.ID + "lv", site.CurrentLv(), 0, site.MaxLv(),
-            [&](int v) { site.SetCurrentLv(v); });
-  for (ShipInfoData& ship : ShipInfoDatas)
-    if (saved(ship.ID + "lv"))
-      Clamp(ship.ID + "lv", ship.CurrentLv(), 0, static_cast<int>(ship.DiamondNum.size()),
-            [&](int v) { ship.SetCurrentLv(v); });
-  for (ShipbuildItemData& item : ShipbuildItemDatas)
-    if (saved(item.ID + "lv"))
-      Clamp(item.ID + "lv", item.CurrentLv(), 0, item.maxlv(),
-            [&](int v) { item.SetCurrentLv(v); });
-  for (ShipStaffData& staff : ShipStaffDatas)
-    if (saved(staff.ID + "lv"))
-      Clamp(staff.ID + "lv", staff.CurrentLv(), 0, staff.MaxLV(),
-            [&](int v) { staff.SetCurrentLv(v); });
-  // The dock's ship cannot have more parts placed than it has.
-  if (BuildingTData* dock = GetBuildingData(ToString(BuildingTID::船坞));
-      dock && store.HasKey(dock->Key(BuildingTData::Saved::ShipPartNum)))
-    for (ShipInfoData& ship : ShipInfoDatas)
-      if (ship.ID == dock->ShipID())
-        Clamp(dock->ID + "船已打造的零件数量", dock->ShipPartNum(), 0, ship.PartNum(),
-              [&](int v) { dock->SetShipPartNum(v); });
+  for (const SavedNumbers::Range& range : SavedNumbers::Ranges(*this))
+    SavedNumbers::BringIntoRange(store.GetStore(), range);
   // A stage past the last one means the chain is done: the stage after the last, and the flag.
   int lastStage = 0;
   for (const TaskData& task : TaskDatas) lastStage = std::max(lastStage, task.StateID);
-  if (lastStage > 0 && saved(kTaskStageKey))
-    Clamp(kTaskStageKey, store.GetInt(kTaskStageKey, 1), 1, lastStage + 1,
-          [&](int v) { store.SetInt(kTaskStageKey, v); });
   if (lastStage > 0 && store.GetInt(kTaskStageKey, 1) > lastStage &&
       !store.GetBool(kAllTasksDoneKey, false)) {
     keel::Log::Warning(std::string("存档修正:任务阶段已过最后一阶段,") + kAllTasksDoneKey +
                        "改为true");
     store.SetBool(kAllTasksDoneKey, true);
   }
+}
+
+void DataManager::ClockWentBack(double seconds) {
+  if (!(seconds > 0)) return;
+  double now = Platform::Now();
+  char text[32];
+  std::snprintf(text, sizeof text, "%.0f", seconds);
+  keel::Log::Warning(std::string("系统时间倒退了") + text + "秒,进行中的计时保留倒退前剩下的时间");
+  auto earlier = [seconds](double date) { return Clock::AddSeconds(date, -seconds); };
+  // An end still ahead of the set-back clock would otherwise grow by the time it went back.
+  if (DoubleRewardEndTime() > now) SetDoubleRewardEndTime(earlier(DoubleRewardEndTime()));
+  if (timeHalf_endtime() > now) SettimeHalf_endtime(earlier(timeHalf_endtime()));
+  if (cpAD_time() > now) SetcpAD_time(earlier(cpAD_time()));
+  for (BuildingTData& site : BuildingTDatas) {
+    if (site.building()) site.SetBeginBuildTime(earlier(site.BeginBuildTime()));
+    if (site.Upgradeing()) site.SetBeginUpGradeTime(earlier(site.BeginUpGradeTime()));
+  }
+  for (ResearchItemData& item : ResearchItemDatas)
+    if (item.Studying()) item.SetBeginUpGradeTime(earlier(item.BeginUpGradeTime()));
 }
 
 void DataManager::InitBuildingTData() {

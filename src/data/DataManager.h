@@ -30,11 +30,16 @@ class DataManager : public MonoSingleton<DataManager> {
   // no later table is loaded. Then brings a save written with older tables into range.
   void OnSingletonInit() override;
 
-  // A save written with other tables (levels above today's maximum, a task stage past the
-  // last, more dock parts than its ship has) is brought into range, one warning per fix; the
-  // save records the content version (a hash of the tables) it is written with.
+  // A save written with other tables or by another program (levels above today's maximum, a
+  // task stage past the last, more dock parts than its ship has, negative or absurd amounts,
+  // numbers kept as text) is brought into range, one warning per fix (SavedNumbers); the save
+  // records the content version (a hash of the tables) and revision it is written with.
   void BringSaveIntoRange();
   const std::string& ContentVersion() const { return contentVersion_; }
+  // The wall clock went back by seconds (set back, or coming back from a date it had jumped to):
+  // every running timer keeps the time it had left, never more. Boosts and cooldowns move their
+  // end back, constructions, upgrades and research their start.
+  void ClockWentBack(double seconds);
   static constexpr const char* kContentVersionKey = "ContentVersion";
   static constexpr const char* kTaskStageKey = "任务阶段";
   static constexpr const char* kAllTasksDoneKey = "玩家的所有任务已经完成了";

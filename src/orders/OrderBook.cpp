@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "core/EventManager.h"
@@ -84,8 +85,10 @@ float OrderBook::Progress() {
   int parts = dock ? dock->PartCount() : 0;
   int need = data->ShipNumNeed();
   if (parts <= 0 || need <= 0) return 0;
-  return static_cast<float>(data->ShipFinishNum() * parts + dock->B->ShipPartNum()) /
-         static_cast<float>(need * parts);
+  // In 64 bits: a saved order of any size multiplies without overflow; never beyond full.
+  std::int64_t done = std::int64_t{data->ShipFinishNum()} * parts + dock->B->ShipPartNum();
+  std::int64_t all = std::int64_t{need} * parts;
+  return static_cast<float>(std::clamp<std::int64_t>(done, 0, all)) / static_cast<float>(all);
 }
 
 bool OrderBook::CanSkip(const char** tip) {

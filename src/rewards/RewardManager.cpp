@@ -17,6 +17,7 @@
 namespace Oxbeam {
 namespace {
 
+constexpr double kDaySeconds = 86400;
 constexpr const char* kDateNow = "DateNow";
 constexpr const char* kDateNowHasGet = "DateNowHasGet";
 constexpr const char* kCurDay = "CurDay";
@@ -62,7 +63,8 @@ void RewardManager::OnSingletonInit() {
 
 void RewardManager::Update() {
   LimitTimes = Clock::SecondsBetween(Platform::Now(), dayEnd_);
-  if (LimitTimes <= 0) CheckIsNewDay();
+  // A day that ends more than a day from now: the clock went back from a date it had jumped to.
+  if (LimitTimes <= 0 || LimitTimes > kDaySeconds) CheckIsNewDay();
 }
 
 void RewardManager::CheckIsNewDay() {
@@ -75,6 +77,17 @@ void RewardManager::CheckIsNewDay() {
   dayEnd_ = EndOfDay(Today);
   LimitTimes = Clock::SecondsBetween(now, dayEnd_);
   if (DateOf(Today) == DateOf(now)) return;
+  if (DateOf(now) < DateOf(Today) && Clock::SecondsBetween(now, Today) > kDaySeconds) {
+    // A counted day more than a day ahead was a clock error: the calendar goes on from today,
+    // and what was claimed on that day counts for today, so nothing is paid twice.
+    keel::Log::Warning("记录的日期" + Clock::Format(Today) +
+                       "比现在晚一天以上,按时钟错误处理,从今天继续");
+    Store().SetDouble(kDateNow, now);
+    Today = now;
+    dayEnd_ = EndOfDay(now);
+    LimitTimes = Clock::SecondsBetween(now, dayEnd_);
+    return;
+  }
   if (DateOf(now) < DateOf(Today)) {
     // The clock went back to an earlier day: the counted day stays, nothing is paid again.
     keel::Log::Warning("系统时间早于记录的日期" + Clock::Format(Today) + ",不切换到新的一天");

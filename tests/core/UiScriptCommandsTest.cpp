@@ -60,9 +60,17 @@ TEST_F(UiCommands, ClickReachesOnlyVisibleUncoveredWidgets) {
   Do("run 3.2");
   EXPECT_TRUE(Do("click UImain/Top/GoldBar")["ok"]);
   EXPECT_EQ(clicks, 1);
+  // An index is decimal digits that name a row; anything else names no widget and presses none.
+  for (const char* path : {"UImain/Top[1e30]/GoldBar", "UImain/Top[18446744073709551616]/GoldBar",
+                           "UImain/Top[-1]/GoldBar", "UImain/Top[]/GoldBar", "UImain/Top[0x0]"}) {
+    EXPECT_FALSE(Do(std::string("click ") + path)["ok"]) << path;
+    EXPECT_EQ(clicks, 1) << path;
+  }
+  EXPECT_TRUE(Do("click UImain/Top[0]/GoldBar")["ok"]);
+  EXPECT_EQ(clicks, 2);
   bar->SetActive(false);
   EXPECT_FALSE(Do("click UImain/Top/GoldBar")["ok"]);
-  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(clicks, 2);
 }
 
 // A press at a widget's screen point as `ui` gives it reaches what lies there, as a finger does.

@@ -3,6 +3,7 @@
 #include "core/GameDataManager.h"
 #include "core/GameEntry.h"
 #include "data/DataManager.h"
+#include "support/FullFactory.h"
 #include "support/GameFixture.h"
 
 namespace Oxbeam {
@@ -57,6 +58,85 @@ TEST_F(SaveRange, OlderTablesValuesAreBroughtIntoRange) {
   Quit();
   keel::Log::Clear();
   Launch();
+  for (const keel::LogLine& line : keel::Log::Lines())
+    EXPECT_NE(line.text.rfind("存档修正:", 0), 0u) << line.text;
+}
+
+// Values no play can give, as an editor or another program leaves them: each is brought into its
+// range when the save is read, with one warning; values in range are left exactly as they are.
+TEST_F(SaveRange, AbsurdValuesAreBroughtIntoRangeOneWarningEach) {
+  Launch();
+  Quit();
+  struct Case {
+    const char* key;
+    keel::Store::Value stored;
+    keel::Store::Value expected;  // an empty text: the key is gone and reads its default
+  };
+  using V = keel::Store::Value;
+  const Case cases[] = {
+      {"Money", V{std::string("-1000000000")}, V{std::string("0")}},
+      {"Diamond", V{std::string("1E+308")}, V{std::string("1E+15")}},
+      {"MoneyLimit", V{std::string("-50")}, V{std::string("10000")}},
+      {"玩家收益倍数", V{7}, V{2}},
+      {"木材采集区lv", V{std::string("3")}, V{3}},  // a level kept as text
+      {"钢铁采集区lv", V{2.5f}, V{2}},              // a level kept as a fraction
+      {"木材采集区车辆数量", V{-3}, V{0}},
+      {"订单里玩家需要完成建造船的数量", V{-2}, V{0}},
+      {"CurOnline", V{999}, V{4}},
+      {"GuideID新手引导", V{-7}, V{0}},
+      {"场景内生成的效率", V{0.0f}, V{0.5f}},
+      {"玩家经验值", V{std::string("many")}, V{std::string()}},
+  };
+  {
+    keel::Store store;
+    ASSERT_TRUE(store.Open(session_->SaveFile()));
+    for (const Case& c : cases) {
+      if (const auto* i = std::get_if<std::int32_t>(&c.stored)) store.SetInt(c.key, *i);
+      if (const auto* f = std::get_if<float>(&c.stored)) store.SetFloat(c.key, *f);
+      if (const auto* t = std::get_if<std::string>(&c.stored)) store.SetString(c.key, *t);
+    }
+    store.SetString("船坞船ID", "木船");  // text of no number range stays what it is
+  }
+  keel::Log::Clear();
+  Launch();
+  keel::Store& store = Engine().GetStore();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    const keel::Store::Value* now = store.Find(c.key);
+    const auto* gone = std::get_if<std::string>(&c.expected);
+    if (gone && gone->empty()) {
+      EXPECT_EQ(now, nullptr);
+      continue;
+    }
+    ASSERT_NE(now, nullptr);
+    EXPECT_EQ(*now, c.expected);
+  }
+  int fixes = 0;
+  for (const keel::LogLine& line : keel::Log::Lines())
+    fixes += line.level == keel::LogLevel::Warning && line.text.rfind("存档修正:", 0) == 0;
+  EXPECT_EQ(fixes, static_cast<int>(std::size(cases)));
+  EXPECT_EQ(store.GetString("船坞船ID", ""), "木船");
+  EXPECT_EQ(GameEntry::Data()->Money(), 0);
+  EXPECT_EQ(GameEntry::Data()->MoneyLimit(), 10000);
+}
+
+// A save that loads correctly today loads to exactly the same values.
+TEST_F(SaveRange, ASaveOfPlayIsLeftExactlyAsItIs) {
+  testing::LaunchFullFactory(*session_, clock_);
+  Run(120);
+  Quit();
+  keel::Store before;
+  std::string why;
+  ASSERT_TRUE(before.LoadForReading(session_->SaveFile(), &why)) << why;
+  keel::Log::Clear();
+  Launch(false);  // as the save is read, before play moves anything on
+  keel::Store& store = Engine().GetStore();
+  for (const std::string& key : before.Keys()) {
+    const keel::Store::Value* now = store.Find(key);
+    ASSERT_NE(now, nullptr) << key;
+    if (key == "OfflineDate") continue;  // the stamp of this launch
+    EXPECT_EQ(*now, *before.Find(key)) << key;
+  }
   for (const keel::LogLine& line : keel::Log::Lines())
     EXPECT_NE(line.text.rfind("存档修正:", 0), 0u) << line.text;
 }

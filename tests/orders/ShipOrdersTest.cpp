@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "core/PoolManager.h"
 #include "core/TipsManager.h"
@@ -224,6 +225,21 @@ TEST_F(ShipOrders, TheOrderButtonCountsAShipOutOnceLikeTheOrderPanel) {
   EXPECT_NEAR(FillOf(button), 1.0f / 3, 1e-4);
   EXPECT_NEAR(FillOf(button), OrderBook::Progress(), 1e-4);
   EXPECT_NEAR(FillOf(Row(0) + "/Progress/Fill"), 1.0f / 3, 1e-4);
+}
+
+// An order of any size a save can hold measures its progress without overflowing.
+TEST_F(ShipOrders, TheProgressOfAHugeOrderStaysWithinWhole) {
+  PastTheTutorial();
+  OpenOrders();
+  PutOrder(0, "木船#木船#Img_tj_ship0#900#90#false#5");
+  ASSERT_TRUE(Click("ShipOrderUI/Bg/Orders/Order0/AcceptBtn"));
+  ASSERT_GT(Dock().PartCount(), 1);
+  Data().SetShipNumNeed(std::numeric_limits<int>::max());
+  Data().SetShipFinishNum(std::numeric_limits<int>::max() - 1);
+  float progress = OrderBook::Progress();
+  EXPECT_GE(progress, 0.99f);
+  EXPECT_LE(progress, 1.0f);
+  Run(1);  // the main screen shows it
 }
 
 }  // namespace
