@@ -1,9 +1,12 @@
 // Window and frame. Index: Open, Frame (HandleEvents, tick, Draw), Screenshot, pointer queue.
 #include "DesktopApp.h"
 
+#include <signal.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <csignal>
 #include <vector>
 
 #if defined(__SSE__)
@@ -185,9 +188,31 @@ bool DesktopApp::Screenshot(const std::string& path, std::string* error) {
   return render::WritePng(path, w, h, rgb, error);
 }
 
+namespace {
+// A hang-up or quit signal ends the game as closing the window does (SDL turns SIGINT and SIGTERM
+// into its quit event already): the save written, backed up and its log folded in.
+volatile std::sig_atomic_t gEndSignal = 0;
+void OnEndSignal(int signal) {
+  gEndSignal = signal;
+}
+}  // namespace
+
+void DesktopApp::CatchEndSignals() {
+  struct sigaction action {};
+  action.sa_handler = &OnEndSignal;
+  sigemptyset(&action.sa_mask);
+  for (int signal : {SIGHUP, SIGQUIT}) sigaction(signal, &action, nullptr);
+}
+
 void DesktopApp::HandleEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) HandleEvent(e);
+  if (gEndSignal != 0) {
+    keel::Log::Info(std::string("signal ") + (gEndSignal == SIGHUP ? "SIGHUP" : "SIGQUIT") +
+                    ": the game ends as when its window closes");
+    gEndSignal = 0;
+    Leave();
+  }
 }
 
 void DesktopApp::HandleEvent(const SDL_Event& e) {

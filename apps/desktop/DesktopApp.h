@@ -51,6 +51,8 @@ class DesktopApp {
   // Draws the current state again and writes it as a PNG.
   bool Screenshot(const std::string& path, std::string* error);
   bool QuitRequested() const { return quit_; }
+  // SIGHUP and SIGQUIT end the game as closing the window does (checked once a frame).
+  static void CatchEndSignals();
   const FrameStats& Stats() const { return stats_; }
   keel::Vec2 DrawableSize() const;
   // Pixels from the bottom-left to window points from the top-left (what SDL's events carry).

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "engine/Assets.h"
 #include "engine/Log.h"
 
 namespace Oxbeam::desktop {
@@ -90,13 +91,19 @@ void SdlAudioOutput::Pump() {
 }
 
 std::string SdlAudioOutput::PathOf(const std::string& name) const {
+  // The asset folder's own check: a name never leads out of the audio folder.
+  if (!keel::Assets::IsSafeRelative(name + ".wav")) {
+    keel::Log::Error("asset path refused: " + name + ".wav");
+    return {};
+  }
   return (folder_ / (name + ".wav")).string();
 }
 
 Mix_Chunk* SdlAudioOutput::Chunk(const std::string& name) {
   auto it = chunks_.find(name);
   if (it != chunks_.end()) return it->second;
-  Mix_Chunk* chunk = Mix_LoadWAV(PathOf(name).c_str());
+  std::string path = PathOf(name);
+  Mix_Chunk* chunk = path.empty() ? nullptr : Mix_LoadWAV(path.c_str());
   if (!chunk)
     keel::Log::Warning("audio: cannot load sound " + PathOf(name) + ": " + Mix_GetError());
   chunks_[name] = chunk;  // a missing file is reported once
@@ -114,7 +121,8 @@ void SdlAudioOutput::PlayMusic(const std::string& name, bool loop, std::function
   Mix_HookMusicFinished(&SdlAudioOutput::OnMusicFinished);
   if (music_) Mix_FreeMusic(music_);
   musicEnded_ = nullptr;
-  music_ = Mix_LoadMUS(PathOf(name).c_str());
+  std::string path = PathOf(name);
+  music_ = path.empty() ? nullptr : Mix_LoadMUS(path.c_str());
   if (!music_) {
     keel::Log::Warning("audio: cannot load music " + PathOf(name) + ": " + Mix_GetError());
     return;

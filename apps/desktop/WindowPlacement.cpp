@@ -6,6 +6,7 @@
 
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "engine/PrivateFiles.h"
 
 namespace Oxbeam::desktop {
 namespace {
@@ -46,10 +47,13 @@ bool SaveWindowPlacement(const std::filesystem::path& dir, const WindowPlacement
                   {"fullscreen", p.fullscreen}};
   std::filesystem::path file = dir / kFile, temp = dir / "window.json.tmp";
   {
-    std::ofstream out(temp, std::ios::trunc);
-    out << j.dump() << "\n";
-    if (!out) {
-      if (error) *error = "cannot write " + temp.string();
+    std::string why;
+    std::FILE* out = keel::OpenPrivateFile(temp, "w", &why);
+    std::string text = j.dump() + "\n";
+    bool written = out && std::fwrite(text.data(), 1, text.size(), out) == text.size();
+    if (out && std::fclose(out) != 0) written = false;
+    if (!written) {
+      if (error) *error = out ? "cannot write " + temp.string() : why;
       return false;
     }
   }

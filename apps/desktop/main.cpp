@@ -22,12 +22,14 @@
 #include "GameSession.h"
 #include "ReplayFolder.h"
 #include "ReplayPlayer.h"
+#include "ScreenshotFolder.h"
 #include "ScriptEngine.h"
 #include "SdlAudioOutput.h"
 #include "SdlDeviceInfo.h"
 #include "WindowPlacement.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/PrivateFiles.h"
 #include "platform/FakeClock.h"
 #include "platform/Platform.h"
 #include "platform/RealClock.h"
@@ -44,8 +46,7 @@ std::filesystem::path UserDataDir() {
   else
     base = std::filesystem::temp_directory_path();
   std::filesystem::path dir = base / "oxbeam";
-  std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
+  keel::MakePrivateFolders(dir);
   return dir;
 }
 
@@ -163,6 +164,11 @@ int main(int argc, char** argv) {
       ->type_name("N OUT.png")
       ->expected(2)
       ->needs(cli.get_option("--replay"));
+  std::string screenshotDir;
+  cli.add_option("--screenshot-dir", screenshotDir,
+                 "the folder a script's screenshots go into (default DIR/screenshots of the save "
+                 "folder)")
+      ->type_name("DIR");
   if (std::optional<int> status = Oxbeam::CommandLine::Parse(cli, argc, argv)) return *status;
   if (shotArgs.size() == 2) {
     char* end = nullptr;
@@ -224,6 +230,7 @@ int main(int argc, char** argv) {
   if (keepPlacement) placement = Oxbeam::desktop::LoadWindowPlacement(options.dataDir);
   Oxbeam::desktop::DesktopApp app;
   std::string error;
+  Oxbeam::desktop::DesktopApp::CatchEndSignals();
   if (!app.Open(width, height, !script, &error, placement)) {
     std::cerr << "oxbeam: " << error << "\n";
     return 3;
@@ -247,12 +254,17 @@ int main(int argc, char** argv) {
     Oxbeam::ScriptEngine engine(session, &clock, 1.0 / line.fps);
     engine.SetFrameRunner([&](double seconds) { app.Frame(seconds); });
     Oxbeam::desktop::AddEventCommands(engine, app, session, [&] { app.Frame(1.0 / line.fps); });
+    Oxbeam::ScreenshotFolder shots(screenshotDir.empty() ? options.dataDir / "screenshots"
+                                                         : std::filesystem::path(screenshotDir));
     engine.AddCommand("screenshot", [&](const Oxbeam::ScriptEngine::Args& args) -> keel::Json {
       if (args.size() != 2) return Oxbeam::ScriptEngine::Fail("usage: screenshot FILE.png");
       std::string why;
-      if (!app.Screenshot(args[1], &why)) return Oxbeam::ScriptEngine::Fail(why);
+      std::optional<std::filesystem::path> file = shots.Resolve(args[1], &why);
+      if (!file) return Oxbeam::ScriptEngine::Fail(why);
+      if (!app.Screenshot(file->string(), &why)) return Oxbeam::ScriptEngine::Fail(why);
       keel::Vec2 size = app.DrawableSize();
-      keel::Json answer = {{"ok", true}, {"file", args[1]}, {"width", size.x}, {"height", size.y}};
+      keel::Json answer = {
+          {"ok", true}, {"file", file->string()}, {"width", size.x}, {"height", size.y}};
       if (session.Running()) Oxbeam::ScriptEngine::DescribeFrame(*session.GetEngine(), answer);
       return answer;
     });

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
+#include <cstdio>
+
+#include "engine/PrivateFiles.h"
 
 namespace Oxbeam::render {
 namespace {
@@ -82,10 +84,13 @@ bool WritePng(const std::string& path, int width, int height, const std::vector<
   Chunk(png, "IHDR", header);
   Chunk(png, "IDAT", z);
   Chunk(png, "IEND", {});
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-  if (!out) {
-    if (error) *error = "cannot write " + path;
+  // The player's own file, never through a link.
+  std::string why;
+  std::FILE* out = keel::OpenPrivateFile(path, "w", &why);
+  bool written = out && std::fwrite(png.data(), 1, png.size(), out) == png.size();
+  if (out && std::fclose(out) != 0) written = false;
+  if (!written) {
+    if (error) *error = out ? "cannot write " + path : why;
     return false;
   }
   return true;

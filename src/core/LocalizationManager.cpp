@@ -2,6 +2,8 @@
 #include "core/LocalizationManager.h"
 
 #include <charconv>
+#include <string_view>
+#include <unordered_map>
 
 #include "core/EventManager.h"
 #include "core/GameDataManager.h"
@@ -17,11 +19,25 @@ namespace Oxbeam {
 
 void LocalizationManager::OnSingletonInit() {
   std::string error;
-  if (auto rows =
-          Util::Instance()->ReadJsonDataFromStreamAssets<LocalizationData>("Localization", &error))
+  auto rows =
+      Util::Instance()->ReadJsonDataFromStreamAssets<LocalizationData>("Localization", &error);
+  // A table without rows, or a key given twice (only its first text would ever show), is
+  // refused as a broken row is.
+  if (rows && rows->empty()) {
+    error = "the table has no rows";
+    rows.reset();
+  }
+  std::unordered_map<std::string_view, std::size_t> seen;
+  for (std::size_t i = 0; rows && i < rows->size(); ++i)
+    if (auto [it, fresh] = seen.try_emplace((*rows)[i].Key, i); !fresh) {
+      error = "row " + std::to_string(i + 1) + " (Key " + (*rows)[i].Key + ") has the Key of row " +
+              std::to_string(it->second + 1);
+      rows.reset();
+    }
+  if (rows)
     m_Language = std::move(*rows);
   else
-    keel::Log::Error("多语言表加载失败:" + error);
+    keel::Log::Error("多语言表加载失败:JsonData/Localization.json: " + error);
   DropDamagedChoice();
   curLanguage = SavedOrDeviceLanguage();
 }

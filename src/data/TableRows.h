@@ -1,8 +1,11 @@
 // The rows of a design table's text; anything wrong throws TableLoadError naming the file and
-// the place: the line and column of a syntax error, or the row and field that do not fit.
+// the place: the line and column of a syntax error, the row and field that do not fit, an ID a
+// row shares with an earlier one, or a table without rows.
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "data/TableLoadError.h"
@@ -37,6 +40,13 @@ std::vector<T> ParseTableRows(const std::string& file, const std::string& text) 
                  keel::JsonFieldError::Reason(e));
     }
   }
+  if (rows.empty()) throw fail("the table has no rows");
+  // Every lookup by ID finds one row: a second row of the same ID would stay out of reach.
+  std::unordered_map<std::string_view, std::size_t> seen;
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    if (auto [it, fresh] = seen.try_emplace(rows[i].ID, i); !fresh)
+      throw fail("row " + std::to_string(i + 1) + " (ID " + rows[i].ID + ") has the ID of row " +
+                 std::to_string(it->second + 1));
   return rows;
 }
 

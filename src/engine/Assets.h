@@ -28,9 +28,10 @@ class Assets {
   // A named asset, parsed once and kept; nothing (with an error log) when missing or broken.
   const Json* Load(AssetKind kind, const std::string& name);
   static std::string RelativePath(AssetKind kind, const std::string& name);
+  // The one check of every asset read: a relative path that never leaves the asset folder.
+  static bool IsSafeRelative(const std::string& relative);
 
  private:
-  static bool IsSafeRelative(const std::string& relative);
   std::filesystem::path root_;
   std::map<std::pair<AssetKind, std::string>, std::unique_ptr<Json>> cache_;
 };

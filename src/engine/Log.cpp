@@ -10,6 +10,8 @@
 #include <ctime>
 #include <fstream>
 
+#include "engine/PrivateFiles.h"
+
 namespace keel {
 namespace {
 
@@ -61,12 +63,20 @@ bool Log::OpenFile(const std::filesystem::path& file, int keep, std::string* err
   LogState& s = State();
   s.file.close();
   std::error_code ec;
-  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+  if (file.has_parent_path()) MakePrivateFolders(file.parent_path());
   for (int run = std::max(keep, 1) - 1; run > 0; --run) {
     std::filesystem::path from = RunFile(file, run - 1);
     if (std::filesystem::exists(from, ec)) std::filesystem::rename(from, RunFile(file, run), ec);
   }
-  s.file.open(file, std::ios::out | std::ios::trunc);
+  // The player's own file (never through a link), whatever the umask says.
+  std::string why;
+  std::FILE* made = OpenPrivateFile(file, "w", &why);
+  if (!made) {
+    if (error) *error = why;
+    return false;
+  }
+  std::fclose(made);
+  s.file.open(file, std::ios::out | std::ios::app);
   if (!s.file) {
     if (error) *error = "cannot write " + file.string();
     return false;

@@ -92,6 +92,52 @@ TEST_F(TableLoadFailure, MissingFileAndNonArrayAreNamed) {
   EXPECT_NE(TableError().find("JsonData/Task.json: the file is missing"), std::string::npos);
 }
 
+// A table without rows, or with a row whose ID an earlier row has, is refused naming the file
+// and the ID: lookups by ID would find the first row only, and lists would be empty.
+TEST_F(TableLoadFailure, AnEmptyTableOrADuplicateIdIsRefused) {
+  const char* tables[] = {"BuildingT", "DailyReward",   "LvInfo",    "OnlineReward",
+                          "Order",     "ResearchItem",  "ShipBuild", "ShipInfo",
+                          "ShipStaff", "ShipbuildItem", "Task"};
+  for (const char* table : tables) {
+    SCOPED_TRACE(table);
+    keel::Log::Clear();
+    SpoilTable(table, "[]");
+    EXPECT_FALSE(session_->Launch());
+    EXPECT_NE(TableError().find(std::string("JsonData/") + table + ".json: the table has no rows"),
+              std::string::npos);
+    // The real table with its first row once more at its end.
+    std::ifstream in(std::filesystem::path(OXBEAM_DEFAULT_ASSETS) / "JsonData" /
+                     (std::string(table) + ".json"));
+    keel::Json rows = keel::Json::parse(in);
+    std::string id = rows.front()["ID"];
+    rows.push_back(rows.front());
+    keel::Log::Clear();
+    SpoilTable(table, rows.dump());
+    EXPECT_FALSE(session_->Launch());
+    std::string error = TableError();
+    EXPECT_NE(
+        error.find("row " + std::to_string(rows.size()) + " (ID " + id + ") has the ID of row 1"),
+        std::string::npos)
+        << error;
+  }
+}
+
+TEST_F(TableLoadFailure, AnEmptyLanguageTableOrADuplicateKeyIsRefusedAndSaid) {
+  for (const char* text :
+       {"[]", R"([{"Key": "钱不够了", "English": "A"}, {"Key": "钱不够了", "English": "B"}])"}) {
+    SCOPED_TRACE(text);
+    keel::Log::Clear();
+    SpoilTable("Localization", text);
+    ASSERT_TRUE(session_->Launch());
+    bool said = false;
+    for (const keel::LogLine& line : keel::Log::Lines())
+      said |= line.level == keel::LogLevel::Error &&
+              line.text.find("多语言表加载失败:JsonData/Localization.json: ") == 0;
+    EXPECT_TRUE(said);
+    session_->Quit();
+  }
+}
+
 TEST_F(TableLoadFailure, TableThatIsNotAListIsRefused) {
   SpoilTable("BuildingT", R"({"ID": "木材采集区"})");
   EXPECT_FALSE(session_->Launch());

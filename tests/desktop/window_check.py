@@ -317,7 +317,7 @@ def run_client(args, data_dir, script, log_name):
     with open(script_path, "w", encoding="utf-8") as f:
         f.write(script)
     cmd = ["xvfb-run", "-a", "-s", "-screen 0 1024x1024x24", args.oxbeam, "--assets", args.assets,
-           "--data-dir", data_dir, "--script", script_path]
+           "--data-dir", data_dir, "--script", script_path, "--screenshot-dir", args.work]
     env = dict(os.environ, SDL_AUDIODRIVER=os.environ.get("SDL_AUDIODRIVER", "dummy"))
     done = subprocess.run(cmd, capture_output=True, text=True, timeout=400, env=env)
     with open(os.path.join(args.work, log_name + ".log"), "w", encoding="utf-8") as f:

@@ -24,9 +24,9 @@ LANGUAGES = {"en": 10, "zh": 6, "de": 15, "ja": 22, "ru": 30, "th": 36}
 
 
 class Client:
-    def __init__(self, oxbeam, assets, data_dir):
+    def __init__(self, oxbeam, assets, data_dir, shots_dir):
         cmd = ["xvfb-run", "-a", "-s", "-screen 0 1024x1024x24", oxbeam, "--assets", assets,
-               "--data-dir", data_dir, "--script", "-"]
+               "--data-dir", data_dir, "--script", "-", "--screenshot-dir", shots_dir]
         env = dict(os.environ, SDL_AUDIODRIVER=os.environ.get("SDL_AUDIODRIVER", "dummy"))
         self.proc = subprocess.Popen(cmd, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                      stderr=subprocess.DEVNULL, text=True, env=env)
@@ -73,7 +73,8 @@ def main():
         return 77
     os.makedirs(args.out, exist_ok=True)
     data_dir = tempfile.mkdtemp(prefix="oxbeam-shots-")
-    client = Client(os.path.abspath(args.oxbeam), args.assets, data_dir)
+    client = Client(os.path.abspath(args.oxbeam), args.assets, data_dir,
+                    os.path.abspath(args.out))
     shots = 0
 
     def shoot(what):

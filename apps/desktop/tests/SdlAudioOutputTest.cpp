@@ -1,5 +1,6 @@
 // The SDL_mixer back-end on SDL's dummy audio device, and without any device.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -80,6 +81,23 @@ TEST_F(SdlAudioOutputTest, SoundEndsThroughPumpAndAMissingFileIsReported) {
     reported =
         reported || (line.level == keel::LogLevel::Warning && line.text.rfind(expected, 0) == 0);
   EXPECT_TRUE(reported);
+}
+
+// A sound's name never leads out of the audio folder, whatever a scene asks for.
+TEST_F(SdlAudioOutputTest, ANameThatLeavesTheAudioFolderIsRefused) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  // A sound file beside the asset folder, where "../../outside" would lead.
+  std::filesystem::path root =
+      std::filesystem::temp_directory_path() / ("oxbeam-audio-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(root / "assets" / "Audio");
+  std::filesystem::copy_file(kAudio / "TX_Sn_button.wav", root / "outside.wav",
+                             std::filesystem::copy_options::overwrite_existing);
+  SdlAudioOutput audio(root / "assets" / "Audio");
+  ASSERT_TRUE(audio.Open());
+  EXPECT_EQ(audio.PlaySound("../../outside", false, nullptr), 0);
+  EXPECT_EQ(audio.PlaySound("/etc/passwd", false, nullptr), 0);
+  std::filesystem::remove_all(root);
+  EXPECT_TRUE(keel::Log::Contains(keel::LogLevel::Error, "asset path refused: ../../outside.wav"));
 }
 
 TEST_F(SdlAudioOutputTest, ReplacedMusicIsNotItsEnd) {
