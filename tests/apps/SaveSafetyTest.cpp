@@ -162,5 +162,41 @@ TEST(SaveSafety, AReadOnlyFolderIsSaidToBeReadOnly) {
   EXPECT_EQ(after[0]["value"], 777);
 }
 
+// The save folder removed under a running game: the game says so, and no later write is claimed.
+TEST(SaveSafety, ASaveFolderRemovedInPlayIsSaidAndNoWriteIsClaimed) {
+  testing::TempDir temp;
+  std::filesystem::path data = temp.Path() / "data", out = temp.Path() / "answers.txt";
+  std::string command = std::string(OXBEAM_SIM_BINARY) + " --data-dir " + data.string() +
+                        " --script - > " + out.string() + " 2>> " +
+                        (temp.Path() / "log.txt").string();
+  FILE* sim = popen(command.c_str(), "w");
+  ASSERT_NE(sim, nullptr);
+  auto lines = [&] {
+    std::ifstream in(out);
+    std::vector<keel::Json> answers;
+    for (std::string line; std::getline(in, line);)
+      answers.push_back(keel::Json::parse(line, nullptr, false));
+    return answers;
+  };
+  std::fputs("run 2\nstore set Money double 5\n", sim);
+  std::fflush(sim);
+  for (int i = 0; i < 600 && lines().size() < 2; ++i) ::usleep(20000);
+  ASSERT_EQ(lines().size(), 2u);
+  std::filesystem::remove_all(data);
+  std::fputs("store set Money double 6\nrun 1\nui\nui SaveProblemUI\n", sim);
+  pclose(sim);
+  std::vector<keel::Json> answers = lines();
+  ASSERT_EQ(answers.size(), 6u);
+  EXPECT_TRUE(answers[1]["ok"]);
+  EXPECT_FALSE(answers[2]["ok"]) << answers[2].dump();
+  bool told = false;
+  for (const keel::Json& panel : answers[4]["panels"]) told |= panel["name"] == "SaveProblemUI";
+  EXPECT_TRUE(told) << answers[4].dump();
+  EXPECT_TRUE(
+      Has(Texts(answers[5]), "The save file was removed: progress from here on cannot be saved."))
+      << answers[5].dump();
+  EXPECT_FALSE(std::filesystem::exists(data / "save.db"));
+}
+
 }  // namespace
 }  // namespace Oxbeam
