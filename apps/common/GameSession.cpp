@@ -70,6 +70,9 @@ bool GameSession::StartEngine(const std::string& readOnly) {
   keel::Store::Rules rules = SaveRules::Rules();
   rules.stillOurs = [this](std::string* why) { return lock_.StillHeld(why); };
   engine_ = std::make_unique<keel::Engine>(engineOptions, std::move(rules));
+  // What the save holds is only read (the player's language for the message), never written.
+  if (std::string why; !readOnly.empty() && !engine_->GetStore().LoadForReading(SaveFile(), &why))
+    keel::Log::Info("the save in the read-only folder cannot be read either: " + why);
   if (!readOnly.empty())
     engine_->GetStore().StopWriting(
         keel::SaveProblem::ReadOnly,

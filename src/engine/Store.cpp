@@ -704,18 +704,32 @@ bool Store::LoadForReading(const std::filesystem::path& file, std::string* why) 
     *why = "no such file";
     return false;
   }
-  bool ok =
-      sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READONLY, SaveDisk::VfsName()) == SQLITE_OK &&
-      HasSaveSchema(db_, why);
-  if (ok) {
-    std::string verdict = IntegrityVerdict(db_);
-    ok = verdict == "ok";
-    if (!ok) *why = "integrity check: " + verdict;
+  // Read-only first; in a folder that cannot be written (no room for the log's shared memory)
+  // the file as it stands, without its log.
+  std::string immutable = "file:";
+  for (char c : file.string())
+    immutable += c == '%' ? "%25" : c == '?' ? "%3f" : c == '#' ? "%23" : std::string(1, c);
+  immutable += "?immutable=1";
+  bool ok = false;
+  for (int attempt = 0; attempt < 2 && !ok; ++attempt) {
+    why->clear();
+    Drop();
+    ForgetValues();
+    int flags = SQLITE_OPEN_READONLY | (attempt ? SQLITE_OPEN_URI : 0);
+    const char* name = attempt ? immutable.c_str() : file.c_str();
+    ok = sqlite3_open_v2(name, &db_, flags, SaveDisk::VfsName()) == SQLITE_OK &&
+         HasSaveSchema(db_, why);
+    if (ok) {
+      std::string verdict = IntegrityVerdict(db_);
+      ok = verdict == "ok";
+      if (!ok) *why = "integrity check: " + verdict;
+    }
+    if (db_ && why->empty() && !ok) *why = sqlite3_errmsg(db_);
+    ok = ok && Load(why);
   }
-  if (db_ && why->empty() && !ok) *why = sqlite3_errmsg(db_);
-  ok = ok && Load(why);
   Drop();
   problem_ = SaveProblem::None;
+  problemDetail_.clear();
   if (!ok) ForgetValues();
   return ok;
 }
