@@ -26,7 +26,8 @@ constexpr double kLoadPause = 0.5;
 CarryWoodCar* CarryWoodCar::Create(const char* pool, int i, CollectArea& area) {
   auto* car = GameEntry::Pool()->CreateObj<CarryWoodCar>(pool);
   if (!car) return nullptr;
-  car->Init(i, ParkingOf(area.Traits().wood) + std::to_string(i), area.CarryCar, area.building);
+  car->Init(i, area.Traits().crane->forkliftParking + std::to_string(i), area.CarryCar,
+            area.building);
   return car;
 }
 
@@ -72,12 +73,8 @@ std::string CarryWoodCar::StateName() const {
   return "";
 }
 
-bool CarryWoodCar::Wood() const {
-  return area_ && area_->Traits().wood;
-}
-
-keel::Vec3 CarryWoodCar::Rest() const {
-  return Wood() ? kWoodRest : kIronRest;
+const CraneTraits& CarryWoodCar::Crane() const {
+  return *area_->Traits().crane;
 }
 
 void CarryWoodCar::Init(int i, const std::string& Beginpoint, keel::GameObject* CarList,
@@ -89,31 +86,26 @@ void CarryWoodCar::Init(int i, const std::string& Beginpoint, keel::GameObject* 
   BegipointName = Beginpoint;
   GetGameObject()->SetParent(CarList, true);
   if (PointNode* park = Point(Beginpoint)) GetTransform().SetPosition(park->Position());
-  GetTransform().SetLocalEulerAngles(Rest());
+  GetTransform().SetLocalEulerAngles(Crane().forkliftRest);
   keel::Scene& scene = GetScene();
   auto line = [&](const char* id) {
     keel::GameObject* o = scene.FindIncludingInactive(id);
     return o ? o->GetComponent<ProcessingLine>() : nullptr;
   };
-  keel::GameObject* crane = scene.FindIncludingInactive(area_->Traits().craneID);
+  keel::GameObject* crane = scene.FindIncludingInactive(Crane().siteID);
   transport = crane ? crane->GetComponent<GantryCrane>() : nullptr;
-  if (Wood()) {
-    woodLine1 = line(Sites::WoodLine1);
-    woodLine2 = line(Sites::WoodLine2);
-  } else {
-    ironLine1 = line(Sites::IronLine1);
-    ironLine2 = line(Sites::IronLine2);
-  }
+  this->*Crane().forkliftLine1 = line(area_->Traits().line1ID);
+  this->*Crane().forkliftLine2 = line(area_->Traits().line2ID);
   BehaviorID = Behavior::Parked;
 }
 
 ProcessingLine* CarryWoodCar::Line(int n) const {
-  if (Wood()) return n == 1 ? woodLine1 : n == 2 ? woodLine2 : nullptr;
-  return n == 1 ? ironLine1 : n == 2 ? ironLine2 : nullptr;
+  if (!area_) return nullptr;
+  return n == 1 ? this->*Crane().forkliftLine1 : n == 2 ? this->*Crane().forkliftLine2 : nullptr;
 }
 
 keel::GameObject* CarryWoodCar::Slots() const {
-  return Wood() ? WoodList : IronList;
+  return area_ ? this->*Crane().forkliftSlots : nullptr;
 }
 
 void CarryWoodCar::ShowSlot(int i, bool shown) {
@@ -141,8 +133,9 @@ bool CarryWoodCar::ChooseLine() {
   }
   if (n == 0) return false;
   CarryID = n;
-  Line(n)->isCarry = true;
-  CarryPointName = (Wood() ? "木材流水线" : "钢铁流水线") + std::to_string(n) + "搬运点";
+  Line(n)->ForkliftSent();
+  CarryPointName =
+      std::string(n == 1 ? area_->Traits().line1ID : area_->Traits().line2ID) + "搬运点";
   target_ = Point(CarryPointName);
   BehaviorID = Behavior::ToLine;
   // Sent on at once: an arrival still pending (at the parking point, on the way home) must not
@@ -171,7 +164,7 @@ void CarryWoodCar::Update() {
       break;
     case Behavior::ToQueue:
       SetPos(target_, PathRange::外围, [this] {
-        GetTransform().SetLocalEulerAngles(Rest());
+        GetTransform().SetLocalEulerAngles(Crane().forkliftRest);
         BehaviorID = Behavior::Queued;
       });
       break;
@@ -185,7 +178,7 @@ void CarryWoodCar::Update() {
       if (ChooseLine()) break;
       target_ = Point(BegipointName);
       SetPos(target_, PathRange::外围, [this] {
-        GetTransform().SetLocalEulerAngles(Rest());
+        GetTransform().SetLocalEulerAngles(Crane().forkliftRest);
         BehaviorID = Behavior::Parked;
       });
       break;
@@ -201,7 +194,7 @@ keel::Routine CarryWoodCar::LoadOne() {
   if (line && CarrryNum != CarrryUpNum && line->Products() > 0) {
     co_await keel::Seconds{kLoadPause};
   } else {
-    if (line) line->isCarry = false;
+    if (line) line->ForkliftLeft();
     // Nothing loaded (the products went meanwhile): there is nothing to bring.
     BehaviorID = CarrryNum > 0 ? Behavior::ToCrane : Behavior::Next;
   }
@@ -223,7 +216,7 @@ void CarryWoodCar::CraneStep() {
     if (queue[static_cast<std::size_t>(k)]) {
       queue[static_cast<std::size_t>(k)] = false;
       WaitID = k;
-      target_ = Point(std::string(QueueOf(Wood())) + std::to_string(k));
+      target_ = Point(Crane().forkliftQueue + std::to_string(k));
       BehaviorID = Behavior::ToQueue;
       return;
     }
@@ -233,7 +226,7 @@ void CarryWoodCar::CraneStep() {
 void CarryWoodCar::SendToUnloading() {
   area_->isPlankplace = true;
   toUnloading_ = true;
-  target_ = Point(Wood() ? "木板卸货点" : "铁板卸货点");
+  target_ = Point(Crane().forkliftUnloading);
   BehaviorID = Behavior::ToCrane;
   SetPos(target_, PathRange::外围, [this] { AtUnloading(); });
 }
@@ -241,7 +234,7 @@ void CarryWoodCar::SendToUnloading() {
 void CarryWoodCar::AtUnloading() {
   toUnloading_ = false;
   transport->BehaviourID = 1;
-  if (Wood()) MarkFlag(GuideFlags::ForkliftAtCrane);
+  if (Crane().forkliftArrivalFlag) MarkFlag(Crane().forkliftArrivalFlag);
   BehaviorID = Behavior::Unloading;
 }
 
@@ -258,7 +251,7 @@ void CarryWoodCar::QueuedStep() {
   queue[static_cast<std::size_t>(WaitID)] = true;
   --WaitID;
   queue[ahead] = false;
-  target_ = Point(std::string(QueueOf(Wood())) + std::to_string(WaitID));
+  target_ = Point(Crane().forkliftQueue + std::to_string(WaitID));
   BehaviorID = Behavior::ToQueue;
 }
 

@@ -18,6 +18,7 @@ namespace Oxbeam {
 class CollectArea;
 class GantryCrane;
 class PointNode;
+struct CraneTraits;
 class ProcessingLine;
 
 class CarryWoodCar : public AIComponent {
@@ -39,12 +40,6 @@ class CarryWoodCar : public AIComponent {
   // Takes forklift i of area from pool and starts it at its parking point; null when the pool
   // gave none.
   static CarryWoodCar* Create(const char* pool, int i, CollectArea& area);
-  // The name prefixes of the forklifts' parking points and of their queue at the crane.
-  static const char* ParkingOf(bool wood) { return wood ? "木材铲车停车点" : "铁板铲车停车点"; }
-  static const char* QueueOf(bool wood) {
-    return wood ? "木材龙门架卸货等待点" : "钢铁龙门架卸货等待点";
-  }
-
   void Load(const keel::Json& fields) override;
   void OnCreate(std::string poolName) override;
   void Update() override;
@@ -72,19 +67,14 @@ class CarryWoodCar : public AIComponent {
   int WaitID = 0;
   std::string CarryPointName;
 
-  // Its rotation at rest (parking and queue points), per material.
-  static constexpr keel::Vec3 kWoodRest{0, -90, -90};
-  static constexpr keel::Vec3 kIronRest{0, 90, 90};
-
  protected:
   std::string StateName() const override;
 
  private:
-  bool Wood() const;
+  const CraneTraits& Crane() const;
   ProcessingLine* Line(int n) const;
   keel::GameObject* Slots() const;
   void ShowSlot(int i, bool shown);
-  keel::Vec3 Rest() const;
   PointNode* Point(const std::string& name) const;
   // Picks the line to serve next; true when one was chosen (then it drives there).
   bool ChooseLine();

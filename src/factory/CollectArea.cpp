@@ -15,6 +15,7 @@
 #include "factory/CarryWoodCar.h"
 #include "factory/CollectCar.h"
 #include "factory/CollectStaff.h"
+#include "factory/GantryCrane.h"
 #include "factory/PointManager.h"
 #include "factory/SceneRef.h"
 #include "factory/SiteNames.h"
@@ -23,12 +24,10 @@ namespace Oxbeam {
 
 void CollectArea::Load(const keel::Json& fields) {
   BuildingBase::Load(fields);
-  bool wood = traits_.wood;
-  CutTreeNum = keel::JsonInt(fields, wood ? "CutTreeNum" : "DigNum", CutTreeNum);
-  WoodUpNum = keel::JsonInt(fields, wood ? "WoodUpNum" : "IronUpNum", WoodUpNum);
-  treePath_ = keel::JsonString(fields, wood ? "Tree" : "Mine", wood ? "Tree" : "Mine");
-  storagePath_ =
-      keel::JsonString(fields, wood ? "WoodPlace" : "IronPlace", wood ? "WoodPlace" : "IronPlace");
+  CutTreeNum = keel::JsonInt(fields, traits_.workCountField, CutTreeNum);
+  WoodUpNum = keel::JsonInt(fields, traits_.capacityField, WoodUpNum);
+  treePath_ = keel::JsonString(fields, traits_.workPointsField, traits_.workPointsField);
+  storagePath_ = keel::JsonString(fields, traits_.storageField, traits_.storageField);
   staffPath_ = keel::JsonString(fields, "Staff", staffPath_);
   carPath_ = keel::JsonString(fields, "Car", carPath_);
   carryPath_ = keel::JsonString(fields, "CarryCar", carryPath_);
@@ -64,10 +63,10 @@ int CollectArea::Vehicles() {
 
 int CollectArea::Forklifts() {
   DataManager* data = GameEntry::Data();
-  BuildingTData* crane = data ? data->GetBuildingTData(traits_.craneID) : nullptr;
+  BuildingTData* crane = data ? data->GetBuildingTData(traits_.crane->siteID) : nullptr;
   PointManager* points = GameEntry::Point();
-  int places = std::min(points->CountIndexed(CarryWoodCar::ParkingOf(traits_.wood)),
-                        points->CountIndexed(CarryWoodCar::QueueOf(traits_.wood)));
+  int places = std::min(points->CountIndexed(traits_.crane->forkliftParking),
+                        points->CountIndexed(traits_.crane->forkliftQueue));
   return Clamped(crane ? crane->CarNum() : 0, places, "forklifts");
 }
 
@@ -109,7 +108,8 @@ void CollectArea::Start() {
   SetStorage(0);
   // 6. The crew of a built area.
   if (!B || B->CurrentLv() <= 0) return;
-  if (!traits_.wood || GameEntry::GameData()->GetBool(GuideFlags::PlayerFinishedTask, false))
+  if (!traits_.tutorialCrew ||
+      GameEntry::GameData()->GetBool(GuideFlags::PlayerFinishedTask, false))
     BeginCrew();
   else
     GuideCreate();
@@ -117,7 +117,7 @@ void CollectArea::Start() {
 
 void CollectArea::DoEvent(EventID eventID, const EventParams& param) {
   BuildingBase::DoEvent(eventID, param);
-  if (eventID == EventID::BeginIron && !traits_.wood) {
+  if (eventID == EventID::BeginIron && traits_.crewOnBeginIron) {
     BeginCrew();
     return;
   }

@@ -13,12 +13,11 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "factory/CollectArea.h"
-#include "factory/OreMove.h"
+#include "factory/ConveyorPiece.h"
 #include "factory/PointManager.h"
 #include "factory/PointNode.h"
 #include "factory/SceneRef.h"
 #include "factory/SiteNames.h"
-#include "factory/Woodmove.h"
 
 namespace Oxbeam {
 
@@ -92,11 +91,11 @@ void CollectCar::BeginInit(int i, const std::string& Beginpoint, keel::GameObjec
 }
 
 keel::GameObject* CollectCar::Item() const {
-  return Area().Traits().wood ? Wood : Iron;
+  return this->*Area().Traits().vehicleLoad;
 }
 
 keel::GameObject* CollectCar::Slots() const {
-  return Area().Traits().wood ? WoodList : IronList;
+  return this->*Area().Traits().vehicleSlots;
 }
 
 void CollectCar::ShowSlot(int i, bool shown) {
@@ -249,18 +248,15 @@ void CollectCar::PutPieceOnConveyor() {
   const CollectTraits& t = Area().Traits();
   if (!conveyor_) conveyor_ = GetScene().FindIncludingInactive("传送带");
   keel::GameObject* conveyor = conveyor_;
-  if (t.wood) {
-    auto* piece = GameEntry::Pool()->CreateObj<Woodmove>(t.piecePool, conveyor);
-    if (!piece) return;
+  auto* piece = GameEntry::Pool()->CreateObj<ConveyorPiece>(t.piecePool, conveyor);
+  if (!piece) return;
+  if (t.firstPieceFlag) {
     GameDataManager* save = GameEntry::GameData();
-    bool first = !save->GetBool(GuideFlags::FirstLog, false);
-    piece->GetGameObject()->SetName(first ? CollectShared::TutorialLogName
-                                          : CollectShared::LogName);
-    if (first) save->SetBool(GuideFlags::FirstLog, true);
-    piece->BeginInit();
-  } else if (auto* piece = GameEntry::Pool()->CreateObj<OreMove>(t.piecePool, conveyor)) {
-    piece->BeginInit();
+    bool first = !save->GetBool(t.firstPieceFlag, false);
+    piece->GetGameObject()->SetName(first ? t.firstPieceName : t.pieceName);
+    if (first) save->SetBool(t.firstPieceFlag, true);
   }
+  piece->BeginInit();
 }
 
 keel::Routine CollectCar::LoadOne() {

@@ -70,6 +70,16 @@ void CollectStaff::Show(keel::GameObject* o, bool shown) {
   if (o) o->SetActive(shown);
 }
 
+// The worker's tool shows while it works a point: the axe (it swings in the work state) or
+// the pickaxe, whichever its prefab names.
+void CollectStaff::ShowTool(bool shown) {
+  if (CutTree) {
+    Show(CutTree->GetGameObject(), shown);
+    if (shown) CutTree->PlayOrContinue(Area().Traits().workState);
+  }
+  Show(Pickax, shown);
+}
+
 void CollectStaff::Init(int i, const std::string& Beginpoint, keel::GameObject* StaffList,
                         keel::GameObject* b) {
   Building = b;
@@ -78,7 +88,7 @@ void CollectStaff::Init(int i, const std::string& Beginpoint, keel::GameObject* 
   GetGameObject()->SetParent(StaffList, true);
   if (PointNode* spawn = GameEntry::Point()->FindNode(Beginpoint))
     GetTransform().SetPosition(spawn->Position());
-  if (!Area().Traits().wood) keel::Log::Info("生成了");
+  if (Area().Traits().workerStartLog) keel::Log::Info(Area().Traits().workerStartLog);
   std::erase(Area().CutNumList, i);
   TakeWorkPoint(i);
   BehaviorID = Behavior::WalkToWork;
@@ -93,14 +103,19 @@ void CollectStaff::TakeWorkPoint(int i) {
   const std::vector<keel::GameObject*>& points = Area().TreeList;
   keel::GameObject* point = i >= 0 && i < static_cast<int>(points.size()) ? points[i] : nullptr;
   keel::GameObject* first = point ? point->GetChild(0) : nullptr;
-  if (Area().Traits().wood) {
-    TreeAnim = first ? first->GetComponent<keel::Animator>() : nullptr;
-    keel::GameObject* fx = point ? point->GetChild(1) : nullptr;
-    fx = fx ? fx->GetChild(0) : nullptr;
-    TX_tree = fx ? fx->GetComponent<keel::Effect>() : nullptr;
-  } else {
-    keel::GameObject* fx = first ? first->GetChild(0) : nullptr;
-    TX_Dig = fx ? fx->GetComponent<keel::Effect>() : nullptr;
+  switch (Area().Traits().workPointKind) {
+    case WorkPointKind::Tree: {
+      TreeAnim = first ? first->GetComponent<keel::Animator>() : nullptr;
+      keel::GameObject* fx = point ? point->GetChild(1) : nullptr;
+      fx = fx ? fx->GetChild(0) : nullptr;
+      TX_tree = fx ? fx->GetComponent<keel::Effect>() : nullptr;
+      break;
+    }
+    case WorkPointKind::Ore: {
+      keel::GameObject* fx = first ? first->GetChild(0) : nullptr;
+      TX_Dig = fx ? fx->GetComponent<keel::Effect>() : nullptr;
+      break;
+    }
   }
   target_ = GameEntry::Point()->FindNode(Area().Traits().workPoint + std::to_string(TreeID));
 }
@@ -121,14 +136,11 @@ void CollectStaff::Update() {
       break;
     case Behavior::Carry:
       PlayAnim(Area().Traits().carryState);
-      if (Area().Traits().wood) {
-        Show(MoveTree ? MoveTree->GetGameObject() : nullptr, true);
-        if (MoveTree) MoveTree->PlayOrContinue(Area().Traits().carryState);
-      } else {
-        // The cart comes with its load (the drop hides both).
-        Show(Cart, true);
-        Show(MoveTree ? MoveTree->GetGameObject() : nullptr, true);
-      }
+      // A cart (ore) comes with its load; the drop hides both.
+      Show(Cart, true);
+      Show(MoveTree ? MoveTree->GetGameObject() : nullptr, true);
+      if (MoveTree && Area().Traits().loadPlaysCarry)
+        MoveTree->PlayOrContinue(Area().Traits().carryState);
       SetPos(target_, PathRange::外围, [this] { AtStorage(); });
       break;
     case Behavior::Drop:
@@ -156,27 +168,27 @@ void CollectStaff::Working() {
   CurrentTime += static_cast<float>(GetEngine().GetTime().deltaTime);
   const CollectTraits& t = Area().Traits();
   PlayAnim(t.workState);
-  if (t.wood) {
-    if (TreeAnim) TreeAnim->PlayOrContinue("TreeCuting");
-    if (CutTree) {
-      Show(CutTree->GetGameObject(), true);
-      CutTree->PlayOrContinue(t.workState);
-    }
-  } else {
-    Show(Pickax, true);
-    if (!isplaydigtx) StartRoutine("DigEffect", DigEffect());
+  switch (t.workPointKind) {
+    case WorkPointKind::Tree:
+      if (TreeAnim) TreeAnim->PlayOrContinue("TreeCuting");
+      break;
+    case WorkPointKind::Ore:
+      if (!isplaydigtx) StartRoutine("DigEffect", DigEffect());
+      break;
   }
+  ShowTool(true);
 }
 
 void CollectStaff::EndOfWork() {
   PlayAnim(Idle);
-  bool wood = Area().Traits().wood;
-  if (wood) {
-    Show(CutTree ? CutTree->GetGameObject() : nullptr, false);
-    StartRoutine("Refresh", TreeRefresh());
-  } else {
-    Show(Pickax, false);
-    StartRoutine("Refresh", OreRefresh());
+  ShowTool(false);
+  switch (Area().Traits().workPointKind) {
+    case WorkPointKind::Tree:
+      StartRoutine("Refresh", TreeRefresh());
+      break;
+    case WorkPointKind::Ore:
+      StartRoutine("Refresh", OreRefresh());
+      break;
   }
   if (Area().PutNumList.empty()) {
     keel::Log::Error(Area().Traits().siteID + std::string(": no free drop point"));
@@ -192,7 +204,7 @@ void CollectStaff::EndOfWork() {
 void CollectStaff::AtStorage() {
   const CollectTraits& t = Area().Traits();
   PlayAnim(t.carryIdleState);
-  if (t.wood && MoveTree) MoveTree->PlayOrContinue(t.carryIdleState);
+  if (MoveTree && t.loadPlaysCarry) MoveTree->PlayOrContinue(t.carryIdleState);
   if (GetEngine().GetRandom().Range(0, 2) == 1 && RestTx) {
     RestTx->SetActive(true);
     if (auto* fx = RestTx->GetComponent<keel::Effect>()) fx->Play();
@@ -206,14 +218,10 @@ void CollectStaff::Drop() {
   const CollectTraits& t = area.Traits();
   ShowPay(area.B->Income() * GameEntry::Data()->bs());
   if (GetCash) GetCash->Play();
-  if (t.wood) {
-    Show(MoveTree ? MoveTree->GetGameObject() : nullptr, false);
-  } else {
-    Show(Cart, false);
-    Show(MoveTree ? MoveTree->GetGameObject() : nullptr, false);
-  }
+  Show(Cart, false);
+  Show(MoveTree ? MoveTree->GetGameObject() : nullptr, false);
   area.SetStorage(area.WoodNum + 1);
-  if (t.wood) MarkFlag(GuideFlags::WoodPlaced);
+  if (t.placedFlag) MarkFlag(t.placedFlag);
   area.PutNumList.push_back(PutID);
   TakeWorkPoint(TakeFront(area.CutNumList));
   Show(RestTx, false);

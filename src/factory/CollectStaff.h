@@ -61,6 +61,7 @@ class CollectStaff : public AIComponent {
   keel::Routine OreRefresh();
   keel::Routine DigEffect();
   static void Show(keel::GameObject* o, bool shown);
+  void ShowTool(bool shown);
 
   CollectArea* area_ = nullptr;
   PointNode* target_ = nullptr;  // where the current state goes, found when it began

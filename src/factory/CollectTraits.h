@@ -1,16 +1,30 @@
-// What makes the wood and the steel collection areas different, in one place: their sites,
-// pools, named points, animation states, fixed rotations and flags.
+// What makes the wood and the steel collection areas different: the struct of their
+// differences and the pools and states both share. Each area's values stand beside its class
+// (WoodCollect.h, IronCollect.h).
 #pragma once
 
 #include "engine/Vector.h"
 
+namespace keel {
+class Effect;
+class GameObject;
+}  // namespace keel
+
 namespace Oxbeam {
 
+class CollectCar;
+class CollectStaff;
+struct CraneTraits;
+
+// What a worker works: a tree (its controller plays while it is cut, then it falls and grows
+// back) or an ore point (hidden a moment once dug, with a digging effect while worked).
+enum class WorkPointKind { Tree, Ore };
+
 struct CollectTraits {
-  const char* siteID;   // "木材采集区"
-  const char* craneID;  // the gantry crane whose vehicles are the area's forklifts
-  const char* sortID;   // the sorting site the conveyor takes the pieces to
-  const char* line1ID;
+  const char* siteID;        // "木材采集区"
+  const CraneTraits* crane;  // the gantry crane whose vehicles are the area's forklifts
+  const char* sortID;        // the sorting site the conveyor takes the pieces to
+  const char* line1ID;       // the lines whose products its forklifts carry
   const char* line2ID;
   const char* workerPool;    // "木材采集员工"
   const char* piecePool;     // "木材": what a vehicle puts on the conveyor
@@ -22,12 +36,35 @@ struct CollectTraits {
   const char* loadingPoint;  // "木材采集点"
   const char* unloadingPoint;
   const char* turningPoint;  // on the way back to parking; null for none
-  // The worker's states: working a point, carrying, and standing at the drop point.
+  // The scene fields of the area: the work point count, the storage capacity, the parents
+  // of the work points and of the storage slots.
+  const char* workCountField;   // "CutTreeNum"
+  const char* capacityField;    // "WoodUpNum"
+  const char* workPointsField;  // "Tree"
+  const char* storageField;     // "WoodPlace"
+  // The crew: the tutorial's crew until the player has finished the first task (else the full
+  // crew at once), and whether the steel chain's BeginIron starts the full crew.
+  bool tutorialCrew;
+  bool crewOnBeginIron;
+  // The worker: its states working a point, carrying, and standing at the drop point, its
+  // rotation at its work point, what it works, the state its carried load plays along (null:
+  // none) and the line it logs when it starts (null: none).
   const char* workState;
   const char* carryState;
   const char* carryIdleState;
-  keel::Vec3 workRotation;  // the worker's local rotation at its work point
-  bool wood;                // trees (axe, log, tutorial flags and names) or ore (pickaxe, cart)
+  keel::Vec3 workRotation;
+  WorkPointKind workPointKind;
+  bool loadPlaysCarry;
+  const char* workerStartLog;
+  const char* placedFlag;  // set when a worker first drops its load (null: none)
+  // The vehicle: which of its twin loader and slot objects shows this material.
+  keel::GameObject* CollectCar::*vehicleLoad;
+  keel::GameObject* CollectCar::*vehicleSlots;
+  // The pieces it puts on the conveyor: the very first of a game is named for the tutorial
+  // and sets this flag, the others get the plain name (null flag: left as the pool names them).
+  const char* firstPieceFlag;
+  const char* firstPieceName;
+  const char* pieceName;
 };
 
 // Pools and vehicle states both areas share.
@@ -45,47 +82,5 @@ struct CollectShared {
   static constexpr const char* LoadBack = "WoodBack_Car";
   static constexpr const char* Unloaded = "Back_car";
 };
-
-inline constexpr CollectTraits kWoodCollect{"木材采集区",
-                                            "木材龙门架",
-                                            "木材分拣",
-                                            "木材流水线1",
-                                            "木材流水线2",
-                                            "木材采集员工",
-                                            "木材",
-                                            "木材采集区人生成点",
-                                            "树",
-                                            "木材采集区存放点",
-                                            "木材采集汽车生成点",
-                                            "木材厂候车点",
-                                            "木材采集点",
-                                            "木材上传送带点",
-                                            nullptr,
-                                            "Cut",
-                                            "TreeMove",
-                                            "TreeMoveIdle",
-                                            keel::Vec3{-42, 90, 90},
-                                            true};
-
-inline constexpr CollectTraits kIronCollect{"钢铁采集区",
-                                            "钢材龙门架",
-                                            "钢铁分拣",
-                                            "钢铁流水线1",
-                                            "钢铁流水线2",
-                                            "铁矿采集员工",
-                                            "碎矿",
-                                            "钢铁采集区人生成点",
-                                            "矿点",
-                                            "钢铁采集区存放点",
-                                            "钢铁采集汽车生成点",
-                                            "钢铁厂候车点",
-                                            "钢铁采集点",
-                                            "碎矿上传送带点",
-                                            "钢材转折点",
-                                            "Dig",
-                                            "IronMove",
-                                            "IronIdle",
-                                            keel::Vec3{306, 90, 90},
-                                            false};
 
 }  // namespace Oxbeam

@@ -25,6 +25,9 @@ class ConveyorPiece : public PoolObj {
 
   // Puts the piece on the conveyor, keeping where it is in the world.
   void PutOnConveyor();
+  // Starts the ride of a piece a collection vehicle has just unloaded (a log, ore); the pieces
+  // the lines make start theirs from the line.
+  virtual void BeginInit() {}
 
  protected:
   // Rides the legs in order, then calls Arrive().

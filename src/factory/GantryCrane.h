@@ -19,7 +19,9 @@ class Animator;
 
 namespace Oxbeam {
 
+class CarryWoodCar;
 class HeadTips;
+class ProcessingLine;
 
 struct CraneTraits {
   const char* siteID;         // "木材龙门架"
@@ -31,10 +33,20 @@ struct CraneTraits {
   bool trolleyInWorld;        // the trolley rides along world X (else along its local X)
   keel::Vec3 trolleyStart;    // world or local, as above
   float trolleyHomeX, trolleyOutX;
-  float hookDown, hookUp;       // the hook's local Y over the making place and over the ship
-  keel::Vec3 armTurn;           // the arm's turn towards the making place
-  keel::Vec3 hookRest;          // where StopAll puts the hook
-  const char* forkliftParking;  // parking point prefix of its forklifts
+  float hookDown, hookUp;  // the hook's local Y over the making place and over the ship
+  keel::Vec3 armTurn;      // the arm's turn towards the making place
+  keel::Vec3 hookRest;     // where StopAll puts the hook
+  // Its forklifts: their parking and queue point prefixes, the unloading point at the crane,
+  // their rotation at rest (parking and queue points), the guide flag set when one reaches the
+  // unloading point (null: none), and which of a forklift's twin fields are this material's.
+  const char* forkliftParking;
+  const char* forkliftQueue;
+  const char* forkliftUnloading;
+  keel::Vec3 forkliftRest;
+  const char* forkliftArrivalFlag;
+  ProcessingLine* CarryWoodCar::*forkliftLine1;
+  ProcessingLine* CarryWoodCar::*forkliftLine2;
+  keel::GameObject* CarryWoodCar::*forkliftSlots;
 };
 
 class GantryCrane : public BuildingBase {

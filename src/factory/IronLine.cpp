@@ -46,9 +46,9 @@ void IronLine::Start() {
 
 void IronLine::Update() {
   ProcessingLine::Update();
-  if (isSmelt || IronNum <= 0 || PressNum >= PlateUpNum || isPress) return;
+  if (Stage() != LineStage::Free || IronNum <= 0) return;
   TakeInput();
-  isSmelt = true;
+  TakeFirstMachine();
   Smelt();
 }
 

@@ -63,6 +63,11 @@ class IronLine : public ProcessingLine {
  protected:
   explicit IronLine(const IronLineTraits& traits) : traits_(traits) {}
 
+ protected:
+  bool FirstMachineTaken() const override { return isSmelt; }
+  void TakeFirstMachine() override { isSmelt = true; }
+  const char* FirstMachineStage() const override { return "smelting"; }
+
  private:
   keel::Routine SmeltSequence();
   keel::Routine PressSequence();

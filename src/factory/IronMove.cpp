@@ -36,7 +36,7 @@ keel::Routine IronMove::press(int i) {
   if (auto* plate = GameEntry::Pool()->CreateObj<PlateMove>(PlateMove::kPool))
     plate->init(i);
   else if (IronLine* line = Line(i))
-    --line->PressNum;  // no plate to follow (the pool has said why)
+    line->PieceLost();  // no plate to follow (the pool has said why)
   RecycleSelf();
 }
 

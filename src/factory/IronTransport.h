@@ -1,6 +1,7 @@
 // The steel gantry crane: plates into its stock, steel parts onto the ship.
 #pragma once
 
+#include "factory/CarryWoodCar.h"
 #include "factory/GantryCrane.h"
 #include "factory/SiteNames.h"
 
@@ -22,6 +23,13 @@ inline constexpr CraneTraits kIronCrane{
     .armTurn = {0, 0, -90},
     .hookRest = {16.8f, -29.18f, 0},
     .forkliftParking = "铁板铲车停车点",
+    .forkliftQueue = "钢铁龙门架卸货等待点",
+    .forkliftUnloading = "铁板卸货点",
+    .forkliftRest = {0, 90, 90},
+    .forkliftArrivalFlag = nullptr,
+    .forkliftLine1 = &CarryWoodCar::ironLine1,
+    .forkliftLine2 = &CarryWoodCar::ironLine2,
+    .forkliftSlots = &CarryWoodCar::IronList,
 };
 
 class IronTransport : public GantryCrane {

@@ -24,13 +24,10 @@ void OreMove::ToChose(int i) {
 }
 
 void OreMove::AtLineEntry(IronLine* line) {
-  --line->ToPlaceNum;
-  if (line->isSmelt || line->isPress || line->PressNum >= line->PlateUpNum) {
-    line->AddInput();
+  if (!line->PieceAtEntry()) {
     RecycleSelf();
     return;
   }
-  line->isSmelt = true;
   keel::Vec3 p = GetTransform().LocalPosition();
   Ride({{false, {}, GetTransform().LocalEulerAngles(), {p.x, p.y, line->Traits().smelterZ}}},
        [this, line] {

@@ -14,7 +14,7 @@ class OreMove : public ConveyorPiece {
   static constexpr const char* kPool = "碎矿";
 
   // Starts the ride of a load a vehicle has just unloaded.
-  void BeginInit();
+  void BeginInit() override;
   // The sorting site sends the ore to line i (1 or 2); any other value leaves it where it is.
   void ToChose(int i);
 

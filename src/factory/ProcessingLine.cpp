@@ -88,6 +88,37 @@ void ProcessingLine::PayAfter(HeadTips* marker, keel::Effect* cash, float second
   });
 }
 
+LineStage ProcessingLine::Stage() const {
+  if (FirstMachineTaken()) return LineStage::Sawing;
+  if (isPress) return LineStage::Pressing;
+  if (PressNum >= productCapacity) return LineStage::Full;
+  return LineStage::Free;
+}
+
+std::string ProcessingLine::StageName() const {
+  switch (Stage()) {
+    case LineStage::Free:
+      return "free";
+    case LineStage::Sawing:
+      return FirstMachineStage();
+    case LineStage::Pressing:
+      return "pressing";
+    case LineStage::Full:
+      return "full";
+  }
+  return "";
+}
+
+bool ProcessingLine::PieceAtEntry() {
+  --ToPlaceNum;
+  if (Stage() != LineStage::Free) {
+    AddInput();
+    return false;
+  }
+  TakeFirstMachine();
+  return true;
+}
+
 void ProcessingLine::OfferConstructionWhile(const char* areaID) {
   BuildingTData* area = GameEntry::Data()->GetBuildingTData(areaID);
   if (!B || !area || area->CurrentLv() <= 0 || B->CurrentLv() != 0) return;
@@ -103,6 +134,7 @@ void ProcessingLine::Facts(keel::Json& out) const {
   out["ToPlaceNum"] = ToPlaceNum;
   out["isCarry"] = isCarry;
   out["isPress"] = isPress;
+  out["stage"] = StageName();
 }
 
 }  // namespace Oxbeam

@@ -1,6 +1,7 @@
 // What the wood and the steel lines share: an input store the sorting site fills, a product
 // store the forklifts empty, the count of pieces between the start of their work and their
 // lifting, the two markers that pay half the line's income each, and the line's cycle time.
+// The pieces and the forklifts tell the line what happened; only the line changes its state.
 #pragma once
 
 #include <string>
@@ -10,6 +11,10 @@
 namespace Oxbeam {
 
 class HeadTips;
+
+// What keeps a line from taking the next piece, first match first: its first machine (the
+// saw, the smelter) is taken, its press is, or its pieces fill the product store.
+enum class LineStage { Free, Sawing, Pressing, Full };
 
 class ProcessingLine : public BuildingBase {
  public:
@@ -21,6 +26,20 @@ class ProcessingLine : public BuildingBase {
   float T() const;
   // Pieces in the input store plus those the sorting site sent and still under way.
   int LoadForSorting() const { return inputNum + ToPlaceNum; }
+  LineStage Stage() const;
+  // "free", "sawing" ("smelting" on a steel line), "pressing", "full".
+  std::string StageName() const;
+
+  // The sorting site sent a piece here.
+  void PieceSent() { ++ToPlaceNum; }
+  // The piece sent reached the line's entry: a free line takes it on to its first machine
+  // (true), a busy or full one puts it into the input store (false).
+  bool PieceAtEntry();
+  // A piece at work vanished on the way (the pool had none to follow it): it no longer counts.
+  void PieceLost() { --PressNum; }
+  // A forklift was sent to the product store / has left it.
+  void ForkliftSent() { isCarry = true; }
+  void ForkliftLeft() { isCarry = false; }
 
   // A piece into the input store (its slot shows); one out (its slot hides).
   void AddInput();
@@ -55,6 +74,10 @@ class ProcessingLine : public BuildingBase {
   keel::Effect* GetCash2 = nullptr;
 
  protected:
+  // The first machine is taken (the saw, the smelter), and takes the next piece.
+  virtual bool FirstMachineTaken() const = 0;
+  virtual void TakeFirstMachine() = 0;
+  virtual const char* FirstMachineStage() const = 0;
   keel::GameObject* Path(const std::string& path) const;
   template <typename T>
   T* Part(const std::string& path) const {

@@ -88,7 +88,7 @@ void SortingSite::Send(int n, bool lineTwoBuilt) {
   tip->ShowPay(B->Income() * GameEntry::Data()->bs());
   if (!SendPiece(n, lineTwoBuilt)) return;  // no piece to send: it waits here
   ProcessingLine* line = n == 1 ? line1 : line2;
-  ++line->ToPlaceNum;
+  line->PieceSent();
   --waiting;
   --CapacityNum;
   ShowCount();

@@ -48,10 +48,8 @@ keel::Routine WoodHalfmove::press(int i) {
     if (line->Traits().tutorial)
       plank->GetGameObject()->SetName(MarkFirst(GuideFlags::FirstPlank) ? "引导木板" : "木板");
     plank->init(i);
-  } else {
-    --line->PressNum;  // no plank to follow (the pool has said why)
-  }
-  line->isPress = false;
+  }  // else no plank to follow (the pool has said why)
+  line->HalfLogPressed(plank != nullptr);
   RecycleSelf();
 }
 

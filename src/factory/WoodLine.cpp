@@ -70,7 +70,7 @@ void WoodLine::Lamp(bool pressing) {
 
 void WoodLine::Update() {
   ProcessingLine::Update();
-  if (!isCuting) TakeStoredLog();
+  if (Stage() == LineStage::Free) TakeStoredLog();
   if (isCutingReach && !cuting) {
     cuting = true;
     PayAfter(tip, GetCash, LineT() * 0.5f);
@@ -78,15 +78,20 @@ void WoodLine::Update() {
   }
 }
 
-// A free line takes a stored log to the saw; a busy press or a full product store waits.
+// A free line takes a stored log to the saw.
 void WoodLine::TakeStoredLog() {
-  if (WoodNum <= 0 || isPress || PressNum >= PlankUpNum) return;
+  if (WoodNum <= 0) return;
   auto* log = GameEntry::Pool()->CreateObj<Woodmove>(Woodmove::kPool);
   if (!log) return;  // the pool has said why; the log stays stored
   ++PressNum;
   TakeInput();
-  isCuting = true;
+  TakeFirstMachine();
   log->BeginInitT(traits_.n);
+}
+
+void WoodLine::LogAtSaw(bool fromEntry) {
+  if (fromEntry) ++PressNum;
+  isCutingReach = true;
 }
 
 keel::Routine WoodLine::CutSequence() {
@@ -121,6 +126,11 @@ void WoodLine::press() {
     if (GetCash2) GetCash2->Play();
     tip2->ShowPay(B->Income() * 0.5 * GameEntry::Data()->bs());
   });
+}
+
+void WoodLine::HalfLogPressed(bool plankMade) {
+  if (!plankMade) PieceLost();
+  isPress = false;
 }
 
 }  // namespace Oxbeam

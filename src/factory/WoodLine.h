@@ -45,8 +45,15 @@ class WoodLine : public ProcessingLine {
   const WoodLineTraits& Traits() const { return traits_; }
   // The cycle time the line works by: computed at each use, or the one kept.
   float LineT() const { return traits_.keepsTime ? time_ : T(); }
+  // What the log and its pieces tell the line, in their order. A log reached the saw (one
+  // from the entry starts counting there, a stored one counted when the line took it).
+  void LogAtSaw(bool fromEntry);
+  // The saw let go of the cut log: it rides to the press, which is taken from now on.
+  void HalfLogMade() { isPress = true; }
   // The cut log has reached the press.
   void press();
+  // The press let go of the cut log (plankMade: a plank follows it to the store).
+  void HalfLogPressed(bool plankMade);
 
   int& WoodUpNum = inputCapacity;
   int& PlankUpNum = productCapacity;
@@ -65,6 +72,11 @@ class WoodLine : public ProcessingLine {
 
  protected:
   explicit WoodLine(const WoodLineTraits& traits) : traits_(traits) {}
+
+ protected:
+  bool FirstMachineTaken() const override { return isCuting; }
+  void TakeFirstMachine() override { isCuting = true; }
+  const char* FirstMachineStage() const override { return "sawing"; }
 
  private:
   void TakeStoredLog();

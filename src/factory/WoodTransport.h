@@ -1,6 +1,7 @@
 // The wood gantry crane: planks into its stock, wooden parts onto the ship.
 #pragma once
 
+#include "factory/CarryWoodCar.h"
 #include "factory/GantryCrane.h"
 #include "factory/SiteNames.h"
 
@@ -22,6 +23,13 @@ inline constexpr CraneTraits kWoodCrane{
     .armTurn = {0, 0, 90},
     .hookRest = {0, -1.33f, 0},
     .forkliftParking = "木材铲车停车点",
+    .forkliftQueue = "木材龙门架卸货等待点",
+    .forkliftUnloading = "木板卸货点",
+    .forkliftRest = {0, -90, -90},
+    .forkliftArrivalFlag = GuideFlags::ForkliftAtCrane,
+    .forkliftLine1 = &CarryWoodCar::woodLine1,
+    .forkliftLine2 = &CarryWoodCar::woodLine2,
+    .forkliftSlots = &CarryWoodCar::WoodList,
 };
 
 class WoodTransport : public GantryCrane {

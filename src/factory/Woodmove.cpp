@@ -36,18 +36,13 @@ void Woodmove::ToChose(int i) {
 // At the line's entry a busy saw or press, or a full product store, sends the log to the input
 // store; otherwise it takes the saw.
 void Woodmove::AtLineEntry(WoodLine* line, int i) {
-  --line->ToPlaceNum;
-  if (line->isCuting || line->isPress || line->PressNum >= line->PlankUpNum) {
-    line->AddInput();
+  if (!line->PieceAtEntry()) {
     RecycleSelf();
     return;
   }
-  line->isCuting = true;
   float x = line->pointX;
-  Ride({{false, {}, kAcross, {x, WoodLine::kBeltY, line->Traits().sawStopZ}}}, [this, line, i] {
-    ++line->PressNum;
-    AtSaw(line, i);
-  });
+  Ride({{false, {}, kAcross, {x, WoodLine::kBeltY, line->Traits().sawStopZ}}},
+       [this, line, i] { AtSaw(line, i, true); });
 }
 
 void Woodmove::BeginInitT(int i) {
@@ -55,17 +50,16 @@ void Woodmove::BeginInitT(int i) {
   if (!line) return;
   PutOnConveyor();
   time1 = line->T();
-  line->isCuting = true;
   float x = line->pointX;
   Ride({{true,
          {x, WoodLine::kBeltY, WoodLine::kEntryZ},
          kAcross,
          {x, WoodLine::kBeltY, WoodLine::kStoreSawZ}}},
-       [this, line, i] { AtSaw(line, i); });
+       [this, line, i] { AtSaw(line, i, false); });
 }
 
-void Woodmove::AtSaw(WoodLine* line, int i) {
-  line->isCutingReach = true;
+void Woodmove::AtSaw(WoodLine* line, int i, bool fromEntry) {
+  line->LogAtSaw(fromEntry);
   StartRoutine("cut", cuting(i));
 }
 
@@ -76,10 +70,10 @@ keel::Routine Woodmove::cuting(int i) {
   if (half && line) {
     if (line->Traits().tutorial)
       half->GetGameObject()->SetName(MarkFirst(GuideFlags::FirstHalfLog) ? "引导一半木头" : "木头");
-    line->isPress = true;
+    line->HalfLogMade();
     half->init(i);
   } else if (line) {
-    --line->PressNum;  // no cut log to follow (the pool has said why): the line goes on
+    line->PieceLost();  // no cut log to follow (the pool has said why): the line goes on
   }
   RecycleSelf();
 }

@@ -15,7 +15,7 @@ class Woodmove : public ConveyorPiece {
   static constexpr const char* kPool = "木材";
 
   // Starts the ride of a log a vehicle has just unloaded.
-  void BeginInit();
+  void BeginInit() override;
   // The sorting site sends the log to line i (1 or 2); any other value leaves it where it is.
   void ToChose(int i);
   // Line i takes the log from its input store to the saw.
@@ -34,7 +34,7 @@ class Woodmove : public ConveyorPiece {
  private:
   WoodLine* Line(int i);
   void AtLineEntry(WoodLine* line, int i);
-  void AtSaw(WoodLine* line, int i);
+  void AtSaw(WoodLine* line, int i, bool fromEntry);
 };
 
 }  // namespace Oxbeam

@@ -103,6 +103,26 @@ TEST(SimRunner, StoreDigestFollowsTheSave) {
   EXPECT_FALSE(answers[7]["ok"]);
 }
 
+// A built wood chain, watched through find as a script sees it: wood line 1 names each stage
+// of its work in turn, again and again.
+TEST(SimRunner, FindNamesTheStageOfAWoodLine) {
+  testing::TempDir temp;
+  std::string script = "store set 解锁所有建筑的点击区域 bool true\n";
+  for (const char* site : {"木材采集区", "木材分拣", "木材流水线1", "木材龙门架"})
+    script += std::string("store set ") + site + "lv int 1\n";
+  script += "run 3.2\n";
+  for (int i = 0; i < 120; ++i) script += "run 1\nfind 木材流水线1\n";
+  std::vector<std::string> stages;
+  for (const keel::Json& answer : RunSim(temp, script)) {
+    if (answer.value("cmd", "") != "find") continue;
+    std::string stage = answer["components"]["WoodLine1"].value("stage", "");
+    if (stages.empty() || stages.back() != stage) stages.push_back(stage);
+  }
+  ASSERT_GE(stages.size(), 7u) << testing::SimLog(temp);
+  std::vector<std::string> cycle{"free", "sawing", "pressing"};
+  for (std::size_t i = 0; i < 7; ++i) EXPECT_EQ(stages[i], cycle[i % 3]) << i;
+}
+
 TEST(SimRunner, QuitClockLaunchIsAPlayerComingBack) {
   testing::TempDir temp;
   auto answers = RunSim(temp,

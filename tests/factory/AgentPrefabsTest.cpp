@@ -13,6 +13,7 @@
 #include "factory/CollectCar.h"
 #include "factory/CollectStaff.h"
 #include "factory/CollectTraits.h"
+#include "factory/IronCollect.h"
 #include "factory/OreMove.h"
 #include "factory/SceneRef.h"
 #include "factory/WoodCollect.h"
@@ -54,14 +55,22 @@ TEST_F(AgentPrefabs, WorkersHaveTheirStatesAndTools) {
     const CollectTraits& t = *p.traits;
     ExpectStates(Controller(staff->GetGameObject()),
                  {"Walk", "Idle", t.workState, t.carryState, t.carryIdleState}, p.name);
-    if (t.wood) {
-      ExpectStates(staff->CutTree, {t.workState}, std::string(p.name) + "'s axe");
+    // A worker uses the tool its prefab names: an axe for trees, a pickaxe and a cart for ore.
+    switch (t.workPointKind) {
+      case WorkPointKind::Tree:
+        ExpectStates(staff->CutTree, {t.workState}, std::string(p.name) + "'s axe");
+        EXPECT_EQ(staff->Pickax, nullptr) << p.name;
+        EXPECT_EQ(staff->Cart, nullptr) << p.name;
+        break;
+      case WorkPointKind::Ore:
+        EXPECT_EQ(staff->CutTree, nullptr) << p.name;
+        EXPECT_NE(staff->Pickax, nullptr) << p.name;
+        EXPECT_NE(staff->Cart, nullptr) << p.name;
+        break;
+    }
+    if (t.loadPlaysCarry)
       ExpectStates(staff->MoveTree, {t.carryState, t.carryIdleState},
                    std::string(p.name) + "'s log");
-    } else {
-      EXPECT_NE(staff->Pickax, nullptr) << p.name;
-      EXPECT_NE(staff->Cart, nullptr) << p.name;
-    }
     EXPECT_NE(staff->GetCash, nullptr) << p.name;
     EXPECT_NE(staff->RestTx, nullptr) << p.name;
   }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "core/PoolManager.h"
 #include "engine/GameObject.h"
@@ -37,7 +39,7 @@ class LinesAndSorting : public testing::FactoryFixture {
   WoodSort& Sorter() { return Component<WoodSort>(Sites::WoodSort); }
   void SendLog(int line) {
     GameEntry::Pool()->CreateObj<Woodmove>(Woodmove::kPool)->ToChose(line);
-    ++Wood(line).ToPlaceNum;
+    Wood(line).PieceSent();
   }
   bool Flag(const char* key) { return GameEntry::GameData()->GetBool(key, false); }
 };
@@ -150,6 +152,57 @@ TEST_F(LinesAndSorting, AFullProductStoreStopsTheLineUntilAForkliftLifts) {
   ASSERT_TRUE(line.TakeProduct());
   ASSERT_TRUE(RunUntil([&] { return line.PlankNum == line.PlankUpNum; }, 40));
   EXPECT_EQ(line.WoodNum, 0);
+}
+
+// The stage a line names (what its facts report) follows one piece through it: the first
+// machine, the press, and a full product store that keeps the next piece waiting.
+TEST_F(LinesAndSorting, EachLineNamesItsStageAsOnePieceGoesThrough) {
+  struct Case {
+    bool wood;
+    int n;
+    std::vector<std::string> stages;
+  };
+  // A steel line's smelter lets go of the ingot before it reaches the press.
+  const Case cases[] = {
+      {true, 1, {"free", "sawing", "pressing", "free"}},
+      {true, 2, {"free", "sawing", "pressing", "free"}},
+      {false, 1, {"free", "smelting", "free", "pressing", "free"}},
+      {false, 2, {"free", "smelting", "free", "pressing", "free"}},
+  };
+  Site(Sites::WoodLine2).SetCurrentLv(1);
+  for (const Case& c : cases) {
+    ProcessingLine& line =
+        c.wood ? static_cast<ProcessingLine&>(Wood(c.n)) : static_cast<ProcessingLine&>(Iron(c.n));
+    auto stage = [&] {
+      keel::Json facts;
+      line.Facts(facts);
+      return facts["stage"].get<std::string>();
+    };
+    std::vector<std::string> seen{stage()};
+    if (c.wood) {
+      SendLog(c.n);
+    } else {
+      GameEntry::Pool()->CreateObj<OreMove>(OreMove::kPool)->ToChose(c.n);
+      line.PieceSent();
+    }
+    for (int frame = 0; frame < 60 * 60 && line.Products() == 0; ++frame) {
+      Frames(1);
+      if (stage() != seen.back()) seen.push_back(stage());
+    }
+    EXPECT_EQ(seen, c.stages) << (c.wood ? "wood" : "steel") << " line " << c.n;
+    while (line.TakeProduct()) {
+    }
+  }
+  WoodLine& line = Wood(1);
+  for (int i = 0; i < line.PlankUpNum; ++i) line.AddProduct();
+  line.PressNum = line.PlankUpNum;
+  EXPECT_EQ(line.Stage(), LineStage::Full);
+  SendLog(1);
+  ASSERT_TRUE(RunUntil([&] { return line.WoodNum == 1; }, 10));
+  EXPECT_EQ(line.Stage(), LineStage::Full) << "the log waits in the input store";
+  ASSERT_TRUE(line.TakeProduct());
+  Frames(1);
+  EXPECT_EQ(line.Stage(), LineStage::Sawing) << "a forklift made room: the stored log goes on";
 }
 
 }  // namespace
