@@ -221,6 +221,7 @@ class DataManager : public MonoSingleton<DataManager> {
   int PlayUpTx = 0;
 
  private:
+  friend class SavedNumbers;  // names the saved values' keys in its range table
   IncomeMeter income_;
   void SetDiamond(double value);
 

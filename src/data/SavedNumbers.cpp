@@ -6,8 +6,11 @@
 #include <cstdio>
 
 #include "core/GameDataManager.h"
+#include "core/UserData.h"
 #include "data/DataManager.h"
 #include "engine/Log.h"
+#include "guide/GuideManager.h"
+#include "rewards/RewardManager.h"
 
 namespace Oxbeam {
 namespace {
@@ -35,54 +38,62 @@ const char* KindName(SavedNumbers::Kind kind) {
 
 std::vector<SavedNumbers::Range> SavedNumbers::Ranges(DataManager& data) {
   using K = Kind;
+  using D = DataManager::Saved;
+  using B = BuildingTData::Saved;
   std::vector<Range> ranges;
   auto add = [&](std::string key, Kind kind, double lo, double hi) {
     ranges.push_back({std::move(key), kind, lo, hi});
+  };
+  auto player = [&](D value, Kind kind, double lo, double hi) {
+    add(data.Key(value).Name(), kind, lo, hi);
   };
   // The wallet and the player's counters.
   double leastLimit = 10000;
   if (const BuildingTData* vault = data.GetBuildingTData(BuildingTID::金库))
     for (float capacity : vault->Capacity) leastLimit = std::min(leastLimit, double{capacity});
-  add("Money", K::Double, 0, kMostMoney);
-  add("Diamond", K::Double, 0, kMostMoney);
-  add("MoneyLimit", K::Double, std::max(1.0, leastLimit), kMostMoney);
-  add("玩家收益倍数", K::Int, 1, 2);
-  add("正在建造的建筑数量", K::Int, 0, 1);
-  add("正在研究的项目数量", K::Int, 0, 1);
-  add("建造等级", K::Int, 1, 1 + static_cast<double>(data.GetAllBuildingTData().size()));
-  add("玩家场景等级", K::Int, 1, std::max<double>(1, data.GetAllLvInfoData().size()));
-  add("玩家经验值", K::Int, 0, kMostInt);
-  add("玩家离线时长", K::Double, -1e12, 1e12);  // a clock set back measures a negative time away
-  add("玩家完成建造船的数量", K::Int, 0, 1e6);
-  add("订单里玩家需要完成建造船的数量", K::Int, 0, 1e6);
-  add("玩家接取的订单编号", K::Int, 0, 2);
-  add("玩家完成的任务数量", K::Int, 0, kMostInt);
-  add("场景内生成的效率", K::Float, 0.5, 1);
+  player(D::Money, K::Double, 0, kMostMoney);
+  player(D::Diamond, K::Double, 0, kMostMoney);
+  player(D::MoneyLimit, K::Double, std::max(1.0, leastLimit), kMostMoney);
+  player(D::bs, K::Int, 1, 2);
+  player(D::buildingNum, K::Int, 0, 1);
+  player(D::StudyingNum, K::Int, 0, 1);
+  player(D::BuildLV, K::Int, 1, 1 + static_cast<double>(data.GetAllBuildingTData().size()));
+  player(D::UserLv, K::Int, 1, std::max<double>(1, data.GetAllLvInfoData().size()));
+  player(D::EmpiricalValue, K::Int, 0, kMostInt);
+  player(D::offTime, K::Double, -1e12, 1e12);  // a clock set back measures a negative time away
+  player(D::ShipFinishNum, K::Int, 0, 1e6);
+  player(D::ShipNumNeed, K::Int, 0, 1e6);
+  player(D::OrderNum, K::Int, 0, 2);
+  player(D::FinishTaskNum, K::Int, 0, kMostInt);
+  player(D::TimeHalfNum, K::Float, 0.5, 1);
   int lastStage = 0;
   for (const TaskData& task : data.GetAllTaskData()) lastStage = std::max(lastStage, task.StateID);
   if (lastStage > 0) add(DataManager::kTaskStageKey, K::Int, 1, lastStage + 1);
   // Daily and online rewards, the guide's completion.
-  add("CurDay", K::Int, 1, std::max<double>(1, data.GetAllDailyRewardData().size()));
-  add("DayLoop", K::Int, 0, kMostInt);
-  add("CurOnline", K::Int, 1, std::max<double>(1, data.GetAllOnlineRewardData().size()));
-  add("OnlineLoop", K::Int, 0, kMostInt);
-  add("OnlineTimes", K::Int, 0, 86400);
-  add("GuideID新手引导", K::Int, 0, 1);
+  add(RewardManager::kCurDay, K::Int, 1, std::max<double>(1, data.GetAllDailyRewardData().size()));
+  add(RewardManager::kDayLoop, K::Int, 0, kMostInt);
+  add(RewardManager::kCurOnline, K::Int, 1,
+      std::max<double>(1, data.GetAllOnlineRewardData().size()));
+  add(RewardManager::kOnlineLoop, K::Int, 0, kMostInt);
+  add(RewardManager::kOnlineTimes, K::Int, 0, 86400);
+  add(std::string(UserData::GuideID) + GuideName(GuideID::新手引导), K::Int, 0, 1);
   // Each site: its level and what its items, staff and research added.
-  for (const BuildingTData& site : data.GetAllBuildingTData()) {
-    const std::string& id = site.ID;
-    add(id + "lv", K::Int, 0, site.MaxLv());
-    add(id + "增加单价的百分比数值", K::Int, 0, 1e6);
-    add(id + "效率提升的百分比数值", K::Int, 0, 95);  // 100 % would leave no work time at all
-    add(id + "员工减少升级的时间", K::Float, 0.05, 1);
-    add(id + "员工效率提升的百分比数值", K::Float, 0.05, 1);
-    add(id + "研究加成增加单价的百分比数值", K::Float, 1, 1000);
-    add(id + "员工加成增加单价的百分比数值", K::Float, 1, 1000);
-    add(id + "车辆数量", K::Int, 0, 100);
-    add(id + "员工人数", K::Int, 0, 100);
-    add(id + "成本降低", K::Float, 0.01, 1);
-    add(id + "领取奖励的次数", K::Int, 0, 1000);
-    add(id + "材料成品数量", K::Int, 0, 1e7);
+  for (BuildingTData& site : data.GetAllBuildingTData()) {
+    auto own = [&](B value, Kind kind, double lo, double hi) {
+      add(site.Key(value).Name(), kind, lo, hi);
+    };
+    own(B::Lv, K::Int, 0, site.MaxLv());
+    own(B::AddUnitPrice, K::Int, 0, 1e6);
+    own(B::Efficiency, K::Int, 0, 95);  // 100 % would leave no work time at all
+    own(B::StaffTime, K::Float, 0.05, 1);
+    own(B::StaffEfficiency, K::Float, 0.05, 1);
+    own(B::StudyAddPrice, K::Float, 1, 1000);
+    own(B::StaffAddPrice, K::Float, 1, 1000);
+    own(B::CarNum, K::Int, 0, 100);
+    own(B::StaffNum, K::Int, 0, 100);
+    own(B::CostDown, K::Float, 0.01, 1);
+    own(B::RewardNum, K::Int, 0, 1000);
+    own(B::PlaceWoodnum, K::Int, 0, 1e7);
   }
   for (ShipInfoData& ship : data.GetAllShipInfoData()) {
     add(ship.ID + "lv", K::Int, 0, static_cast<double>(ship.DiamondNum.size()));
@@ -96,7 +107,7 @@ std::vector<SavedNumbers::Range> SavedNumbers::Ranges(DataManager& data) {
   if (BuildingTData* dock = data.GetBuildingData(ToString(BuildingTID::船坞)))
     for (ShipInfoData& ship : data.GetAllShipInfoData())
       if (ship.ID == dock->ShipID())
-        add(dock->ID + "船已打造的零件数量", K::Int, 0, ship.PartNum());
+        add(dock->Key(B::ShipPartNum).Name(), K::Int, 0, ship.PartNum());
   return ranges;
 }
 

@@ -20,11 +20,6 @@ namespace {
 constexpr double kDaySeconds = 86400;
 constexpr const char* kDateNow = "DateNow";
 constexpr const char* kDateNowHasGet = "DateNowHasGet";
-constexpr const char* kCurDay = "CurDay";
-constexpr const char* kDayLoop = "DayLoop";
-constexpr const char* kCurOnline = "CurOnline";
-constexpr const char* kOnlineLoop = "OnlineLoop";
-constexpr const char* kOnlineTimes = "OnlineTimes";
 constexpr const char* kHasGetAllOnline = "HasGetAllOnlineReward";
 constexpr const char* kOnlineCounter = "OnlineCounter";
 

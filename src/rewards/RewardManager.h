@@ -19,6 +19,12 @@ class RewardManager : public MonoSingleton<RewardManager, ComponentEx> {
  public:
   static constexpr int kDays = 7;
   static constexpr int kOnlineSlots = 4;
+  // Save keys of the calendars' counters.
+  static constexpr const char* kCurDay = "CurDay";
+  static constexpr const char* kDayLoop = "DayLoop";
+  static constexpr const char* kCurOnline = "CurOnline";
+  static constexpr const char* kOnlineLoop = "OnlineLoop";
+  static constexpr const char* kOnlineTimes = "OnlineTimes";
 
   // The online rows, the day check, then the online counter.
   void OnSingletonInit() override;
