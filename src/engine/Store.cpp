@@ -1008,6 +1008,7 @@ bool Store::Flush() {
     StopWriting(SaveProblem::Gone, "the save file " + file_.string() + " was removed");
     return false;
   }
+  if (!StillOurs()) return false;
   std::string problem;
   if (!WriteDirty(&problem)) {
     // Nothing of this flush is kept: the transaction is rolled back and every change stays

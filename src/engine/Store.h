@@ -54,8 +54,8 @@ class Store {
   struct Rules {
     std::string progressKey;
     std::function<bool(const Store& save, std::string* why)> accept;
-    // Asked before each backup and before the last write on close: false (with the reason)
-    // stops every write, for the folder is no longer this game's alone.
+    // Asked before each write, each backup and the last write on close: false (with the
+    // reason) stops every write, for the folder is no longer this game's alone.
     std::function<bool(std::string* why)> stillOurs;
   };
 

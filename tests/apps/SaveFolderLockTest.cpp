@@ -56,8 +56,9 @@ TEST_F(SaveFolderLockTest, AGameWhoseLockFileWasDeletedStopsWriting) {
   }
   EXPECT_FALSE(first.StillHeld(&why));
   firstSave.SetInt("lv", 2);
-  EXPECT_FALSE(firstSave.Backup()) << "the first game finds out at its next backup";
+  EXPECT_FALSE(firstSave.Flush()) << "the first game finds out at its next write";
   EXPECT_EQ(firstSave.Problem(), keel::SaveProblem::Stopped);
+  EXPECT_FALSE(firstSave.Backup());
   firstSave.Close();
   keel::Store after;
   ASSERT_TRUE(after.Open(File()));

@@ -19,6 +19,14 @@ Cases:
   absurd-values   values no play can give, one at a time. Lost: it loads with no log line, or
                   the main screen shows "inf" or a number of more than twelve digits.
   lock-symlink    the lock file a link to another file. Lost: that file changed.
+  folder-removed  the save folder removed under a running game. Lost: a later write is claimed.
+  lock-deleted    the lock file deleted under a running game and a second game started on the
+                  folder, which writes its own value; then the first quits. Lost: the second
+                  game's value is gone (the first wrote over it).
+  read-only       the save folder made read-only (played as nobody where run as root). Lost: a
+                  new game shows or the runner claims a write.
+  clock-back      ten minutes of double income, the clock set back a day, ten more minutes.
+                  Lost: more than twenty minutes left (the set-back time paid out).
   disk-launch     (--tmpfs, root) the save on a full disk at launch. Lost: a new game shows, a
                   write is claimed that was not made, or the save changed.
   disk-play       (--tmpfs, root) the disk fills up in play. Lost: an acknowledged write or the
@@ -255,6 +263,93 @@ def case_lock_symlink(args, rng, template, work, log_path):
         yield {"lost": not kept}
 
 
+def case_folder_removed(args, rng, template, work, log_path):
+    for trial in range(args.trials):
+        d = fresh_copy(template, work, "removed")
+        runner = Sim(args.sim, d, log_path=log_path)
+        runner.ask(f"run {rng.uniform(0.5, 3):.2f}")
+        shutil.rmtree(d)
+        claimed = []
+        for i in range(3):
+            runner.ask(f"run {rng.uniform(0.1, 2):.2f}")
+            answer = runner.ask(f"store set kill.counter int {i}")
+            claimed.append(bool(answer and answer.get("ok")))
+        runner.ask("quit")
+        runner.close()
+        yield {"claimed": claimed, "lost": any(claimed)}
+
+
+def case_lock_deleted(args, rng, template, work, log_path):
+    for trial in range(args.trials):
+        d = fresh_copy(template, work, "lock-deleted")
+        first = Sim(args.sim, d, log_path=log_path)
+        first.ask("run 2")
+        os.remove(os.path.join(d, "oxbeam.lock"))
+        second = Sim(args.sim, d, log_path=log_path)
+        started = second.ask("store set second.game int 7")
+        second.ask("quit")
+        second.close()
+        first.ask(f"run {rng.uniform(1, 4):.2f}")
+        first.ask("store set second.game int 1")
+        first.ask("quit")
+        first.close()
+        answers = run_script(args.sim, d, ["store get second.game int"], log_path)
+        value = answers[0].get("value") if answers else None
+        yield {"secondStarted": bool(started and started.get("ok")), "read": value,
+               "lost": bool(started and started.get("ok")) and value != 7}
+
+
+def case_read_only(args, rng, template, work, log_path):
+    as_player = []
+    if os.geteuid() == 0:
+        as_player = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]
+    for trial in range(args.trials):
+        d = fresh_copy(template, work, "read-only")
+        os.chmod(work, 0o755)
+        for name in os.listdir(d):
+            os.chmod(os.path.join(d, name), 0o644)
+        os.chmod(d, 0o555)
+        script = "run 4\nui\nstore set Money double 1\n"
+        done = subprocess.run(as_player + [args.sim, "--data-dir", d, "--script", "-"],
+                              input=script, capture_output=True, text=True, timeout=120)
+        os.chmod(d, 0o755)
+        answers = [json.loads(line) for line in done.stdout.splitlines() if line.startswith("{")]
+        panels = [p["name"] for p in answers[1].get("panels", [])] if len(answers) > 1 else []
+        new_game = any(p in panels for p in ("UIDialog", "UIGuideMask", "LoadingUI"))
+        claimed = len(answers) > 2 and answers[2].get("ok") is True
+        said = "read-only" in done.stderr
+        yield {"panels": panels, "claimedWrite": claimed, "saidReadOnly": said,
+               "lost": new_game or claimed or not said}
+
+
+def case_clock_back(args, rng, template, work, log_path):
+    for trial in range(args.trials):
+        d = fresh_copy(template, work, "clock")
+        runner = Sim(args.sim, d, log_path=log_path)
+        runner.ask("run 1")
+        # Ten minutes of double income as the reward grants them, then the clock a day back.
+        now = runner.ask("clock +0").get("now")
+        runner.ask("store set 玩家收益倍数 int 2")
+        runner.ask(f"store set 玩家双倍奖励结束时间 double {ole_of(now) + 600 / 86400:.10f}")
+        runner.ask(f"run {rng.uniform(1, 60):.2f}")
+        runner.ask(f"clock -{86400 + rng.randrange(0, 3600)}")
+        runner.ask("run 1")
+        now = runner.ask("clock +0").get("now")
+        value = runner.ask("store get 玩家双倍奖励结束时间 double").get("value")
+        runner.ask("quit")
+        runner.close()
+        left = (value - ole_of(now)) * 86400 if value is not None else None
+        yield {"secondsLeft": round(left, 1) if left is not None else None,
+               "lost": left is None or left > 600}
+
+
+def ole_of(text):
+    """The OLE Automation date of a local time "YYYY-MM-DD HH:MM:SS"."""
+    import datetime
+    t = datetime.datetime.strptime(text, "%Y-%m-%d %H:%M:%S")
+    return (t - datetime.datetime(1899, 12, 30)).total_seconds() / 86400
+
+
 class SmallDisk:
     """A size-limited tmpfs holding a copy of the played save (in .save), unmounted on leaving;
     fill() takes all its room, free() gives it back."""
@@ -341,6 +436,10 @@ CASES = {
     "wal-damage": case_wal_damage,
     "absurd-values": case_absurd,
     "lock-symlink": case_lock_symlink,
+    "folder-removed": case_folder_removed,
+    "lock-deleted": case_lock_deleted,
+    "read-only": case_read_only,
+    "clock-back": case_clock_back,
     "disk-launch": case_disk_launch,
     "disk-play": case_disk_play,
 }
