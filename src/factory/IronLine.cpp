@@ -91,7 +91,7 @@ void IronLine::Press() {
 keel::Routine IronLine::PressSequence() {
   float unit = bs;
   if (PressIron) PressIron->Play("Press");
-  co_await keel::Seconds{unit * 1.367};
+  co_await keel::Seconds{unit * kPressClip};
   if (PressIron) PressIron->Play("Back");
   isPress = false;
 }

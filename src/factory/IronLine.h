@@ -33,6 +33,8 @@ class IronLine : public ProcessingLine {
   // The smelter's and the press's clips last this long at speed 1; the line's time unit bs is
   // its cycle time divided by it.
   static constexpr float kClip = 5.367f;
+  // The press's "Press" clip lasts this many time units; the ingot waits as long under it.
+  static constexpr double kPressClip = 1.367;
   static constexpr float kPlateEndZ = 33.7f;
 
   void Load(const keel::Json& fields) override;

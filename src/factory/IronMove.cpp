@@ -32,7 +32,7 @@ void IronMove::init(int i) {
 
 keel::Routine IronMove::press(int i) {
   bs = time_ / IronLine::kClip;
-  co_await keel::Seconds{bs * 1.367};
+  co_await keel::Seconds{bs * IronLine::kPressClip};
   if (auto* plate = GameEntry::Pool()->CreateObj<PlateMove>(PlateMove::kPool))
     plate->init(i);
   else if (IronLine* line = Line(i))

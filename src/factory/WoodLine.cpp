@@ -19,7 +19,6 @@
 
 namespace Oxbeam {
 namespace {
-constexpr float kSawClip = 1.466f;
 // The saw's clip bites 0.466 s into its 1.466 s: the first quarter splits at that ratio.
 constexpr float kBite = 0.31787175f;
 }  // namespace

@@ -31,6 +31,8 @@ class WoodLine : public ProcessingLine {
   static constexpr float kEntryZ = 8.8f;
   static constexpr float kStoreSawZ = 15.7f;  // logs from the input store stop here on both
   static constexpr float kPressZ = 23.59f;
+  // The saw's "Cut" clip lasts this long at speed 1; it is played at twice the cycle's pace.
+  static constexpr float kSawClip = 1.466f;
 
   void Load(const keel::Json& fields) override;
   void Awake() override;

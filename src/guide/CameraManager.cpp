@@ -113,8 +113,8 @@ void CameraManager::BigSize() {
 
 void CameraManager::ResetSize() {
   if (keel::TouchCamera* touch = GetCameraTouch()) {
-    touch->panMin = {-120, -100};
-    touch->panMax = {100, 120};
+    touch->panMin = kPanMin;
+    touch->panMax = kPanMax;
     touch->zoomMin = kZoomMin;
     touch->zoomMax = kZoomMax;
   }

@@ -39,6 +39,8 @@ class CameraManager : public MonoSingleton<CameraManager, ComponentEx> {
   // Developer limits: wide pan and zoom, or the normal ones. The normal zoom reaches out to
   // the default view, so a player who zoomed in can always zoom back to it.
   static constexpr float kZoomMin = 10, kZoomMax = 30;
+  // The normal pan bounds of the camera's world X and Z.
+  static constexpr keel::Vec2 kPanMin{-120, -100}, kPanMax{100, 120};
   void BigSize();
   void ResetSize();
 
