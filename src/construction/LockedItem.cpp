@@ -8,19 +8,19 @@
 #include "core/AudioManager.h"
 #include "core/EventManager.h"
 #include "core/GameEntry.h"
+#include "core/ScreenRequests.h"
 #include "core/TipsManager.h"
 #include "core/UIManager.h"
 #include "core/UtilExtension.h"
 #include "data/BuildingTData.h"
 #include "data/DataManager.h"
 #include "engine/ComponentRegistry.h"
-#include "research/StudyUI.h"
 #include "rewards/Shortfall.h"
 
 namespace Oxbeam {
 namespace {
 void CloseOverview() {
-  GameEntry::UI()->CloseUI<StudyUI>();
+  if (auto& close = ScreenRequests::Get().closeResearch) close();
 }
 
 bool Offered(const BuildingTData& site) {

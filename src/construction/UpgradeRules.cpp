@@ -8,6 +8,7 @@
 #include "core/EventManager.h"
 #include "core/GameDataManager.h"
 #include "core/GameEntry.h"
+#include "core/ScreenRequests.h"
 #include "core/TipsManager.h"
 #include "core/UIManager.h"
 #include "data/BuildingTData.h"
@@ -20,8 +21,6 @@
 #include "factory/BuildingManage.h"
 #include "factory/SiteNames.h"
 #include "factory/Vault.h"
-#include "research/StudyItemUI.h"
-#include "research/StudyUI.h"
 #include "rewards/Shortfall.h"
 
 namespace Oxbeam {
@@ -63,11 +62,7 @@ std::string UpgradeRules::RelyonAt(const BuildingTData& site, int level) {
 void UpgradeRules::GoToResearch(const std::string& researchSite, const std::string& researchID) {
   GameEntry::Audio()->PlaySound("TX_Sn_button");
   GameEntry::Audio()->PlaySound("TX_Sn_showPop");
-  UIManager* ui = GameEntry::UI();
-  // A tree already open is another site's: it opens again for this one.
-  ui->CloseUI<StudyItemUI>();
-  if (StudyUI* overview = ui->OpenUI<StudyUI>(UILevel::PopUI)) overview->BID = researchSite;
-  ui->OpenUI<StudyItemUI>(UILevel::PopUI);
+  if (auto& open = ScreenRequests::Get().openResearch) open(researchSite);
   if (GameEntry::Data()->GetResearchItemList(researchSite).empty())
     keel::Log::Warning("研究树<color=red>" + researchSite + "</color>没有研究项目");
   GameEntry::Data()->GetResearchItemData(researchID);  // a missing item is logged here

@@ -10,8 +10,10 @@
 #include "core/LocalizationManager.h"
 #include "core/PlayerSettings.h"
 #include "core/PoolManager.h"
+#include "core/ScreenRequests.h"
 #include "core/TipsManager.h"
 #include "core/UIManager.h"
+#include "core/UImain.h"
 #include "core/Util.h"
 #include "data/DataManager.h"
 #include "engine/ComponentRegistry.h"
@@ -19,11 +21,41 @@
 #include "factory/PointManager.h"
 #include "guide/CameraManager.h"
 #include "guide/GuideManager.h"
+#include "orders/VaultUI.h"
+#include "research/StudyItemUI.h"
+#include "research/StudyUI.h"
 #include "rewards/RewardManager.h"
 #include "rewards/SDKManager.h"
+#include "tasks/LvUI.h"
 #include "tasks/TaskManager.h"
 
 namespace Oxbeam {
+namespace {
+// Every request a lower folder makes of a panel above it is answered here, where every panel is
+// known; filled in before the first scene exists, so every entry point has them.
+[[maybe_unused]] const bool kRequestsAnswered = [] {
+  ScreenRequests& requests = ScreenRequests::Get();
+  requests.celebrateLevel = [] {
+    UIManager* ui = UIManager::Instance();
+    if (LvUI* open = ui->GetUI<LvUI>())
+      open->ShowOpening();
+    else
+      ui->OpenUI<LvUI>(UILevel::PopUI);
+  };
+  requests.closeResearch = [] { GameEntry::UI()->CloseUI<StudyUI>(); };
+  requests.openResearch = [](const std::string& researchSite) {
+    UIManager* ui = GameEntry::UI();
+    ui->CloseUI<StudyItemUI>();
+    if (StudyUI* overview = ui->OpenUI<StudyUI>(UILevel::PopUI)) overview->BID = researchSite;
+    ui->OpenUI<StudyItemUI>(UILevel::PopUI);
+  };
+  requests.openVault = [] { GameEntry::UI()->OpenUI<VaultUI>(UILevel::PopUI); };
+  requests.mainScreenAsideForTutorial = [] {
+    if (GameEntry::Guide()->IsInGuide) GameEntry::UI()->CloseUI<UImain>();
+  };
+  return true;
+}();
+}  // namespace
 
 void GameEntry::Awake() {
   GetEngine().SetTargetFrameRate(60);

@@ -28,7 +28,7 @@ void UImain::FindFigureWidgets() {
 void UImain::ShowIncome() {
   // What the yard really paid over the last minute, boosts and halved times included as they
   // paid; it falls as soon as the yard stops.
-  if (Text_earn) Text_earn->SetText(UtilExtension::MeasuredIncome());
+  if (Text_earn) Text_earn->SetText(DataManager::MeasuredIncome());
   incomeShownAt_ = GetEngine().GetTime().time;
 }
 

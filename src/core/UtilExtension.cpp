@@ -5,7 +5,6 @@
 #include "core/GameEntry.h"
 #include "core/LocalizationManager.h"
 #include "core/Util.h"
-#include "data/DataManager.h"
 #include "engine/Engine.h"
 #include "engine/Tweens.h"
 #include "engine/ui/Image.h"
@@ -37,12 +36,6 @@ std::string UtilExtension::Replaced(std::string text, const std::string& value) 
     at += value.size();
   }
   return text;
-}
-
-std::string UtilExtension::MeasuredIncome() {
-  DataManager* data = GameEntry::Data();
-  double perMinute = data ? data->Income().PerMinute(keel::Engine::Current().GetTime().time) : 0;
-  return double2String(perMinute) + AsLocalization("/min");
 }
 
 void UtilExtension::SetIcon(keel::Image* image, const std::string& iconName) {

@@ -25,8 +25,6 @@ class UtilExtension {
   static std::string AsLocalization(const std::string& key, const std::string& value);
   // text with each "**" replaced by value.
   static std::string Replaced(std::string text, const std::string& value);
-  // What the yard paid a minute over the last minute of play, with its unit ("71/min").
-  static std::string MeasuredIncome();
   // Shows the icon atlas's sprite of that name (none when the atlas lacks it).
   static void SetIcon(keel::Image* image, const std::string& iconName);
   template <typename T>

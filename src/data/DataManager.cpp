@@ -9,9 +9,12 @@
 
 #include "core/EventManager.h"
 #include "core/GameDataManager.h"
+#include "core/GameEntry.h"
+#include "core/ScreenRequests.h"
 #include "core/UIManager.h"
 #include "core/UserData.h"
 #include "core/Util.h"
+#include "core/UtilExtension.h"
 #include "data/SaveRules.h"
 #include "data/SavedNumbers.h"
 #include "data/TableLoadError.h"
@@ -20,7 +23,6 @@
 #include "engine/Engine.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
-#include "tasks/LvUI.h"
 
 namespace Oxbeam {
 namespace {
@@ -347,6 +349,12 @@ void DataManager::SetistjBtnshowRedtip(bool value) {
 double DataManager::offTime() const {
   return Store().GetDouble(Key(Saved::offTime), 0);
 }
+std::string DataManager::MeasuredIncome() {
+  DataManager* data = GameEntry::Data();
+  double perMinute = data ? data->Income().PerMinute(keel::Engine::Current().GetTime().time) : 0;
+  return UtilExtension::double2String(perMinute) + UtilExtension::AsLocalization("/min");
+}
+
 void DataManager::SetoffTime(double seconds) {
   Store().SetDouble(Key(Saved::offTime), seconds);
 }
@@ -485,12 +493,7 @@ void DataManager::AddEmpirical(int Value) {
   SetistjBtnshowRedtip(true);
   PlayUpTx = 1;
   EventManager::Instance()->Send(EventID::lvup);
-  // The level panel celebrates the new level; one already open celebrates again.
-  UIManager* ui = UIManager::Instance();
-  if (LvUI* open = ui->GetUI<LvUI>())
-    open->ShowOpening();
-  else
-    ui->OpenUI<LvUI>(UILevel::PopUI);
+  if (auto& celebrate = ScreenRequests::Get().celebrateLevel) celebrate();
 }
 
 KEEL_REGISTER_COMPONENT(DataManager);

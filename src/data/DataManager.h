@@ -199,6 +199,9 @@ class DataManager : public MonoSingleton<DataManager> {
   // What the running factory really paid a minute, measured over the last minute of play (the
   // factory's payments record themselves here). MinuteGains stays the formula prices use.
   IncomeMeter& Income() { return income_; }
+  // What the yard paid a minute over the last minute of play, with its unit ("71/min"); 0 with
+  // no data manager.
+  static std::string MeasuredIncome();
   bool IsFullMoney() const { return Money() >= MoneyLimit(); }
   // Seconds until the double-income reward ends; negative once it has.
   double RemainDoubleMTime() const;

@@ -4,15 +4,14 @@
 #include "core/EventManager.h"
 #include "core/GameDataManager.h"
 #include "core/GameEntry.h"
+#include "core/ScreenRequests.h"
 #include "core/UIManager.h"
-#include "core/UImain.h"
 #include "core/Util.h"
 #include "data/DataManager.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "factory/ShipMake.h"
-#include "guide/GuideManager.h"
 #include "orders/OrderBook.h"
 #include "orders/OrderItem.h"
 
@@ -115,9 +114,7 @@ void ShipOrderUI::Refreshinfo_Yd() {
   GameEntry::GameData()->SetBool(OrderBook::TutorialAccepted, true);
   data->SetisBeginOrder(true);
   if (ShipMake* dock = OrderBook::Dock()) dock->BeginOrder(OrderBook::kGuideShip, 1);
-  // The guide brings the main screen back when it is done with the boat; with no guide running
-  // (a game whose guide could not run) nothing would, so the main screen stays.
-  if (GameEntry::Guide()->IsInGuide) GameEntry::UI()->CloseUI<UImain>();
+  if (auto& aside = ScreenRequests::Get().mainScreenAsideForTutorial) aside();
   GameEntry::Event()->Send(EventID::ShowMaterialNum, {std::string("wood")});
   OnCloseClick();
 }

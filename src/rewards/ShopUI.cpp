@@ -83,7 +83,7 @@ void ShopUI::RefreshData() {
   if (Text_Diamond) Text_Diamond->SetText(Util::Num2String(data->Diamond()));
   if (Text_build) Text_build->SetText(Slots(data->buildingNum()));
   if (Text_study) Text_study->SetText(Slots(data->StudyingNum()));
-  if (Text_earn) Text_earn->SetText(UtilExtension::MeasuredIncome());
+  if (Text_earn) Text_earn->SetText(DataManager::MeasuredIncome());
 }
 
 void ShopUI::Buy(int index) {

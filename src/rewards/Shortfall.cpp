@@ -3,6 +3,7 @@
 
 #include "core/AudioManager.h"
 #include "core/GameEntry.h"
+#include "core/ScreenRequests.h"
 #include "core/TipsManager.h"
 #include "core/UIManager.h"
 #include "core/UserData.h"
@@ -14,7 +15,6 @@
 #include "factory/BuildingManage.h"
 #include "factory/SiteNames.h"
 #include "guide/CameraManager.h"
-#include "orders/VaultUI.h"
 #include "rewards/GetDiamondUI.h"
 #include "rewards/GetMoneyUI.h"
 
@@ -45,7 +45,7 @@ void Shortfall::VaultTrip(const std::function<void()>& closePanels) {
   taps->isopen = true;
   auto open = [] {
     GameEntry::Audio()->PlaySound("TX_Sn_showPop");
-    GameEntry::UI()->OpenUI<VaultUI>(UILevel::PopUI);
+    if (auto& openVault = ScreenRequests::Get().openVault) openVault();
   };
   keel::GameObject* vault = keel::Engine::Current().GetScene().FindIncludingInactive(Sites::Vault);
   keel::GameObject* point = vault ? vault->Find("CameraPos") : nullptr;

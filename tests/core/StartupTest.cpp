@@ -8,6 +8,7 @@
 #include "core/EventManager.h"
 #include "core/GameEntry.h"
 #include "core/GameManager.h"
+#include "core/ScreenRequests.h"
 #include "guide/CameraManager.h"
 #include "support/GameFixture.h"
 
@@ -58,6 +59,16 @@ TEST_F(Startup, ARelaunchStartsEveryServiceAfresh) {
   EXPECT_EQ(GameEntry::GM(), nullptr);
   Launch();
   EXPECT_FALSE(GameEntry::GM()->isBeginGame);
+}
+
+// A request left unanswered would do nothing where the game means a panel to open or close.
+TEST(ScreenRequestsTest, EveryRequestOfAPanelAboveIsAnswered) {
+  const ScreenRequests& requests = ScreenRequests::Get();
+  EXPECT_TRUE(requests.celebrateLevel);
+  EXPECT_TRUE(requests.closeResearch);
+  EXPECT_TRUE(requests.openResearch);
+  EXPECT_TRUE(requests.openVault);
+  EXPECT_TRUE(requests.mainScreenAsideForTutorial);
 }
 
 TEST_F(Startup, ShippedConfigurationLoads) {
