@@ -243,7 +243,7 @@ void UImain::DoEvent(EventID eventID, const EventParams& param) {
 
 void UImain::OnCloseHalfUI() {
   isopenHalfUI = false;
-  if (GameEntry::GameData()->GetBool(kSideOffersFlag, false)) {
+  if (GameEntry::GameData()->GetBool(TaskManager::kSideOffersFlag, false)) {
     if (isAdplace) SlideBack(GetMTime < GetDTime ? getMoney_ : getDiamond_);
     if (GameEntry::Data()->TimeHalfNum() == 1 && GetTTime <= 0 && timeHalve_) {
       timeHalve_->SetActive(true);
@@ -262,7 +262,7 @@ void UImain::Update() {
   WatchDoubleIncome();
   WatchTimeHalf();
   WatchIncome();
-  if (!GameEntry::GameData()->GetBool(kSideOffersFlag, false)) return;
+  if (!GameEntry::GameData()->GetBool(TaskManager::kSideOffersFlag, false)) return;
   PlaceSideOffers(static_cast<float>(GetEngine().GetTime().deltaTime));
 }
 

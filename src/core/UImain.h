@@ -28,8 +28,6 @@ struct ResearchItemData;
 class UImain : public UIBase {
  public:
   static constexpr const char* Name = "UImain";
-  // The saved flag that lets the side offers appear (set when the first stage reward is taken).
-  static constexpr const char* kSideOffersFlag = "可以显示看广告获取钞票和钻石按钮了";
   // Side offers: off-screen start, their heights, the on-screen x and the slide-back x, in the
   // side-offer group's units.
   static constexpr float kOffScreenX = 600, kMoneyY = -99, kHalveY = -296, kInX = 85, kBackX = 89;

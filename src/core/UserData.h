@@ -16,8 +16,13 @@ struct UserData {
   static constexpr const char* Diamond = "Diamond";
   static constexpr const char* WorkerNum = "WorkerNum";
   static constexpr const char* ResearcherNum = "ResearcherNum";
+  // A task's completion flag is saved under this prefix and the task's ID ("TaskID1").
   static constexpr const char* TaskID = "TaskID";
   static constexpr const char* TaskStateID = "TaskStateID";
+  // The current stage of the task chain (an int, from 1), and the flag set once every stage's
+  // tasks are done.
+  static constexpr const char* TaskStage = "任务阶段";
+  static constexpr const char* AllTasksDone = "玩家的所有任务已经完成了";
   static constexpr const char* GuideID = "GuideID";
   static constexpr const char* HasRate = "HasRate";
   static constexpr const char* OfflineDate = "OfflineDate";

@@ -114,11 +114,11 @@ void DataManager::BringSaveIntoRange() {
   // A stage past the last one means the chain is done: the stage after the last, and the flag.
   int lastStage = 0;
   for (const TaskData& task : TaskDatas) lastStage = std::max(lastStage, task.StateID);
-  if (lastStage > 0 && store.GetInt(kTaskStageKey, 1) > lastStage &&
-      !store.GetBool(kAllTasksDoneKey, false)) {
-    keel::Log::Warning(std::string("存档修正:任务阶段已过最后一阶段,") + kAllTasksDoneKey +
+  if (lastStage > 0 && store.GetInt(UserData::TaskStage, 1) > lastStage &&
+      !store.GetBool(UserData::AllTasksDone, false)) {
+    keel::Log::Warning(std::string("存档修正:任务阶段已过最后一阶段,") + UserData::AllTasksDone +
                        "改为true");
-    store.SetBool(kAllTasksDoneKey, true);
+    store.SetBool(UserData::AllTasksDone, true);
   }
 }
 

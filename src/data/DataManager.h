@@ -41,8 +41,6 @@ class DataManager : public MonoSingleton<DataManager> {
   // end back, constructions, upgrades and research their start.
   void ClockWentBack(double seconds);
   static constexpr const char* kContentVersionKey = "ContentVersion";
-  static constexpr const char* kTaskStageKey = "任务阶段";
-  static constexpr const char* kAllTasksDoneKey = "玩家的所有任务已经完成了";
 
   // Each replaces its table with the rows of "JsonData/<table>.json".
   void InitBuildingTData();

@@ -1,13 +1,14 @@
 // The content-revision check and the measure of a save, shared by the launch and an import.
 #include "data/SaveRules.h"
 
+#include "core/UserData.h"
 #include "data/DataManager.h"
 
 namespace Oxbeam {
 
 keel::Store::Rules SaveRules::Rules() {
   keel::Store::Rules rules;
-  rules.progressKey = DataManager::kTaskStageKey;
+  rules.progressKey = UserData::TaskStage;
   rules.accept = &SaveRules::CanPlay;
   return rules;
 }
@@ -15,7 +16,7 @@ keel::Store::Rules SaveRules::Rules() {
 keel::SaveMeasure SaveRules::Measure(const keel::Store& save) {
   keel::SaveMeasure measure;
   measure.keys = save.Size();
-  measure.progress = save.GetInt(DataManager::kTaskStageKey, 0);
+  measure.progress = save.GetInt(UserData::TaskStage, 0);
   return measure;
 }
 

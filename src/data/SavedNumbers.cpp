@@ -68,7 +68,7 @@ std::vector<SavedNumbers::Range> SavedNumbers::Ranges(DataManager& data) {
   player(D::TimeHalfNum, K::Float, 0.5, 1);
   int lastStage = 0;
   for (const TaskData& task : data.GetAllTaskData()) lastStage = std::max(lastStage, task.StateID);
-  if (lastStage > 0) add(DataManager::kTaskStageKey, K::Int, 1, lastStage + 1);
+  if (lastStage > 0) add(UserData::TaskStage, K::Int, 1, lastStage + 1);
   // Daily and online rewards, the guide's completion.
   add(RewardManager::kCurDay, K::Int, 1, std::max<double>(1, data.GetAllDailyRewardData().size()));
   add(RewardManager::kDayLoop, K::Int, 0, kMostInt);

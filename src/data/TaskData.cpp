@@ -3,15 +3,16 @@
 
 #include "core/EventManager.h"
 #include "core/GameDataManager.h"
+#include "core/UserData.h"
 #include "data/DataManager.h"
 
 namespace Oxbeam {
 
 bool TaskData::IsCompleted() const {
-  return GameDataManager::Instance()->GetBool("TaskID" + ID, false);
+  return GameDataManager::Instance()->GetBool(UserData::TaskID + ID, false);
 }
 void TaskData::SetIsCompleted(bool value) {
-  GameDataManager::Instance()->SetBool("TaskID" + ID, value);
+  GameDataManager::Instance()->SetBool(UserData::TaskID + ID, value);
 }
 bool TaskData::IsGetReward() const {
   return GameDataManager::Instance()->GetBool(ID + "是否已经领取了奖励", false);

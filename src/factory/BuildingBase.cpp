@@ -10,6 +10,7 @@
 #include "core/GameDataManager.h"
 #include "core/GameEntry.h"
 #include "core/TipsManager.h"
+#include "core/UserData.h"
 #include "core/Util.h"
 #include "data/BuildingTData.h"
 #include "data/DataManager.h"
@@ -174,7 +175,7 @@ bool BuildingBase::DealRelyData(const std::string& text) {
 }
 
 int BuildingBase::TaskTarget(const std::string& siteID) {
-  int stage = GameEntry::GameData()->GetInt(GuideFlags::TaskStage, 1);
+  int stage = GameEntry::GameData()->GetInt(UserData::TaskStage, 1);
   return GameEntry::Data()->GetTaskBuildingIetmData(siteID, stage).NeedCount;
 }
 

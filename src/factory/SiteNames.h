@@ -47,8 +47,6 @@ struct GuideFlags {
   static constexpr const char* PlankStored = "引导木板达到存放区";
   static constexpr const char* ForkliftAtCrane = "引导铲车达到龙门架";
   static constexpr const char* ShipBuilt = "引导造船完成";
-  // The current stage of the task chain (an int, from 1).
-  static constexpr const char* TaskStage = "任务阶段";
 };
 
 }  // namespace Oxbeam

@@ -4,6 +4,7 @@
 #include "core/EventManager.h"
 #include "core/GameDataManager.h"
 #include "core/GameEntry.h"
+#include "core/UserData.h"
 #include "core/UtilExtension.h"
 #include "data/DataManager.h"
 #include "rewards/TimedRewards.h"
@@ -18,7 +19,7 @@ void GetMoneyUI::OnInit(std::shared_ptr<UIPanelData> uiData) {
 
 void GetMoneyUI::OnOpen(std::shared_ptr<UIPanelData> uiData) {
   RewardPanelBase::OnOpen(uiData);
-  bs = GameEntry::GameData()->GetInt("任务阶段", 1) < kLateStage ? 6 : 20;
+  bs = GameEntry::GameData()->GetInt(UserData::TaskStage, 1) < kLateStage ? 6 : 20;
   SetText("Bg/Num", UtilExtension::double2String(GameEntry::Data()->MinuteGains() * bs));
 }
 

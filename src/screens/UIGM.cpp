@@ -12,6 +12,7 @@
 #include "core/GameEntry.h"
 #include "core/UIManager.h"
 #include "core/UImain.h"
+#include "core/UserData.h"
 #include "data/DataManager.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
@@ -27,6 +28,7 @@
 #include "engine/ui/Text.h"
 #include "factory/SiteNames.h"
 #include "guide/CameraManager.h"
+#include "orders/OrderBook.h"
 #include "rewards/SDKManager.h"
 #include "tasks/TaskManager.h"
 
@@ -330,10 +332,10 @@ void UIGM::SetTaskID() {
 }
 
 void UIGM::ChangeStateId() {
-  std::optional<double> value = ReadNumber(TaskID, "任务阶段", true);
+  std::optional<double> value = ReadNumber(TaskID, UserData::TaskStage, true);
   if (!value) return;
-  int stage = static_cast<int>(Clamp(*value, 1, TaskManager::MaxState, "任务阶段"));
-  GameEntry::GameData()->SetInt(GuideFlags::TaskStage, stage);
+  int stage = static_cast<int>(Clamp(*value, 1, TaskManager::MaxState, UserData::TaskStage));
+  GameEntry::GameData()->SetInt(UserData::TaskStage, stage);
   // The task bar shows the new stage at once.
   GameEntry::Event()->Send(EventID::RefreshTask);
 }
@@ -357,7 +359,7 @@ void UIGM::openMainUI() {
 
 void UIGM::skipyd() {
   GameEntry::GameData()->SetBool(GuideFlags::AllTapAreasUnlocked, true);
-  GameEntry::GameData()->SetBool(kGuideOrderAccepted, true);
+  GameEntry::GameData()->SetBool(OrderBook::TutorialAccepted, true);
 }
 
 void UIGM::SkipLv() {

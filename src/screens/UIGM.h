@@ -88,7 +88,6 @@ class UIGM : public keel::Component {
   bool _needLockCameraTouch = false;
 
   static constexpr const char* kBody = "UIGM";
-  static constexpr const char* kGuideOrderAccepted = "接受引导订单";
 
  private:
   void Bind(const char* path, void (UIGM::*command)());

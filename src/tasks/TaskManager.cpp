@@ -15,17 +15,14 @@
 #include "factory/BuildingManage.h"
 #include "factory/UIBuildingMange.h"
 #include "guide/CameraManager.h"
-#include "rewards/RewardFlight.h"
 #include "rewards/MoneyReward.h"
+#include "rewards/RewardFlight.h"
+#include "rewards/TimeItemManger.h"
 
 namespace Oxbeam {
 namespace {
 
-constexpr const char* kStage = "任务阶段";
-constexpr const char* kAllDone = "玩家的所有任务已经完成了";
-constexpr const char* kAdButtons = "可以显示看广告获取钞票和钻石按钮了";
 constexpr const char* kRatePrompt = "可以显示好评弹窗了";
-constexpr const char* kTaskCountCondition = "任务数量条件";
 
 GameDataManager& Store() {
   return *GameDataManager::Instance();
@@ -52,22 +49,22 @@ std::optional<TaskData> TaskManager::GetFirstTaskData() {
 }
 
 int TaskManager::TaskStage() const {
-  return Store().GetInt(kStage, 1);
+  return Store().GetInt(UserData::TaskStage, 1);
 }
 void TaskManager::SetTaskStage(int stage) {
-  Store().SetInt(kStage, stage);
+  Store().SetInt(UserData::TaskStage, stage);
 }
 bool TaskManager::AllTaskCompleted() const {
-  return Store().GetBool(kAllDone, false);
+  return Store().GetBool(UserData::AllTasksDone, false);
 }
 void TaskManager::SetAllTaskCompleted(bool value) {
-  Store().SetBool(kAllDone, value);
+  Store().SetBool(UserData::AllTasksDone, value);
 }
 bool TaskManager::CanShowAdButtons() const {
-  return Store().GetBool(kAdButtons, false);
+  return Store().GetBool(kSideOffersFlag, false);
 }
 void TaskManager::SetCanShowAdButtons(bool value) {
-  Store().SetBool(kAdButtons, value);
+  Store().SetBool(kSideOffersFlag, value);
 }
 bool TaskManager::CanShowRatePrompt() const {
   return Store().GetBool(kRatePrompt, false);
@@ -126,7 +123,7 @@ bool TaskManager::ClaimTask(TaskData task) {
   bus->Send(EventID::RefreshMoney);
   if (data->cpAD_cd() == 0) {
     data->SetFinishTaskNum(data->FinishTaskNum() + 1);
-    bus->Send(EventID::PlayCpAD, {std::string(kTaskCountCondition)});
+    bus->Send(EventID::PlayCpAD, {std::string(TimeItemManger::kTaskCondition)});
   }
   data->AddEmpirical(task.LevelExp);
   return true;

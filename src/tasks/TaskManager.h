@@ -15,6 +15,9 @@ namespace Oxbeam {
 class TaskManager : public MonoSingleton<TaskManager, ComponentEx> {
  public:
   static constexpr int MaxState = 36;
+  // The saved flag that lets the main screen's side offers appear (set when the first stage
+  // reward is taken).
+  static constexpr const char* kSideOffersFlag = "可以显示看广告获取钞票和钻石按钮了";
 
   // Takes the task rows and the developer panel's own stage counter.
   void OnSingletonInit() override;

@@ -6,6 +6,7 @@
 #include "core/UIManager.h"
 #include "engine/GameObject.h"
 #include "rewards/RewardFixture.h"
+#include "tasks/TaskManager.h"
 
 namespace Oxbeam {
 namespace {
@@ -23,7 +24,7 @@ class MainScreenOffers : public testing::RewardFixture {
     OpenPanel<UImain>(UILevel::Common);
     Frames(1);
   }
-  void AllowSideOffers() { GameEntry::GameData()->SetBool(UImain::kSideOffersFlag, true); }
+  void AllowSideOffers() { GameEntry::GameData()->SetBool(TaskManager::kSideOffersFlag, true); }
   // Opens a side offer and leaves it without watching.
   void OpenAndLeave(const std::string& side, const std::string& panel) {
     ASSERT_TRUE(Click("UImain/SideOffers/" + side));

@@ -7,6 +7,7 @@
 
 #include "ScriptEngine.h"
 #include "core/GameDataManager.h"
+#include "core/UserData.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "factory/SiteNames.h"
@@ -108,11 +109,11 @@ TEST_F(DeveloperPanel, TaskPositionMarksEarlierTasksAndStagesStayInRange) {
 
   for (auto [text, saved] : {std::pair{"40", 36}, std::pair{"0", 1}, std::pair{"7", 7}}) {
     Enter("TaskID", text, "btnChangeStateId");
-    EXPECT_EQ(GameEntry::GameData()->GetInt(GuideFlags::TaskStage, 0), saved) << text;
+    EXPECT_EQ(GameEntry::GameData()->GetInt(UserData::TaskStage, 0), saved) << text;
   }
-  GameEntry::GameData()->SetInt(GuideFlags::TaskStage, 3);
+  GameEntry::GameData()->SetInt(UserData::TaskStage, 3);
   Enter("TaskID", "x3", "btnChangeStateId");
-  EXPECT_EQ(GameEntry::GameData()->GetInt(GuideFlags::TaskStage, 0), 3) << "refused";
+  EXPECT_EQ(GameEntry::GameData()->GetInt(UserData::TaskStage, 0), 3) << "refused";
 }
 
 TEST_F(DeveloperPanel, AdvertisementSwitchMakesTheNextRewardedViewGrantAtOnce) {

@@ -16,9 +16,13 @@ LAYERS = [
     ["src/core"],
     ["src/data"],
     ["src/factory"],
-    ["src/construction", "src/research", "src/orders", "src/rewards", "src/tasks"],
-    ["src/guide"],
+    ["src/rewards"],
+    ["src/construction"],
+    ["src/research"],
+    ["src/orders"],
+    ["src/tasks"],
     ["src/screens"],
+    ["src/guide"],
     ["apps/common", "apps/render"],
     ["apps/sim", "apps/desktop", "apps/web"],
 ]
@@ -108,12 +112,15 @@ def table(edges, title):
 
 
 def main():
+    global REPO
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--table", action="store_true",
                         help="print the include counts between folders (headers and sources apart)")
     parser.add_argument("--check", action="store_true",
                         help="fail on every include that points up or sideways, naming file and line")
+    parser.add_argument("--root", default=REPO, help="the tree to read (the repository by default)")
     args = parser.parse_args()
+    REPO = args.root
     by_kind = {".h": collections.Counter(), ".cpp": collections.Counter()}
     wrong = []
     for path, number, target in includes():
