@@ -27,6 +27,15 @@ Cases:
                   new game shows or the runner claims a write.
   clock-back      ten minutes of double income, the clock set back a day, ten more minutes.
                   Lost: more than twenty minutes left (the set-back time paid out).
+  clock-ahead     the clock a year ahead and back (in play, or while the game was away): the
+                  day's reward claimed on the jumped-to day, or an upgrade started then. Lost:
+                  the calendar is still locked the next day, today's reward is open again, or
+                  the upgrade has not counted the fifteen seconds since.
+  newer-save      the save from newer content (a higher content revision). Lost: it is played
+                  (no message), a write is claimed, or any of the save's files changed.
+  hostile-index   a click whose row index is no row number (1e30, beyond 2^64, negative, a
+                  fraction, hex, empty). Lost: it is answered ok, a panel opens, or the runner
+                  fails.
   disk-launch     (--tmpfs, root) the save on a full disk at launch. Lost: a new game shows, a
                   write is claimed that was not made, or the save changed.
   disk-play       (--tmpfs, root) the disk fills up in play. Lost: an acknowledged write or the
@@ -304,7 +313,7 @@ def case_read_only(args, rng, template, work, log_path):
     if os.geteuid() == 0:
         as_player = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]
     for trial in range(args.trials):
-        d = fresh_copy(template, work, "read-only")
+        d = fresh_copy(template, work, "ro-folder")  # a name the message cannot borrow
         os.chmod(work, 0o755)
         for name in os.listdir(d):
             os.chmod(os.path.join(d, name), 0o644)
@@ -317,7 +326,7 @@ def case_read_only(args, rng, template, work, log_path):
         panels = [p["name"] for p in answers[1].get("panels", [])] if len(answers) > 1 else []
         new_game = any(p in panels for p in ("UIDialog", "UIGuideMask", "LoadingUI"))
         claimed = len(answers) > 2 and answers[2].get("ok") is True
-        said = "read-only" in done.stderr
+        said = "folder is read-only" in done.stderr
         yield {"panels": panels, "claimedWrite": claimed, "saidReadOnly": said,
                "lost": new_game or claimed or not said}
 
@@ -341,6 +350,108 @@ def case_clock_back(args, rng, template, work, log_path):
         left = (value - ole_of(now)) * 86400 if value is not None else None
         yield {"secondsLeft": round(left, 1) if left is not None else None,
                "lost": left is None or left > 600}
+
+
+def ui_panels(answer):
+    return [p["name"] for p in answer.get("panels", [])] if answer else []
+
+
+def case_clock_ahead(args, rng, template, work, log_path):
+    variants = ["calendar, back in play", "calendar, back while away", "upgrade, back in play",
+                "upgrade, back while away"]
+    for trial in range(args.trials):
+        variant = variants[trial % len(variants)]
+        away = variant.endswith("away")
+        d = fresh_copy(template, work, "clock-ahead")
+        runner = Sim(args.sim, d, log_path=log_path)
+        runner.ask("run 1")
+        year = 365 * 86400 + rng.randrange(0, 86400)
+        runner.ask(f"clock +{year}")
+        runner.ask("run 1")
+        if variant.startswith("calendar"):
+            # Today's reward claimed on the jumped-to day, as the reward panel records it.
+            runner.ask(f"store set daily_{runner.ask('store get CurDay int').get('value') or 1}"
+                       " int 1")
+            runner.ask("store set DateNowHasGet int 1")
+        else:
+            # The wood area's upgrade started as its panel starts one.
+            now = runner.ask("clock +0").get("now")
+            runner.ask("store set 木材采集区Upgradeing bool true")
+            runner.ask("store set 正在建造的建筑数量 int 0")
+            runner.ask("store set 正在研究的建筑ID string 木材采集区")
+            runner.ask(f"store set 木材采集区BeginUpGradeTime double {ole_of(now):.10f}")
+        runner.ask("run 5")
+        if away:
+            # Closed as the desktop closes (through the background); the next launch is at the
+            # runner's usual date, a year before the jump.
+            runner.ask("background")
+            runner.ask("quit")
+            runner.close()
+            runner = Sim(args.sim, d, log_path=log_path)
+            runner.ask("run 10")
+        else:
+            runner.ask(f"clock -{year}")
+            runner.ask("run 10")
+        if variant.startswith("calendar"):
+            again = runner.ask("store get DateNowHasGet int").get("value")
+            runner.ask("clock +86400")
+            runner.ask("run 2")
+            tomorrow = runner.ask("store get DateNowHasGet int").get("value")
+            record = {"claimedToday": again, "claimedTomorrow": tomorrow,
+                      "lost": again != 1 or tomorrow != 0}
+        else:
+            now = runner.ask("clock +0").get("now")
+            begun = runner.ask("store get 木材采集区BeginUpGradeTime double").get("value")
+            ran = (ole_of(now) - begun) * 86400 if begun is not None else None
+            # Fifteen seconds ran; an upgrade still dated a year ahead has not begun to count.
+            record = {"secondsRun": round(ran, 1) if ran is not None else None,
+                      "lost": ran is None or not 10 <= ran <= 20}
+        runner.ask("quit")
+        runner.close()
+        record["variant"] = variant
+        yield record
+
+
+def case_newer_save(args, rng, template, work, log_path):
+    for trial in range(args.trials):
+        d = fresh_copy(template, work, "newer")
+        save = os.path.join(d, "save.db")
+        sql(save, "UPDATE kv SET value = %d WHERE key = 'ContentRevision';" % rng.randrange(2, 99))
+        files = sorted(f for f in os.listdir(d) if f.startswith("save.db"))
+        before = {f: open(os.path.join(d, f), "rb").read() for f in files}
+        answers = run_script(args.sim, d, ["run 4", "ui", "store set Money double 1",
+                                           "run 2", "quit"], log_path)
+        after = {f: open(os.path.join(d, f), "rb").read()
+                 for f in sorted(os.listdir(d)) if f.startswith("save.db")}
+        panels = ui_panels(answers[1]) if len(answers) > 1 else []
+        claimed = len(answers) > 2 and answers[2].get("ok") is True
+        changed = sorted(f for f in set(before) | set(after) if before.get(f) != after.get(f))
+        yield {"panels": panels, "claimedWrite": claimed, "changed": changed,
+               "lost": claimed or bool(changed) or "SaveProblemUI" not in panels}
+
+
+HOSTILE_INDEX = ["1e30", "18446744073709551616", "-1", "1.5", "0x0", "+0", " 0", "nan", "inf",
+                 "9" * 40, ""]
+HOSTILE_PATHS = ["UImain/Top[{}]/GoldBar/Add_money", "UImain/Right[{}]/Button_Reward",
+                 "UImain/Left[{}]/Button_order", "UImain/Stats[{}]/Add_earn"]
+
+
+def case_hostile_index(args, rng, template, work, log_path):
+    for trial in range(args.trials):
+        index = HOSTILE_INDEX[trial % len(HOSTILE_INDEX)]
+        path = HOSTILE_PATHS[(trial // len(HOSTILE_INDEX)) % len(HOSTILE_PATHS)].format(index)
+        d = fresh_copy(template, work, "hostile")
+        runner = Sim(args.sim, d, log_path=log_path)
+        runner.ask("run 4")
+        before = ui_panels(runner.ask("ui"))
+        answer = runner.ask(f"click {path}")
+        runner.ask("run 1")
+        after = ui_panels(runner.ask("ui"))
+        runner.ask("quit")
+        code = runner.close()
+        accepted = bool(answer and answer.get("ok"))
+        yield {"path": path, "accepted": accepted, "opened": sorted(set(after) - set(before)),
+               "exit": code, "lost": accepted or after != before or code != 0}
 
 
 def ole_of(text):
@@ -440,6 +551,9 @@ CASES = {
     "lock-deleted": case_lock_deleted,
     "read-only": case_read_only,
     "clock-back": case_clock_back,
+    "clock-ahead": case_clock_ahead,
+    "newer-save": case_newer_save,
+    "hostile-index": case_hostile_index,
     "disk-launch": case_disk_launch,
     "disk-play": case_disk_play,
 }
