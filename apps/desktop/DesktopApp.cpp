@@ -142,7 +142,7 @@ keel::Vec2 DesktopApp::ToWindow(keel::Vec2 screen) const {
   return {screen.x / sx, (d.y - screen.y) / sy};
 }
 
-void DesktopApp::Frame(double dt) {
+void DesktopApp::Frame(double dt, bool draw) {
   auto start = std::chrono::steady_clock::now();
   HandleEvents();
   if (audio_) audio_->Pump();
@@ -151,12 +151,23 @@ void DesktopApp::Frame(double dt) {
     session_->Resize(DrawableSize());
     if (session_->Frame(dt)) quit_ = true;
   }
+  if (!draw || !Visible()) return;
   Draw();
   SDL_GL_SwapWindow(window_);
-  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  lastDrawn_ = std::chrono::steady_clock::now();
+  double seconds = std::chrono::duration<double>(lastDrawn_ - start).count();
   ++stats_.frames;
   stats_.totalSeconds += seconds;
   stats_.worstSeconds = std::max(stats_.worstSeconds, seconds);
+}
+
+void DesktopApp::ScriptFrame(double dt) {
+  constexpr std::chrono::milliseconds kShowEvery{250};
+  Frame(dt, std::chrono::steady_clock::now() - lastDrawn_ >= kShowEvery);
+}
+
+bool DesktopApp::Visible() const {
+  return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
 }
 
 void DesktopApp::Draw() {

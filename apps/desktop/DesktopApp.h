@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +23,7 @@ namespace Oxbeam::desktop {
 class SdlAudioOutput;
 class SdlDeviceInfo;
 
+// Of the frames that were drawn.
 struct FrameStats {
   long long frames = 0;
   double totalSeconds = 0;  // events, game tick, drawing and present, together
@@ -46,8 +48,14 @@ class DesktopApp {
     session_ = session;
     audio_ = audio;
   }
-  // One frame of dt seconds: events, audio callbacks, the game, drawing, present.
-  void Frame(double dt);
+  // One frame of dt seconds: events, audio callbacks, the game, then drawing and present unless
+  // draw is false or no one can see the window (minimised or hidden).
+  void Frame(double dt, bool draw = true);
+  // A frame of a command script: its pictures are taken by the screenshot command, which draws
+  // its own, so the window is drawn only a few times a second of wall time to show where the
+  // script stands.
+  void ScriptFrame(double dt);
+  bool Visible() const;
   // Draws the current state again and writes it as a PNG.
   bool Screenshot(const std::string& path, std::string* error);
   bool QuitRequested() const { return quit_; }
@@ -79,6 +87,7 @@ class DesktopApp {
   SdlAudioOutput* audio_ = nullptr;
   bool quit_ = false;
   FrameStats stats_;
+  std::chrono::steady_clock::time_point lastDrawn_;
   WindowPlacement windowed_;  // the last place and size the window had outside full screen
 };
 

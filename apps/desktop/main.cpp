@@ -252,8 +252,9 @@ int main(int argc, char** argv) {
   int failures = 0;
   if (script) {
     Oxbeam::ScriptEngine engine(session, &clock, 1.0 / line.fps);
-    engine.SetFrameRunner([&](double seconds) { app.Frame(seconds); });
-    Oxbeam::desktop::AddEventCommands(engine, app, session, [&] { app.Frame(1.0 / line.fps); });
+    engine.SetFrameRunner([&](double seconds) { app.ScriptFrame(seconds); });
+    Oxbeam::desktop::AddEventCommands(engine, app, session,
+                                      [&] { app.ScriptFrame(1.0 / line.fps); });
     Oxbeam::ScreenshotFolder shots(screenshotDir.empty() ? options.dataDir / "screenshots"
                                                          : std::filesystem::path(screenshotDir));
     engine.AddCommand("screenshot", [&](const Oxbeam::ScriptEngine::Args& args) -> keel::Json {
@@ -280,7 +281,8 @@ int main(int argc, char** argv) {
       if (std::fabs(real - clock.Seconds()) > 1.0) clock.SetSeconds(real);
       app.Frame(dt);
       if (!session.Running()) break;
-      // Without vertical sync (a virtual display) the game's target frame rate paces the loop.
+      // Without vertical sync (a virtual display), and while the window is minimised and nothing
+      // is drawn, the game's target frame rate paces the loop.
       int fps = session.GetEngine()->GetTime().targetFrameRate;
       double budget = 1.0 / (fps > 0 ? fps : 60);
       double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - now).count();
