@@ -1,6 +1,7 @@
 // Base of everything attached to a scene object: life cycle hooks, routines and asset fields.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -70,6 +71,7 @@ class Component {
   bool destroyed_ = false;
   static constexpr unsigned char kNoFixedUpdate = 1, kNoUpdate = 2, kNoLateUpdate = 4;
   unsigned char withoutStep_ = 0;  // the steps whose base was reached
+  std::uint64_t order_ = 0;        // place in creation order, which the frame steps keep
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -1,5 +1,5 @@
 // Life cycle rules: Awake once when first active, OnEnable/OnDisable with activation, Start
-// before the first Update, OnDestroy once; passes iterate over a copy and skip the destroyed.
+// before the first Update, OnDestroy once; passes walk the enabled components in creation order.
 #include "engine/Scene.h"
 
 #include <algorithm>
@@ -30,9 +30,49 @@ GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
 }
 
 void Scene::ComponentAdded(Component* component) {
+  component->order_ = nextOrder_++;
   components_.push_back(component);
-  for (auto& list : stepping_) list.push_back(component);
   if (building_ == 0 && component->gameObject_->ActiveInHierarchy()) Enter(component);
+}
+
+bool Scene::EarlierMade(const Component* a, const Component* b) {
+  return a->order_ < b->order_;
+}
+
+void Scene::JoinSteps(Component* c) {
+  for (int step = 0; step < kSteps; ++step) {
+    if (c->withoutStep_ & (1 << step)) continue;
+    auto& list = stepping_[step];
+    auto at = std::lower_bound(list.begin(), list.end(), c, EarlierMade);
+    if (at != list.end() && *at == c) continue;
+    std::ptrdiff_t index = at - list.begin();
+    list.insert(at, c);
+    if (index <= cursor_[step]) ++cursor_[step];
+  }
+}
+
+void Scene::LeaveSteps(Component* c) {
+  for (int step = 0; step < kSteps; ++step) {
+    auto& list = stepping_[step];
+    auto at = std::lower_bound(list.begin(), list.end(), c, EarlierMade);
+    if (at == list.end() || *at != c) continue;
+    std::ptrdiff_t index = at - list.begin();
+    list.erase(at);
+    if (index <= cursor_[step]) --cursor_[step];
+  }
+}
+
+void Scene::MarkEnabled(Component* c, bool enabled) {
+  c->onEnableCalled_ = enabled;
+  if (!enabled) {
+    LeaveSteps(c);
+    return;
+  }
+  JoinSteps(c);
+  if (!c->started_) {
+    startsPending_ = true;
+    startQueue_.push_back(c);
+  }
 }
 
 void Scene::Enter(Component* c) {
@@ -43,8 +83,7 @@ void Scene::Enter(Component* c) {
     if (c->destroyed_) return;
   }
   if (c->enabled_ && !c->onEnableCalled_ && c->gameObject_->ActiveInHierarchy()) {
-    c->onEnableCalled_ = true;
-    if (!c->started_) startsPending_ = true;
+    MarkEnabled(c, true);
     c->OnEnable();
   }
 }
@@ -52,40 +91,54 @@ void Scene::Enter(Component* c) {
 void Scene::EnableChanged(Component* c) {
   if (!c->awoken_ || !c->gameObject_->ActiveInHierarchy()) return;
   if (c->enabled_ && !c->onEnableCalled_) {
-    c->onEnableCalled_ = true;
-    if (!c->started_) startsPending_ = true;
+    MarkEnabled(c, true);
     c->OnEnable();
   } else if (!c->enabled_ && c->onEnableCalled_) {
-    c->onEnableCalled_ = false;
+    MarkEnabled(c, false);
     c->OnDisable();
   }
 }
 
+// The components and children as they were when the walk reached the object: the handlers may
+// add, remove or move some. The walks keep them on stacks of the scene's, which the nested walks
+// of an activation inside a handler share (each leaves them as it found them), so switching a
+// pooled object on or off allocates nothing once the stacks have grown.
 void Scene::Awaken(GameObject* object) {
   if (!object->ActiveInHierarchy()) return;
-  std::vector<Component*> own;
-  for (const auto& c : object->components_) own.push_back(c.get());
-  for (Component* c : own) Enter(c);
-  std::vector<GameObject*> children;
-  for (const auto& child : object->children_) children.push_back(child.get());
-  for (GameObject* child : children)
+  const std::size_t ownFrom = ownWalk_.size();
+  for (const auto& c : object->components_) ownWalk_.push_back(c.get());
+  const std::size_t ownTo = ownWalk_.size();
+  for (std::size_t i = ownFrom; i < ownTo; ++i) Enter(ownWalk_[i]);
+  ownWalk_.resize(ownFrom);
+  const std::size_t childFrom = childWalk_.size();
+  for (const auto& child : object->children_) childWalk_.push_back(child.get());
+  const std::size_t childTo = childWalk_.size();
+  for (std::size_t i = childFrom; i < childTo; ++i) {
+    GameObject* child = childWalk_[i];
     if (!child->destroyed_ && child->parent_ == object) Awaken(child);
+  }
+  childWalk_.resize(childFrom);
 }
 
 void Scene::Leave(GameObject* object) {
-  std::vector<Component*> own;
-  for (const auto& c : object->components_) own.push_back(c.get());
-  for (Component* c : own) {
+  const std::size_t ownFrom = ownWalk_.size();
+  for (const auto& c : object->components_) ownWalk_.push_back(c.get());
+  const std::size_t ownTo = ownWalk_.size();
+  for (std::size_t i = ownFrom; i < ownTo; ++i) {
+    Component* c = ownWalk_[i];
     engine_.Routines().StopAll(c);
     if (c->onEnableCalled_) {
-      c->onEnableCalled_ = false;
+      MarkEnabled(c, false);
       c->OnDisable();
     }
   }
-  std::vector<GameObject*> children;
-  for (const auto& child : object->children_) children.push_back(child.get());
-  for (GameObject* child : children)
-    if (child->activeSelf_) Leave(child);
+  ownWalk_.resize(ownFrom);
+  const std::size_t childFrom = childWalk_.size();
+  for (const auto& child : object->children_) childWalk_.push_back(child.get());
+  const std::size_t childTo = childWalk_.size();
+  for (std::size_t i = childFrom; i < childTo; ++i)
+    if (childWalk_[i]->activeSelf_) Leave(childWalk_[i]);
+  childWalk_.resize(childFrom);
 }
 
 void Scene::ActivationChanged(GameObject* object, bool nowActive) {
@@ -111,13 +164,14 @@ void Scene::Reparent(GameObject* object, GameObject* parent) {
   if (!owned) return;
   object->parent_ = parent;
   (parent ? parent->children_ : roots_).push_back(std::move(owned));
+  object->transform_.ParentChanged();
 }
 
 void Scene::KillComponent(Component* c) {
   if (c->destroyed_) return;
   engine_.Routines().StopAll(c);
   if (c->onEnableCalled_) {
-    c->onEnableCalled_ = false;
+    MarkEnabled(c, false);
     c->OnDisable();
   }
   c->destroyed_ = true;
@@ -125,7 +179,8 @@ void Scene::KillComponent(Component* c) {
   if (c->awoken_) c->OnDestroy();
   if (clearing_) return;  // the whole scene goes: its lists are emptied at once afterwards
   std::erase(components_, c);
-  for (auto& list : stepping_) std::erase(list, c);
+  LeaveSteps(c);  // an OnDisable or OnDestroy may have enabled it again
+  std::erase(startQueue_, c);
 }
 
 void Scene::Kill(GameObject* object) {
@@ -180,6 +235,7 @@ void Scene::DestroyAll() {
   roots_.clear();
   components_.clear();
   for (auto& list : stepping_) list.clear();
+  startQueue_.clear();
   byName_.clear();
 }
 
@@ -368,11 +424,18 @@ void Scene::RunStarts() {
   if (!startsPending_) return;
   for (int round = 0; round < 16; ++round) {
     startsPending_ = false;
-    std::vector<Component*> ready;
-    for (Component* c : components_)
-      if (c->onEnableCalled_ && !c->started_ && !c->destroyed_) ready.push_back(c);
-    if (ready.empty()) return;
-    for (Component* c : ready) {
+    // Everyone enabled and not yet started, in creation order; starts enabling others bring
+    // another round.
+    starting_.clear();
+    for (Component* c : startQueue_)
+      if (c->onEnableCalled_ && !c->started_ && !c->destroyed_) starting_.push_back(c);
+    startQueue_.clear();
+    std::sort(starting_.begin(), starting_.end(), EarlierMade);
+    starting_.erase(std::unique(starting_.begin(), starting_.end()), starting_.end());
+    if (starting_.empty()) return;
+    for (std::size_t i = 0; i < starting_.size(); ++i) {
+      Component* c = starting_[i];
+      // One switched off by an earlier start is queued again by its next OnEnable.
       if (c->destroyed_ || c->started_ || !c->onEnableCalled_) continue;
       c->started_ = true;
       c->Start();
@@ -383,16 +446,19 @@ void Scene::RunStarts() {
 
 template <typename Fn>
 void Scene::RunStep(Step step, unsigned char without, Fn&& fn) {
-  std::vector<Component*> pass = stepping_[step];
+  // By index over the live list: what a call enables or disables moves the cursor (JoinSteps,
+  // LeaveSteps), so those enabled further on are called in this pass and those before are not.
+  std::vector<Component*>& list = stepping_[step];
+  std::ptrdiff_t& i = cursor_[step];
   bool found = false;
-  for (Component* c : pass) {
-    // A component destroyed earlier in this pass is no longer in the live list.
+  for (i = 0; i < static_cast<std::ptrdiff_t>(list.size()); ++i) {
+    Component* c = list[static_cast<std::size_t>(i)];
     if (c->destroyed_ || !c->started_ || !c->onEnableCalled_) continue;
     fn(c);
     found |= (c->withoutStep_ & without) != 0;
   }
-  if (found)
-    std::erase_if(stepping_[step], [without](Component* c) { return c->withoutStep_ & without; });
+  i = -1;
+  if (found) std::erase_if(list, [without](Component* c) { return c->withoutStep_ & without; });
 }
 
 void Scene::RunFixedUpdate() {

@@ -1,6 +1,8 @@
 // The scene: the object tree, component life cycles and the per-frame component passes.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -90,11 +92,18 @@ class Scene {
   void ReportBrokenAsset(std::string_view source, const std::string& problem);
   template <typename Fn>
   void ForEachLive(Fn&& fn);
-  // The components of one per-frame step in creation order; those found without the step leave
-  // the list after the pass.
+  // The enabled components of one per-frame step in creation order; those found without the
+  // step leave the list after the pass. A component joins the lists when it is enabled in an
+  // active object and leaves them when it is disabled, so a pass walks only what runs.
   enum Step { kFixedStep, kFrameStep, kLateStep, kSteps };
   template <typename Fn>
   void RunStep(Step step, unsigned char without, Fn&& fn);
+  // OnEnable is about to be called (true) or OnDisable (false): the steps take the component in
+  // or let it go, and a component that has not started yet waits for its Start.
+  void MarkEnabled(Component* component, bool enabled);
+  void JoinSteps(Component* component);
+  static bool EarlierMade(const Component* a, const Component* b);
+  void LeaveSteps(Component* component);
   // The name index: every live object under its name.
   void Index(GameObject* object);
   void Unindex(GameObject* object);
@@ -105,7 +114,16 @@ class Scene {
   Engine& engine_;
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<Component*> components_;
+  std::uint64_t nextOrder_ = 0;
   std::vector<Component*> stepping_[kSteps];
+  // The place in each list of the component its pass is calling (-1 between passes): what joins
+  // or leaves a list before it moves it along, so the pass neither skips nor repeats anyone.
+  std::ptrdiff_t cursor_[kSteps] = {-1, -1, -1};
+  std::vector<Component*> startQueue_;  // enabled before their first Start
+  std::vector<Component*> starting_;    // this round's starts
+  // Stacks of the components and children an activation walks, kept between frames.
+  std::vector<Component*> ownWalk_;
+  std::vector<GameObject*> childWalk_;
   std::vector<std::unique_ptr<GameObject>> graveyard_;
   std::vector<std::unique_ptr<Component>> componentGraveyard_;
   std::vector<GameObject*> pendingDestroy_;

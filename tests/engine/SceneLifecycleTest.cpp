@@ -33,6 +33,16 @@ class Destroyer : public Component {
   }
 };
 
+// Switches other objects (or its own) off and on from its Update, while the pass is running.
+class Toggler : public Component {
+ public:
+  std::vector<std::pair<GameObject*, bool>> moves;
+  void Update() override {
+    for (auto [object, active] : moves) object->SetActive(active);
+    moves.clear();
+  }
+};
+
 class SceneLifecycle : public testing::EngineFixture {
  protected:
   void SetUp() override {
@@ -111,6 +121,34 @@ TEST_F(SceneLifecycle, ALateEnableStillStartsAndStepsKeepTheirOrder) {
   EXPECT_EQ(gCalls,
             (std::vector<std::string>{"late.OnEnable", "late.Start", "a.Update", "late.Update",
                                       "c.Update", "a.Update", "late.Update", "c.Update"}));
+}
+
+// The pass walks only what is enabled, so what a component switches on or off during it moves
+// the walk's place: one switched on further on is updated in this pass, one before it is not
+// updated twice, one switched off is skipped, and one switching itself off skips no one.
+TEST_F(SceneLifecycle, SwitchingOthersOnAndOffDuringThePassSkipsAndRepeatsNoOne) {
+  auto add = [&](const std::string& tag) {
+    GameObject* object = GetScene().CreateObject(tag);
+    object->AddComponent<Recorder>()->tag = tag;
+    return object;
+  };
+  GameObject* a = add("a");
+  GameObject* toggling = GetScene().CreateObject("toggler");
+  auto* toggler = toggling->AddComponent<Toggler>();
+  GameObject* c = add("c");
+  GameObject* d = add("d");
+  Frames(1);
+  gCalls.clear();
+  toggler->moves = {{a, false}, {a, true}, {d, false}, {d, true}, {c, false}};
+  Frames(1);
+  EXPECT_EQ(gCalls,
+            (std::vector<std::string>{"a.Update", "a.OnDisable", "a.OnEnable", "d.OnDisable",
+                                      "d.OnEnable", "c.OnDisable", "d.Update"}));
+  gCalls.clear();
+  toggler->moves = {{c, true}, {toggling, false}};
+  Frames(2);
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"a.Update", "c.OnEnable", "c.Update", "d.Update",
+                                              "a.Update", "c.Update", "d.Update"}));
 }
 
 TEST_F(SceneLifecycle, AssetTreeIsBuiltBeforeAnyComponentWakes) {
