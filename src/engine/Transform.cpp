@@ -14,11 +14,26 @@ void Transform::SetLocalEulerAngles(Vec3 degrees) {
   localEuler_ = degrees;
   eulerStale_ = false;
   localRotation_ = Quaternion::Euler(degrees);
+  RotationChanged();
 }
 
 void Transform::SetLocalRotation(Quaternion q) {
   localRotation_ = q;
   eulerStale_ = true;
+  RotationChanged();
+}
+
+void Transform::RotationChanged() {
+  if (worldRotationStale_) return;
+  worldRotationStale_ = true;
+  for (std::size_t i = 0; i < owner_->ChildCount(); ++i)
+    owner_->GetChild(i)->GetTransform().RotationChanged();
+}
+
+void Transform::WorkOutRotation() const {
+  const Transform* parent = Parent();
+  worldRotation_ = parent ? parent->Rotation() * localRotation_ : localRotation_;
+  worldRotationStale_ = false;
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
@@ -43,11 +58,6 @@ Vec3 Transform::Position() const {
 void Transform::SetPosition(Vec3 world) {
   const Transform* parent = Parent();
   localPosition_ = parent ? parent->InverseTransformPoint(world) : world;
-}
-
-Quaternion Transform::Rotation() const {
-  const Transform* parent = Parent();
-  return parent ? parent->Rotation() * localRotation_ : localRotation_;
 }
 
 void Transform::SetRotation(Quaternion world) {

@@ -34,7 +34,13 @@ class Transform {
 
   Vec3 Position() const;
   void SetPosition(Vec3 world);
-  Quaternion Rotation() const;
+  // The world rotation is kept once worked out, until this object's rotation or one of its
+  // parents' changes, or it moves to another parent: markers facing the camera every frame
+  // then compose their parents' rotations only when those moved.
+  Quaternion Rotation() const {
+    if (worldRotationStale_) WorkOutRotation();
+    return worldRotation_;
+  }
   void SetRotation(Quaternion world);
   Vec3 EulerAngles() const { return Rotation().EulerAngles(); }
   void SetEulerAngles(Vec3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
@@ -47,13 +53,24 @@ class Transform {
   Vec3 Up() const { return Rotation() * Vec3{0, 1, 0}; }
   Vec3 Right() const { return Rotation() * Vec3{1, 0, 0}; }
 
+  // The world rotation of this object and everything under it must be worked out again (its
+  // parent changed).
+  void ParentChanged() { RotationChanged(); }
+
  private:
+  void WorkOutRotation() const;
+  // Below an object whose world rotation is stale every world rotation is stale too, so the walk
+  // stops there.
+  void RotationChanged();
+
   GameObject* owner_;
   Vec3 localPosition_{};
   mutable Vec3 localEuler_{};
   mutable bool eulerStale_ = false;
   Quaternion localRotation_{};
   Vec3 localScale_{1, 1, 1};
+  mutable Quaternion worldRotation_{};
+  mutable bool worldRotationStale_ = true;
 };
 
 }  // namespace keel
