@@ -162,12 +162,22 @@ void RoutineRunner::Update() {
 void RoutineRunner::Sweep() {
   // A routine that stops itself is freed once it has left its frame.
   if (updating_) return;
-  std::vector<std::unique_ptr<Entry>> dead;
-  auto keep = std::stable_partition(entries_.begin(), entries_.end(),
-                                    [](const auto& e) { return !e->stopped || e->running; });
-  for (auto it = keep; it != entries_.end(); ++it) dead.push_back(std::move(*it));
-  entries_.erase(keep, entries_.end());
-  for (auto& e : dead) e->handle.destroy();
+  // The living keep their order; the stopped wait in dead_ (kept between frames, so a sweep
+  // allocates nothing) until their frames are destroyed. Destroying one may stop and sweep
+  // others: that sweep only adds them to dead_, and this loop destroys them too.
+  std::size_t kept = 0;
+  for (auto& e : entries_) {
+    if (!e->stopped || e->running)
+      entries_[kept++] = std::move(e);
+    else
+      dead_.push_back(std::move(e));
+  }
+  entries_.resize(kept);
+  if (destroying_) return;
+  destroying_ = true;
+  for (std::size_t i = 0; i < dead_.size(); ++i) dead_[i]->handle.destroy();
+  dead_.clear();
+  destroying_ = false;
 }
 
 std::size_t RoutineRunner::Count() const {

@@ -50,6 +50,8 @@ class RoutineRunner {
   const Time& time_;
   bool updating_ = false;
   std::vector<std::unique_ptr<Entry>> entries_;
+  std::vector<std::unique_ptr<Entry>> dead_;  // stopped, their frames about to be destroyed
+  bool destroying_ = false;
   // Running routines per owner: stopping the routines of a component that has none (every
   // pooled piece going back to its pool) costs nothing.
   std::unordered_map<const Component*, int> live_;

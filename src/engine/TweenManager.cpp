@@ -1,4 +1,4 @@
-// The per-frame tween pass, iterating over a copy so callbacks may add and kill tweens.
+// The per-frame tween pass; callbacks may add and kill tweens while it runs.
 #include "engine/TweenManager.h"
 
 #include <algorithm>
@@ -14,8 +14,11 @@ void TweenManager::Update(double scaledDelta, double unscaledDelta) {
   for (auto& t : pending_)
     if (!t->nested_) running_.push_back(std::move(t));
   pending_.clear();
-  std::vector<TweenPtr> pass = running_;
-  for (const TweenPtr& t : pass) {
+  // By index over the live list, without a copy: tweens added by callbacks wait in pending_ for
+  // the next frame, and a KillAll from a callback empties the list, which ends the pass. Each
+  // call holds its tween, so a tween killed during its own step lives until the step is done.
+  for (std::size_t i = 0; i < running_.size(); ++i) {
+    TweenPtr t = running_[i];
     if (!t->IsActive() || t->nested_) continue;
     t->GotoElapsed(t->elapsed_ + (t->unscaled_ ? unscaledDelta : scaledDelta));
   }
