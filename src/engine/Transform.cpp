@@ -1,6 +1,8 @@
 // World placement composed through the parent chain.
 #include "engine/Transform.h"
 
+#include <cstring>
+
 #include "engine/GameObject.h"
 
 namespace keel {
@@ -26,6 +28,7 @@ void Transform::SetLocalRotation(Quaternion q) {
 void Transform::RotationChanged() {
   if (worldRotationStale_) return;
   worldRotationStale_ = true;
+  worldAsked_ = false;
   for (std::size_t i = 0; i < owner_->ChildCount(); ++i)
     owner_->GetChild(i)->GetTransform().RotationChanged();
 }
@@ -61,8 +64,14 @@ void Transform::SetPosition(Vec3 world) {
 }
 
 void Transform::SetRotation(Quaternion world) {
+  // Asked again for the world rotation it was last given, with nothing turned here or above
+  // since (that would have made the kept rotation stale): the local rotation stays what it is.
+  if (worldAsked_ && std::memcmp(&world, &lastWorldAsked_, sizeof world) == 0) return;
   const Transform* parent = Parent();
   SetLocalRotation(parent ? parent->Rotation().Inverse() * world : world);
+  WorkOutRotation();
+  lastWorldAsked_ = world;
+  worldAsked_ = true;
 }
 
 Vec3 Transform::LossyScale() const {

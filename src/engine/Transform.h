@@ -71,6 +71,10 @@ class Transform {
   Vec3 localScale_{1, 1, 1};
   mutable Quaternion worldRotation_{};
   mutable bool worldRotationStale_ = true;
+  // The world rotation SetRotation was last given, while it is still the kept one: markers
+  // turned to the camera every frame do nothing more until the camera or a parent turns.
+  Quaternion lastWorldAsked_{};
+  bool worldAsked_ = false;
 };
 
 }  // namespace keel

@@ -36,5 +36,22 @@ TEST_F(TransformTest, AKeptWorldRotationFollowsChangesAboveIt) {
   EXPECT_NEAR(t.LocalEulerAngles().y, 90, 1e-3);
 }
 
+// A marker given the camera's rotation every frame: the same rotation asked again after its
+// parent turned is worked out again.
+TEST_F(TransformTest, TheSameWorldRotationAfterAParentTurnedIsWorkedOutAgain) {
+  GameObject* parent = GetScene().CreateObject("parent");
+  GameObject* marker = GetScene().CreateObject("marker", parent);
+  Transform& t = marker->GetTransform();
+  const Quaternion camera = Quaternion::Euler({0, 45, 0});
+  t.SetRotation(camera);
+  ExpectFacing(t, camera * Vec3{0, 0, 1});
+  parent->GetTransform().SetLocalEulerAngles({0, 180, 0});
+  t.SetRotation(camera);
+  ExpectFacing(t, camera * Vec3{0, 0, 1});
+  t.SetLocalRotation(Quaternion::Identity());
+  t.SetRotation(camera);
+  ExpectFacing(t, camera * Vec3{0, 0, 1});
+}
+
 }  // namespace
 }  // namespace keel
