@@ -48,13 +48,14 @@ void StoreWrite(benchmark::State& state) {
 }
 BENCHMARK(StoreWrite);
 
-// One frame's write-through of 100 changed keys to the SQLite save.
-void StoreFlush100DirtyKeys(benchmark::State& state) {
+// One frame's write-through of changed keys to the SQLite save: a few (the money and a count,
+// as a payment writes them) or 100.
+void StoreFlushDirtyKeys(benchmark::State& state) {
   keel::Log::SetEcho(false);
   TempSave temp;
   keel::Store store;
   store.Open(temp.dir / "save.db");
-  auto keys = Keys(100);
+  auto keys = Keys(static_cast<int>(state.range(0)));
   int round = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -65,6 +66,6 @@ void StoreFlush100DirtyKeys(benchmark::State& state) {
   }
   store.Close();
 }
-BENCHMARK(StoreFlush100DirtyKeys)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StoreFlushDirtyKeys)->Arg(3)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -278,9 +278,19 @@ void Store::NoteOpenFailure(int rc, const std::string& error) {
 }
 
 bool Store::PrepareStatements(std::string* error) {
-  if (sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO kv(key, kind, value) VALUES(?1, ?2, ?3)", -1,
-                         &upsert_, nullptr) == SQLITE_OK &&
-      sqlite3_prepare_v2(db_, "DELETE FROM kv WHERE key = ?1", -1, &remove_, nullptr) == SQLITE_OK)
+  auto prepare = [this](const char* sql, sqlite3_stmt** stmt) {
+    return sqlite3_prepare_v2(db_, sql, -1, stmt, nullptr) == SQLITE_OK;
+  };
+  // A key written again is updated where it stands (its row and the key's index entry stay
+  // put) rather than deleted and inserted anew; a table without the key's index (not one this
+  // game made) takes the plain replace.
+  bool upsert = prepare(
+                    "INSERT INTO kv(key, kind, value) VALUES(?1, ?2, ?3) ON CONFLICT(key) DO "
+                    "UPDATE SET kind = excluded.kind, value = excluded.value",
+                    &upsert_) ||
+                prepare("INSERT OR REPLACE INTO kv(key, kind, value) VALUES(?1, ?2, ?3)", &upsert_);
+  if (upsert && prepare("BEGIN", &begin_) && prepare("DELETE FROM kv WHERE key = ?1", &remove_) &&
+      prepare("COMMIT", &commit_))
     return true;
   *error = sqlite3_errmsg(db_);
   NoteOpenFailure(sqlite3_errcode(db_), *error);
@@ -660,9 +670,7 @@ bool Store::Accept() {
 
 void Store::Drop() {
   ledger_.Stop();
-  sqlite3_finalize(upsert_);
-  sqlite3_finalize(remove_);
-  upsert_ = remove_ = nullptr;
+  FinalizeStatements();
   CloseWithoutWriting(db_);
   db_ = nullptr;
 }
@@ -843,9 +851,7 @@ void Store::Close() {
     Checkpoint();
   }
   ledger_.Stop();
-  sqlite3_finalize(upsert_);
-  sqlite3_finalize(remove_);
-  upsert_ = remove_ = nullptr;
+  FinalizeStatements();
   sqlite3_close(db_);
   db_ = nullptr;
 }
@@ -1045,14 +1051,25 @@ void Store::ClearDirty() {
   clearAll_ = false;
 }
 
+void Store::FinalizeStatements() {
+  for (sqlite3_stmt** stmt : {&begin_, &upsert_, &remove_, &commit_}) {
+    sqlite3_finalize(*stmt);
+    *stmt = nullptr;
+  }
+}
+
 bool Store::WriteDirty(std::string* problem) {
-  auto exec = [&](const char* sql) {
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
-    *problem = std::string(sql) + ": " + sqlite3_errmsg(db_);
-    return false;
+  auto run = [&](sqlite3_stmt* stmt, const char* what) {
+    bool done = sqlite3_step(stmt) == SQLITE_DONE;
+    if (!done) *problem = std::string(what) + ": " + sqlite3_errmsg(db_);
+    sqlite3_reset(stmt);
+    return done;
   };
-  if (!exec("BEGIN")) return false;
-  if (clearAll_ && !exec("DELETE FROM kv")) return false;
+  if (!run(begin_, "BEGIN")) return false;
+  if (clearAll_ && sqlite3_exec(db_, "DELETE FROM kv", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    *problem = std::string("DELETE FROM kv: ") + sqlite3_errmsg(db_);
+    return false;
+  }
   for (const Slot* slot : dirty_) {
     const std::string& key = slot->name;
     sqlite3_stmt* stmt = slot->present ? upsert_ : remove_;
@@ -1081,7 +1098,7 @@ bool Store::WriteDirty(std::string* problem) {
       return false;
     }
   }
-  return exec("COMMIT");
+  return run(commit_, "COMMIT");
 }
 
 bool Store::FlushAndFold() {

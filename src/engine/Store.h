@@ -256,6 +256,7 @@ class Store {
   void ForgetValues();
   bool OpenFile(const std::filesystem::path& file, std::string* error);
   bool PrepareStatements(std::string* error);
+  void FinalizeStatements();
   bool Load(std::string* error);
   // After a failed open: whether the save counts as damaged, and why the store cannot use it.
   void NoteOpenFailure(int rc, const std::string& error);
@@ -287,8 +288,11 @@ class Store {
   WalLedger ledger_;
   std::uint32_t lostFrames_ = 0;  // found by the last open
   std::uint64_t fileDevice_ = 0, fileInode_ = 0;
+  // Every statement a flush runs, prepared once per open: a flush parses no SQL.
+  sqlite3_stmt* begin_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* remove_ = nullptr;
+  sqlite3_stmt* commit_ = nullptr;
   std::deque<Slot> slots_;  // a deque keeps every slot where it is as slots are added
   std::unordered_map<std::string, Slot*, TextHash, std::equal_to<>> index_;
   std::vector<Slot*> dirty_;
