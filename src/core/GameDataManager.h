@@ -13,8 +13,9 @@
 
 namespace Oxbeam {
 
-// A key given by its text or by its handle (keel::Store::Key, interned once with
-// GameDataManager::Key): the handle skips building and hashing the text on every access. Both
+// A key given by its text, by its two parts (a row's ID and what it saves, joined without
+// building a string) or by its handle (keel::Store::Key, interned once with
+// GameDataManager::Key): the handle skips building and hashing the text on every access. All
 // read and write the same saved value.
 class StoreKey {
  public:
@@ -22,13 +23,16 @@ class StoreKey {
   StoreKey(std::string_view text) : text_(text) {}
   StoreKey(const std::string& text) : text_(text) {}
   StoreKey(const char* text) : text_(text) {}
+  StoreKey(std::string_view prefix, std::string_view suffix) : text_(prefix), suffix_(suffix) {}
   keel::Store::Key In(keel::Store& store) const {
-    return byHandle_ ? handle_ : store.Intern(text_);
+    if (byHandle_) return handle_;
+    return suffix_.empty() ? store.Intern(text_) : store.Intern(text_, suffix_);
   }
 
  private:
   keel::Store::Key handle_;
   std::string_view text_;
+  std::string_view suffix_;
   bool byHandle_ = false;
 };
 

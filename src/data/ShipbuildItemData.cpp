@@ -8,10 +8,10 @@
 namespace Oxbeam {
 
 int ShipbuildItemData::CurrentLv() const {
-  return GameDataManager::Instance()->GetInt(ID + "lv", 0);
+  return GameDataManager::Instance()->GetInt({ID, "lv"}, 0);
 }
 void ShipbuildItemData::SetCurrentLv(int value) {
-  GameDataManager::Instance()->SetInt(ID + "lv", value);
+  GameDataManager::Instance()->SetInt({ID, "lv"}, value);
 }
 
 int ShipbuildItemData::UpFee() const {

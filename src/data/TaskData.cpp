@@ -8,17 +8,21 @@
 
 namespace Oxbeam {
 
+namespace {
+constexpr const char* kRewardTaken = "是否已经领取了奖励";  // after the ID
+}  // namespace
+
 bool TaskData::IsCompleted() const {
-  return GameDataManager::Instance()->GetBool(UserData::TaskID + ID, false);
+  return GameDataManager::Instance()->GetBool({UserData::TaskID, ID}, false);
 }
 void TaskData::SetIsCompleted(bool value) {
-  GameDataManager::Instance()->SetBool(UserData::TaskID + ID, value);
+  GameDataManager::Instance()->SetBool({UserData::TaskID, ID}, value);
 }
 bool TaskData::IsGetReward() const {
-  return GameDataManager::Instance()->GetBool(ID + "是否已经领取了奖励", false);
+  return GameDataManager::Instance()->GetBool({ID, kRewardTaken}, false);
 }
 void TaskData::SetIsGetReward(bool value) {
-  GameDataManager::Instance()->SetBool(ID + "是否已经领取了奖励", value);
+  GameDataManager::Instance()->SetBool({ID, kRewardTaken}, value);
 }
 
 int TaskData::CurCount() const {

@@ -887,6 +887,14 @@ Store::Key Store::Intern(std::string_view key) {
   return Key(&slot);
 }
 
+Store::Key Store::Intern(std::string_view prefix, std::string_view suffix) {
+  if (prefix.size() + suffix.size() > kJoinedKey) return Intern(std::string(prefix).append(suffix));
+  char joined[kJoinedKey];
+  std::memcpy(joined, prefix.data(), prefix.size());
+  std::memcpy(joined + prefix.size(), suffix.data(), suffix.size());
+  return Intern(std::string_view(joined, prefix.size() + suffix.size()));
+}
+
 Store::Key Store::Lookup(std::string_view key) const {
   auto it = index_.find(key);
   return it == index_.end() ? Key() : Key(it->second);

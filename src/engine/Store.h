@@ -138,6 +138,10 @@ class Store {
 
   // The handle of a key; an empty handle for a key holding a NUL character (refused, logged).
   Key Intern(std::string_view key);
+  // The handle of the key prefix + suffix (a row's ID and what it saves), its text joined on
+  // the stack rather than the heap (keys up to kJoinedKey bytes).
+  Key Intern(std::string_view prefix, std::string_view suffix);
+  static constexpr std::size_t kJoinedKey = 256;
 
   // Writes. A key with a NUL character is refused with an error log.
   void SetInt(Key key, std::int32_t value);

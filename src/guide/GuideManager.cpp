@@ -36,8 +36,8 @@ const char* GuideName(GuideID id) {
 }
 
 namespace {
-std::string CompletionKey(GuideID id) {
-  return std::string(UserData::GuideID) + GuideName(id);
+StoreKey CompletionKey(GuideID id) {
+  return {UserData::GuideID, GuideName(id)};
 }
 }  // namespace
 

@@ -33,12 +33,17 @@ GameDataManager& Store() {
 void TaskManager::OnSingletonInit() {
   allTaskDatas = DataManager::Instance()->GetAllTaskData();
   curStateID = TaskStateID();
+  curTaskDatasStage_.reset();
 }
 
 const std::vector<TaskData>& TaskManager::GetStateTaskDatasT(int stage) {
+  // The rows of a stage never change (their saved state is read through them), so the list is
+  // made again only for another stage: the task bar asks on every payment.
+  if (curTaskDatasStage_ == stage) return curTaskDatas;
   curTaskDatas.clear();
   for (const TaskData& task : allTaskDatas)
     if (task.StateID == stage) curTaskDatas.push_back(task);
+  curTaskDatasStage_ = stage;
   return curTaskDatas;
 }
 

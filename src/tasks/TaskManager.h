@@ -68,6 +68,7 @@ class TaskManager : public MonoSingleton<TaskManager, ComponentEx> {
 
   std::vector<TaskData> allTaskDatas;
   std::vector<TaskData> curTaskDatas;
+  std::optional<int> curTaskDatasStage_;  // the stage curTaskDatas holds
   int curStateID = 1;
 
  private:

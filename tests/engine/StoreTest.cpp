@@ -69,6 +69,11 @@ TEST_F(StoreTest, HandlesStayValidAndReadTheCurrentValue) {
   EXPECT_EQ(store.GetInt(lv, 0), 6) << "the handle outlives reopening";
   EXPECT_EQ(store.Keys(), std::vector<std::string>{"木材采集区lv"});
   EXPECT_FALSE(store.Intern(std::string("a\0b", 3)));
+  // A key given in two parts is the key of the joined text, however long.
+  EXPECT_EQ(store.Intern("木材采集区", "lv"), lv);
+  const std::string longId(300, 'x');
+  EXPECT_EQ(store.Intern(longId, "lv"), store.Intern(longId + "lv"));
+  EXPECT_EQ(store.Intern(longId, "lv").Name(), longId + "lv");
 }
 
 TEST_F(StoreTest, ChangesReachTheFileOnlyWhenFlushed) {
