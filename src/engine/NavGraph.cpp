@@ -4,8 +4,8 @@
 #include "engine/NavGraph.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
-#include <queue>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -99,11 +99,16 @@ bool NavGraph::FindPath(Vec3 from, Vec3 to, std::vector<Vec3>* corners) const {
   const Edge& ge = edges_[goal.edge];
   const float inf = std::numeric_limits<float>::infinity();
   int n = static_cast<int>(nodes_.size());
-  // Node n stands for the goal anchor; it is reached from both ends of the goal edge.
-  std::vector<float> cost(n + 1, inf);
-  std::vector<int> from_(n + 1, -2);  // -1: came from the start anchor
-  using Item = std::pair<float, int>;
-  std::priority_queue<Item, std::vector<Item>, std::greater<>> open;
+  // Node n stands for the goal anchor; it is reached from both ends of the goal edge. The
+  // search's lists are the graph's own, kept between searches: an agent's new way allocates
+  // nothing. The open list is a heap of the least estimate first.
+  std::vector<float>& cost = search_.cost;
+  std::vector<int>& from_ = search_.from;  // -1: came from the start anchor
+  std::vector<Search::Item>& open = search_.open;
+  cost.assign(static_cast<std::size_t>(n) + 1, inf);
+  from_.assign(static_cast<std::size_t>(n) + 1, -2);
+  open.clear();
+  const std::greater<> later;
   auto heuristic = [&](int node) {
     return node == n ? 0.0f : Vec3::Distance(nodes_[node], goal.point);
   };
@@ -111,15 +116,17 @@ bool NavGraph::FindPath(Vec3 from, Vec3 to, std::vector<Vec3>* corners) const {
     if (g >= cost[node]) return;
     cost[node] = g;
     from_[node] = via;
-    open.push({g + heuristic(node), node});
+    open.push_back({g + heuristic(node), node});
+    std::push_heap(open.begin(), open.end(), later);
   };
   push(se.a, Vec3::Distance(start.point, nodes_[se.a]), -1);
   push(se.b, Vec3::Distance(start.point, nodes_[se.b]), -1);
   // Both anchors on one edge: the straight way along it.
   if (start.edge == goal.edge) push(n, Vec3::Distance(start.point, goal.point), -1);
   while (!open.empty()) {
-    auto [f, node] = open.top();
-    open.pop();
+    std::pop_heap(open.begin(), open.end(), later);
+    auto [f, node] = open.back();
+    open.pop_back();
     if (node == n) break;
     if (f - heuristic(node) > cost[node] + 1e-4f) continue;  // a stale entry
     for (auto [next, length] : links_[node]) push(next, cost[node] + length, node);
@@ -127,7 +134,8 @@ bool NavGraph::FindPath(Vec3 from, Vec3 to, std::vector<Vec3>* corners) const {
       push(n, cost[node] + Vec3::Distance(nodes_[node], goal.point), node);
   }
   if (cost[n] == inf) return false;
-  std::vector<Vec3> way;
+  std::vector<Vec3>& way = search_.way;
+  way.clear();
   way.push_back(to);
   way.push_back(goal.point);
   for (int node = from_[n]; node >= 0; node = from_[node]) way.push_back(nodes_[node]);

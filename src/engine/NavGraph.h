@@ -51,6 +51,15 @@ class NavGraph : public Component {
   std::vector<Vec3> nodes_;
   std::vector<Edge> edges_;
   std::vector<std::vector<std::pair<int, float>>> links_;  // per node: neighbour, length
+  // What a path search works in, kept from one search to the next.
+  struct Search {
+    using Item = std::pair<float, int>;  // estimate through the node, node
+    std::vector<float> cost;
+    std::vector<int> from;
+    std::vector<Item> open;
+    std::vector<Vec3> way;
+  };
+  mutable Search search_;
   static inline std::vector<NavGraph*> enabled_;
 };
 

@@ -2,8 +2,11 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <functional>
 #include <utility>
+
+#include "engine/BlockPool.h"
 
 namespace keel {
 
@@ -20,6 +23,13 @@ class Routine {
     long long resumeFrame = 0;  // frame number for Wait::Frame
     std::function<bool()> condition;
     Handle child;  // a routine this one is awaiting
+
+    // Frames come from the block pool: the routines started over and over in play (a worker's
+    // walk, a crane's lift) take back the frames of those that ended.
+    static void* operator new(std::size_t size) { return BlockPool::Take(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept {
+      BlockPool::Give(frame, size);
+    }
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/BlockPool.h"
 #include "engine/Routine.h"
 
 namespace keel {
@@ -34,6 +35,10 @@ class RoutineRunner {
 
  private:
   struct Entry {
+    static void* operator new(std::size_t size) { return BlockPool::Take(size); }
+    static void operator delete(void* entry, std::size_t size) noexcept {
+      BlockPool::Give(entry, size);
+    }
     Component* owner;
     std::string name;
     Routine::Handle handle;
@@ -53,8 +58,11 @@ class RoutineRunner {
   std::vector<std::unique_ptr<Entry>> dead_;  // stopped, their frames about to be destroyed
   bool destroying_ = false;
   // Running routines per owner: stopping the routines of a component that has none (every
-  // pooled piece going back to its pool) costs nothing.
-  std::unordered_map<const Component*, int> live_;
+  // pooled piece going back to its pool) costs nothing. Its entries come from the block pool.
+  using LiveCount = std::pair<const Component* const, int>;
+  std::unordered_map<const Component*, int, std::hash<const Component*>,
+                     std::equal_to<const Component*>, PoolAllocator<LiveCount>>
+      live_;
 };
 
 }  // namespace keel

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/BlockPool.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 
@@ -34,6 +35,15 @@ Color ValueTween<Color>::Lerp(const Color& a, const Color& b, float t) {
   return Color::Lerp(a, b, t);
 }
 
+namespace {
+// Tweens are made all through play (every piece's ride, every pop-up): they and their shared
+// count come from the block pool.
+template <typename T, typename... Args>
+std::shared_ptr<T> Make(Args&&... args) {
+  return std::allocate_shared<T>(PoolAllocator<T>(), std::forward<Args>(args)...);
+}
+}  // namespace
+
 TweenPtr Play(TweenPtr tween) {
   return Engine::Current().Tweens().Add(std::move(tween));
 }
@@ -43,13 +53,13 @@ int Kill(const void* target, bool complete) {
 }
 
 TweenPtr To(std::function<float()> g, std::function<void(float)> s, float end, double duration) {
-  return Play(std::make_shared<ValueTween<float>>(std::move(g), std::move(s), end, duration));
+  return Play(Make<ValueTween<float>>(std::move(g), std::move(s), end, duration));
 }
 TweenPtr To(std::function<Vec3()> g, std::function<void(Vec3)> s, Vec3 end, double duration) {
-  return Play(std::make_shared<ValueTween<Vec3>>(std::move(g), std::move(s), end, duration));
+  return Play(Make<ValueTween<Vec3>>(std::move(g), std::move(s), end, duration));
 }
 TweenPtr To(std::function<Color()> g, std::function<void(Color)> s, Color end, double duration) {
-  return Play(std::make_shared<ValueTween<Color>>(std::move(g), std::move(s), end, duration));
+  return Play(Make<ValueTween<Color>>(std::move(g), std::move(s), end, duration));
 }
 
 TweenPtr DoValue(float from, float to, double duration, std::function<void(float)> setter) {
@@ -161,7 +171,7 @@ TweenPtr DoScale(Transform& t, float to, double duration) {
 }
 
 std::shared_ptr<Sequence> MakeSequence() {
-  auto s = std::make_shared<Sequence>();
+  auto s = Make<Sequence>();
   Play(s);
   return s;
 }
