@@ -37,7 +37,11 @@ void AudioManager::OnSingletonInit() {
 
 void AudioManager::CheckClip(const std::string& name) {
   static std::set<std::string> reported;
-  if (GetEngine().GetAssets().Exists("Audio/" + name + ".wav")) return;
+  if (foundClips_.count(name)) return;
+  if (GetEngine().GetAssets().Exists("Audio/" + name + ".wav")) {
+    foundClips_.insert(name);
+    return;
+  }
   if (reported.insert(name).second) keel::Log::Warning("找不到音频:" + name);
 }
 

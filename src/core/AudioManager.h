@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 
 #include "core/MonoSingleton.h"
@@ -42,6 +43,9 @@ class AudioManager : public MonoSingleton<AudioManager> {
   // A name without a file in the asset folder is logged once and played anyway (the back-end
   // stays silent for it).
   void CheckClip(const std::string& name);
+  // Clips found in the asset folder, which does not change while the game runs: a clip is
+  // looked for on the disk once, not at each play.
+  std::set<std::string, std::less<>> foundClips_;
 };
 
 }  // namespace Oxbeam

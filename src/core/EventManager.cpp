@@ -51,10 +51,17 @@ void EventManager::UnRegisterAll() {
 void EventManager::Send(EventID eventID, const EventParams& param) {
   auto it = handlers_.find(static_cast<int>(eventID));
   if (it == handlers_.end() || it->second.empty()) return;
-  // The handlers registered when the send began, even if one of them changes the list.
-  std::vector<std::shared_ptr<const Entry>> snapshot = it->second;
+  // The handlers registered when the send began, even if one of them changes the list (or
+  // sends another event, whose handlers go above these).
+  const std::size_t from = sending_.size();
+  sending_.insert(sending_.end(), it->second.begin(), it->second.end());
+  const std::size_t to = sending_.size();
   int key = static_cast<int>(eventID);
-  for (const auto& entry : snapshot) entry->handler(key, param);
+  for (std::size_t i = from; i < to; ++i) {
+    const Entry* entry = sending_[i].get();  // held by sending_ wherever the list moves
+    entry->handler(key, param);
+  }
+  sending_.resize(from);
 }
 
 void EventManager::Send(const std::string& eventID, const EventParams& param) {

@@ -44,6 +44,9 @@ class EventManager : public MonoSingleton<EventManager> {
     EventHandler handler;
   };
   std::unordered_map<int, std::vector<std::shared_ptr<const Entry>>> handlers_;
+  // The handlers of the sends under way, each send's on top of the one it interrupted; kept
+  // between sends, so a send allocates nothing.
+  std::vector<std::shared_ptr<const Entry>> sending_;
   Handle nextHandle_ = 1;
 };
 

@@ -67,13 +67,15 @@ void NavGraph::SetGraph(std::vector<Vec3> nodes, const std::vector<std::pair<int
                " edges name missing nodes and were left out");
 }
 
+bool NavGraph::Selected(const Scene& scene, int mask) const {
+  if (&GetScene() != &scene) return false;
+  return mask == -1 || (index >= 0 && index < 31 && (mask & (1 << index)) != 0);
+}
+
 std::vector<NavGraph*> NavGraph::Select(Scene& scene, int mask) {
   std::vector<NavGraph*> out;
-  for (NavGraph* g : enabled_) {
-    if (&g->GetScene() != &scene) continue;
-    if (mask == -1 || (g->index >= 0 && g->index < 31 && (mask & (1 << g->index)) != 0))
-      out.push_back(g);
-  }
+  for (NavGraph* g : enabled_)
+    if (g->Selected(scene, mask)) out.push_back(g);
   return out;
 }
 

@@ -31,6 +31,9 @@ class NavGraph : public Component {
 
   // The enabled graphs of the scene whose index is selected by mask (-1: all; bit i: index i).
   static std::vector<NavGraph*> Select(Scene& scene, int mask);
+  // Whether this graph is one of those.
+  bool Selected(const Scene& scene, int mask) const;
+  static const std::vector<NavGraph*>& Enabled() { return enabled_; }
 
   int index = 0;
   std::string graphName;

@@ -55,7 +55,8 @@ void NavMover::Search() {
   // The graph whose roads pass nearest the start carries the agent.
   NavGraph* best = nullptr;
   float bestDistance = 0;
-  for (NavGraph* g : NavGraph::Select(GetScene(), graphMask)) {
+  for (NavGraph* g : NavGraph::Enabled()) {
+    if (!g->Selected(GetScene(), graphMask)) continue;
     float d = g->DistanceToGraph(from);
     if (!best || d < bestDistance) {
       best = g;

@@ -114,21 +114,29 @@ TweenPtr DoLocalMove(Transform& t, Vec3 to, double duration) {
 }
 
 namespace {
-// One axis of a move; the other axes keep whatever they hold while it plays.
+// One axis of a move; the other axes keep whatever they hold while it plays. The getter and
+// setter hold no more than the transform, the axis and the frame, which std::function keeps
+// in place without a heap block.
+struct Axis {
+  Transform* tr;
+  int axis;
+  bool local;
+  Vec3 Get() const { return local ? tr->LocalPosition() : tr->Position(); }
+  void Set(Vec3 p) const { local ? tr->SetLocalPosition(p) : tr->SetPosition(p); }
+  static float& Of(Vec3& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
+};
+
 TweenPtr MoveAxis(Transform& t, int axis, float to, double duration, bool local) {
-  Transform* tr = &t;
-  auto get = [tr, local] { return local ? tr->LocalPosition() : tr->Position(); };
-  auto set = [tr, local](Vec3 p) { local ? tr->SetLocalPosition(p) : tr->SetPosition(p); };
-  auto component = [axis](Vec3& v) -> float& { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; };
+  const Axis a{&t, axis, local};
   return OnTransform(t, To(
-                            [get, component] {
-                              Vec3 p = get();
-                              return component(p);
+                            [a] {
+                              Vec3 p = a.Get();
+                              return Axis::Of(p, a.axis);
                             },
-                            [get, set, component](float value) {
-                              Vec3 p = get();
-                              component(p) = value;
-                              set(p);
+                            [a](float value) {
+                              Vec3 p = a.Get();
+                              Axis::Of(p, a.axis) = value;
+                              a.Set(p);
                             },
                             to, duration));
 }
