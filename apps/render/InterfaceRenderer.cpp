@@ -43,18 +43,6 @@ QuadFill FillOf(keel::FillMethod method) {
   return QuadFill::None;
 }
 
-TextAlignment AlignOf(keel::TextAlign align) {
-  switch (align) {
-    case keel::TextAlign::Left:
-      return TextAlignment::Left;
-    case keel::TextAlign::Right:
-      return TextAlignment::Right;
-    case keel::TextAlign::Center:
-      return TextAlignment::Center;
-  }
-  return TextAlignment::Center;
-}
-
 PixelRect ToPixels(const keel::ScreenRect& r) {
   return {r.xMin, r.yMin, r.Width(), r.Height()};
 }
@@ -96,15 +84,10 @@ void InterfaceRenderer::DrawImage(const keel::Image& image, const keel::Sprite* 
 }
 
 void InterfaceRenderer::DrawText(const keel::Text& text, const PixelRect& rect, float alpha,
-                                 float scale) {
-  std::vector<TextPiece> pieces;
-  for (const keel::TextRun& run : text.Runs()) pieces.push_back({run.text, run.color});
-  VerticalAlignment valign =
-      text.verticalAlignment == keel::TextVerticalAlign::Top      ? VerticalAlignment::Top
-      : text.verticalAlignment == keel::TextVerticalAlign::Bottom ? VerticalAlignment::Bottom
-                                                                  : VerticalAlignment::Middle;
-  painter_.Text(pieces, text.fontSize * scale, rect, AlignOf(text.alignment), alpha, text.wrap,
-                valign);
+                                 float scale, float textScale, bool shrink) {
+  TextFitting fitting = FittingOf(text, scale, textScale);
+  if (!shrink) fitting.minPixelSize = fitting.pixelSize;
+  painter_.FittedText(PiecesOf(text), rect, fitting, alpha);
 }
 
 void InterfaceRenderer::WorldWidgets(keel::Engine& engine, keel::GameObject* object,
@@ -129,7 +112,7 @@ void InterfaceRenderer::WorldWidgets(keel::Engine& engine, keel::GameObject* obj
       if (text && text->Enabled()) {
         keel::Vec2 size = text->size;
         if (size.x <= 0) size = {400, text->fontSize * 1.5f};
-        DrawText(*text, rectOf(size), alpha, scale * engine.GetUI().TextScale());
+        DrawText(*text, rectOf(size), alpha, scale, engine.GetUI().TextScale(), false);
       }
     }
   }
@@ -161,7 +144,7 @@ void InterfaceRenderer::Render(keel::Engine& engine, int width, int height) {
     } else if (item.image) {
       DrawImage(*item.image, item.sprite, rect, item.alpha, item.scale);
     }
-    if (item.text) DrawText(*item.text, rect, item.alpha, item.scale * ui.TextScale());
+    if (item.text) DrawText(*item.text, rect, item.alpha, item.scale, ui.TextScale(), false);
   }
   painter_.End();
 }

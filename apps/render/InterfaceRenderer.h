@@ -36,7 +36,10 @@ class InterfaceRenderer {
   // The sprite is the image's own or its twin under the player's sprite theme.
   void DrawImage(const keel::Image& image, const keel::Sprite* sprite, const PixelRect& rect,
                  float alpha, float scale);
-  void DrawText(const keel::Text& text, const PixelRect& rect, float alpha, float scale);
+  // An interface text at scale (pixels per unit) and the player's text size; shrink: as far as
+  // it must to fit its widget (world labels keep their size).
+  void DrawText(const keel::Text& text, const PixelRect& rect, float alpha, float scale,
+                float textScale, bool shrink);
 
   UiPainter painter_;
 };

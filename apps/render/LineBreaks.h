@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "UiPainter.h"
+#include "TextLayout.h"
 
 namespace Oxbeam::render {
 

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "GlProgram.h"
-#include "LineBreaks.h"
 #include "engine/Log.h"
 
 namespace Oxbeam::render {
@@ -126,6 +126,7 @@ void UiPainter::SetFace(CjkFace face) {
   if (!text_ || !text_->SetFace(face)) return;
   for (auto& [key, t] : texts_) glDeleteTextures(1, &t.texture);
   texts_.clear();
+  layouts_.clear();  // another face measures differently
 }
 
 void UiPainter::Begin(int width, int height) {
@@ -250,65 +251,53 @@ const UiPainter::CachedText* UiPainter::Rendered(const std::string& text, int pi
   return &(texts_[key] = cached);
 }
 
-float UiPainter::Width(const std::string& text, int pixelSize) {
-  return text_->Width(text, pixelSize);
-}
-
-std::vector<std::vector<TextPiece>> UiPainter::Wrap(const std::vector<TextPiece>& line,
-                                                    int pixelSize, float maxWidth) {
-  return WrapLine(line, maxWidth,
-                  [this, pixelSize](const std::string& text) { return Width(text, pixelSize); });
+const TextBlock& UiPainter::LaidOut(const std::vector<TextPiece>& pieces, const PixelRect& rect,
+                                    const TextFitting& fitting) {
+  std::string key;
+  char number[96];
+  for (const TextPiece& piece : pieces) {
+    std::snprintf(number, sizeof number, "\x1f%.3f,%.3f,%.3f,%.3f\x1f", piece.color.r,
+                  piece.color.g, piece.color.b, piece.color.a);
+    (key += piece.text) += number;
+  }
+  std::snprintf(number, sizeof number, "%.3f %.3f %.2f %.2f %d", fitting.pixelSize,
+                fitting.minPixelSize, rect.w, rect.h, fitting.wrap ? 1 : 0);
+  key += number;
+  auto it = layouts_.find(key);
+  if (it == layouts_.end())
+    it =
+        layouts_.emplace(std::move(key), CachedLayout{LayOutText(pieces, rect, fitting, *text_), 0})
+            .first;
+  it->second.lastUsed = frame_;
+  return it->second.block;
 }
 
 void UiPainter::Text(const std::vector<TextPiece>& pieces, float pixelSize, const PixelRect& rect,
                      TextAlignment align, float alpha, bool wrap, VerticalAlignment valign) {
+  TextFitting fitting;
+  fitting.pixelSize = fitting.minPixelSize = pixelSize;
+  fitting.wrap = wrap;
+  fitting.align = align;
+  fitting.valign = valign;
+  FittedText(pieces, rect, fitting, alpha);
+}
+
+void UiPainter::FittedText(const std::vector<TextPiece>& pieces, const PixelRect& rect,
+                           const TextFitting& fitting, float alpha) {
   if (!HasFont() || alpha <= 0) return;
-  int size = static_cast<int>(std::lround(pixelSize));
-  if (size < 4) return;
-  // Cut the pieces into lines.
-  std::vector<std::vector<TextPiece>> lines(1);
-  for (const TextPiece& piece : pieces) {
-    std::size_t start = 0;
-    while (true) {
-      std::size_t nl = piece.text.find('\n', start);
-      std::string part = piece.text.substr(start, nl == std::string::npos ? nl : nl - start);
-      if (!part.empty()) lines.back().push_back({part, piece.color});
-      if (nl == std::string::npos) break;
-      lines.emplace_back();
-      start = nl + 1;
-    }
-  }
-  if (wrap) {
-    std::vector<std::vector<TextPiece>> wrapped;
-    for (const auto& line : lines)
-      for (auto& part : Wrap(line, size, rect.w)) wrapped.push_back(std::move(part));
-    lines = std::move(wrapped);
-  }
-  float lineHeight = text_->LineHeight(size);
-  if (lineHeight <= 0) return;
-  float block = lineHeight * static_cast<float>(lines.size());
-  float top = valign == VerticalAlignment::Top      ? rect.y + rect.h
-              : valign == VerticalAlignment::Bottom ? rect.y + block
-                                                    : rect.y + rect.h / 2 + block / 2;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    std::vector<const CachedText*> rendered;
-    float width = 0;
-    for (const TextPiece& piece : lines[i]) {
-      const CachedText* t = Rendered(piece.text, size);
-      rendered.push_back(t);
-      if (t) width += static_cast<float>(t->w);
-    }
-    float x = align == TextAlignment::Left    ? rect.x
-              : align == TextAlignment::Right ? rect.x + rect.w - width
-                                              : rect.x + (rect.w - width) / 2;
-    float y = top - lineHeight * static_cast<float>(i + 1);
-    for (std::size_t k = 0; k < rendered.size(); ++k) {
-      const CachedText* t = rendered[k];
+  const TextBlock& block = LaidOut(pieces, rect, fitting);
+  if (block.lines.empty()) return;
+  std::vector<PixelRect> boxes = block.Boxes(rect, fitting.align, fitting.valign);
+  for (std::size_t i = 0; i < block.lines.size(); ++i) {
+    float x = boxes[i].x;
+    for (const TextPiece& piece : block.lines[i].pieces) {
+      const CachedText* t = Rendered(piece.text, block.pixelSize);
       if (!t) continue;
-      keel::Color c = lines[i][k].color;
+      keel::Color c = piece.color;
       c.a *= alpha;
       float h = static_cast<float>(t->h);
-      DrawTexture(t->texture, {x, y + (lineHeight - h) / 2, static_cast<float>(t->w), h}, c);
+      DrawTexture(t->texture,
+                  {x, boxes[i].y + (block.lineHeight - h) / 2, static_cast<float>(t->w), h}, c);
       x += static_cast<float>(t->w);
     }
   }
@@ -323,6 +312,9 @@ void UiPainter::Evict() {
       ++it;
     }
   }
+  std::erase_if(layouts_, [this](const auto& entry) {
+    return frame_ - entry.second.lastUsed > kEvictAfterFrames;
+  });
 }
 
 }  // namespace Oxbeam::render

@@ -8,15 +8,12 @@
 #include <vector>
 
 #include "Gl.h"
+#include "TextLayout.h"
 #include "TextRasterizer.h"
 #include "engine/Vector.h"
 #include "engine/ui/SpriteAtlas.h"
 
 namespace Oxbeam::render {
-
-struct PixelRect {
-  float x = 0, y = 0, w = 0, h = 0;
-};
 
 enum class QuadShape { Rect = 0, RoundRect = 1, Circle = 2, Polygon = 4 };
 enum class QuadFill { None = 0, Horizontal = 1, Vertical = 2, Radial = 3 };
@@ -31,14 +28,6 @@ struct QuadStyle {
   int fillOrigin = 0;
   std::vector<keel::Vec2> points;  // polygon corners, fractions of the rectangle, y up
 };
-
-struct TextPiece {
-  std::string text;
-  keel::Color color;
-};
-
-enum class TextAlignment { Left, Center, Right };
-enum class VerticalAlignment { Top, Middle, Bottom };
 
 class UiPainter {
  public:
@@ -70,6 +59,9 @@ class UiPainter {
   void Text(const std::vector<TextPiece>& pieces, float pixelSize, const PixelRect& rect,
             TextAlignment align, float alpha, bool wrap = false,
             VerticalAlignment valign = VerticalAlignment::Middle);
+  // A text laid out as fitting asks (TextLayout): shrunk to fit where it may.
+  void FittedText(const std::vector<TextPiece>& pieces, const PixelRect& rect,
+                  const TextFitting& fitting, float alpha);
 
  private:
   struct CachedText {
@@ -77,10 +69,14 @@ class UiPainter {
     int w = 0, h = 0;
     long long lastUsed = 0;
   };
+  struct CachedLayout {
+    TextBlock block;
+    long long lastUsed = 0;
+  };
   const CachedText* Rendered(const std::string& text, int pixelSize);
-  float Width(const std::string& text, int pixelSize);
-  std::vector<std::vector<TextPiece>> Wrap(const std::vector<TextPiece>& line, int pixelSize,
-                                           float maxWidth);
+  // The layout of a text, kept while it is drawn: measuring every frame would cost.
+  const TextBlock& LaidOut(const std::vector<TextPiece>& pieces, const PixelRect& rect,
+                           const TextFitting& fitting);
   void DrawTexture(GLuint texture, const PixelRect& rect, keel::Color tint);
   void Evict();
 
@@ -90,6 +86,7 @@ class UiPainter {
   std::string fontProblem_;
   std::unique_ptr<TextRasterizer> text_;
   std::map<std::pair<std::string, int>, CachedText> texts_;
+  std::map<std::string, CachedLayout> layouts_;
 };
 
 }  // namespace Oxbeam::render

@@ -60,6 +60,9 @@ struct UIDrawItem {
 class UISystem {
  public:
   static constexpr Vec2 kReferenceSize{750, 1334};
+  // The smallest text the layouts use, in interface units: a text too wide for its widget
+  // shrinks no further (times the player's text size).
+  static constexpr float kSmallestTextSize = 22;
 
   explicit UISystem(Engine& engine);
   ~UISystem();
