@@ -144,7 +144,7 @@ void InterfaceRenderer::Render(keel::Engine& engine, int width, int height) {
     } else if (item.image) {
       DrawImage(*item.image, item.sprite, rect, item.alpha, item.scale);
     }
-    if (item.text) DrawText(*item.text, rect, item.alpha, item.scale, ui.TextScale(), false);
+    if (item.text) DrawText(*item.text, rect, item.alpha, item.scale, ui.TextScale(), true);
   }
   painter_.End();
 }

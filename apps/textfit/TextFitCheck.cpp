@@ -248,8 +248,10 @@ void TextFitCheck::MeasureAt(keel::Engine& engine, const Window& window, int tex
         theirs = {found->ink.xMin, found->ink.yMin, found->ink.xMax, found->ink.yMax};
         what = "the text of " + found->widget + " (\"" + Shorten(found->text) + "\")";
       } else {
-        // A picture the whole text sits on is its background (a bar under its figure).
+        // A picture the whole text sits on is its background (a bar under its figure); coins
+        // of a reward in flight pass over everything for a moment.
         if (!SeenImage(other) || BoxOf(other.rect).Contains(ink)) continue;
+        if (TemplateOf(other.object).rfind("TX_", 0) == 0) continue;
         what = "the picture " + PathOf(other.object, root);
       }
       if (other.clipped) theirs = theirs.Clipped(other.clip);

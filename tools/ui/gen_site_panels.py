@@ -62,6 +62,36 @@ def wallet(pos):
     ])
 
 
+def pinned(n, edge, offset):
+    """The node held at its parent's top (edge 1) or bottom (edge 0), offset units from it."""
+    r = n["components"][0]
+    r["anchorMin"] = [0.5, edge]
+    r["anchorMax"] = [0.5, edge]
+    n["position"] = [n.get("position", [0, 0, 0])[0], offset, 0]
+    return n
+
+
+def spanning(n, top, bottom):
+    """The node stretched between top units below its parent's top and bottom units above its
+    bottom, so a panel shorter than its layout (a landscape window) keeps every part on it."""
+    r = n["components"][0]
+    r["anchorMin"] = [0.5, 0]
+    r["anchorMax"] = [0.5, 1]
+    r["size"] = [r["size"][0], -(top + bottom)]
+    n["position"] = [n.get("position", [0, 0, 0])[0], (bottom - top) / 2, 0]
+    return n
+
+
+# A tall pop-up is as tall as the interface less this margin (its layout's 1240 units on the
+# reference canvas), and shorter on a landscape window.
+TALL_MARGIN = 94
+
+
+def tall_bg(width, children):
+    return node("Bg", None, [rt(width, -TALL_MARGIN, [0.5, 0], [0.5, 1]),
+                             img("Img_panel_bg", ray=True)], children)
+
+
 def scroll(name, pos, w, h, content, padding_left=10, spacing=10, background="Img_panel_list",
            extra_content=(), children=()):
     """A vertical list: the content lays its rows out from the top and grows to fit them."""
@@ -267,10 +297,10 @@ def busy_ui(name, title_key):
 def study_ui():
     return panel("StudyUI", [
         mask(),
-        node("Bg", None, [rt(710, 1240), img("Img_panel_bg", ray=True)], [
-            header("Header", "研究", (0, 567), 670),
-            wallet((0, 425)),
-            scroll("List", (0, -100), 670, 900, "Content", padding_left=0, spacing=12,
+        tall_bg(710, [
+            pinned(header("Header", "研究", None, 670), 1, -53),
+            pinned(wallet(None), 1, -195),
+            spanning(scroll("List", None, 670, 900, "Content", padding_left=0, spacing=12,
                    children=[
                        node("UnlockedList", None, [
                            rt(670, 0), {"type": "VerticalLayoutGroup", "spacing": 12,
@@ -278,7 +308,7 @@ def study_ui():
                        label("LockedTitle", None, 670, 50, "未建成的建筑", 28, GREY),
                        node("LockedList", None, [
                            rt(670, 0), {"type": "VerticalLayoutGroup", "spacing": 12,
-                                        "paddingLeft": 10, "fitContent": True}])]),
+                                        "paddingLeft": 10, "fitContent": True}])]), 270, 70),
         ]),
     ])
 
@@ -343,12 +373,13 @@ def study_item_ui():
             label("Label", None, 240, 70, "已完成", 30, WHITE)], active=False)], active=False)
     return panel("StudyItemUI", [
         mask(),
-        node("Bg", None, [rt(710, 1240), img("Img_panel_bg", ray=True)], [
-            header("Header", None, (0, 567), 670),
-            wallet((0, 425)),
-            scroll("Tree", (0, 44), 670, 600, "ToggleList", padding_left=0, spacing=0,
-                   extra_content=[{"type": "ToggleGroup", "allowSwitchOff": True}]),
-            info,
+        tall_bg(710, [
+            pinned(header("Header", None, None, 670), 1, -53),
+            pinned(wallet(None), 1, -195),
+            spanning(scroll("Tree", None, 670, 600, "ToggleList", padding_left=0, spacing=0,
+                            extra_content=[{"type": "ToggleGroup", "allowSwitchOff": True}]),
+                     276, 364),
+            pinned(info, 0, 200),
         ]),
     ])
 

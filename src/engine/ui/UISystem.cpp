@@ -70,7 +70,7 @@ Camera* UISystem::GetUICamera() {
 
 float UISystem::ScaleFactor() const {
   Vec2 screen = engine_.ScreenSize();
-  float s = std::min(screen.x / kReferenceSize.x, screen.y / kReferenceSize.y);
+  float s = std::min(screen.x / kReferenceSize.x, screen.y / kCompactHeight);
   return s > 0 ? s : 1;
 }
 

@@ -1,8 +1,10 @@
 // The interface: the root with its camera, widget rectangles for any window size, drawing
 // order, hit tests and the routing of pointer presses, sprites, and the panel framework.
 //
-// Interface units: the root is a canvas of the reference size scaled to fit inside the window
-// (so a 750 x 1334 layout is whole on every window); its origin is the window's centre, y up.
+// Interface units: the root is a canvas scaled to the window, at least the reference width and
+// the compact height in units (so the reference layout is whole on a portrait window, and on a
+// landscape one the interface is drawn larger than the reference height alone would allow: its
+// text stays readable); its origin is the window's centre, y up.
 #pragma once
 
 #include <map>
@@ -60,6 +62,8 @@ struct UIDrawItem {
 class UISystem {
  public:
   static constexpr Vec2 kReferenceSize{750, 1334};
+  // The least canvas height in units: every pop-up is laid out to fit in it.
+  static constexpr float kCompactHeight = 1100;
   // The smallest text the layouts use, in interface units: a text too wide for its widget
   // shrinks no further (times the player's text size).
   static constexpr float kSmallestTextSize = 22;
