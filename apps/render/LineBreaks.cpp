@@ -85,25 +85,35 @@ std::vector<std::string> BreakUnits(const std::string& utf8) {
 std::vector<std::vector<TextPiece>> WrapLine(
     const std::vector<TextPiece>& line, float maxWidth,
     const std::function<float(const std::string&)>& width) {
+  // A line is measured whole as it grows: the sum of its words' widths may be a few pixels
+  // short of the drawn line (kerning, rounding), enough to let a line leave its widget.
+  auto trimmed = [](std::string text) {
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+  };
   std::vector<std::vector<TextPiece>> out(1);
-  float used = 0;
+  float finished = 0;  // the current line's pieces before its last one
   for (const TextPiece& piece : line)
     for (std::string unit : BreakUnits(piece.text)) {
-      float w = width(unit);
-      if (used > 0 && used + w > maxWidth) {
+      std::vector<TextPiece>* current = &out.back();
+      bool joins = !current->empty() && current->back().color == piece.color;
+      float before = joins || current->empty() ? finished : finished + width(current->back().text);
+      std::string last = (joins ? current->back().text : std::string()) + unit;
+      if (!current->empty() && before + width(trimmed(last)) > maxWidth) {
         out.emplace_back();
-        used = 0;
+        current = &out.back();
+        finished = 0;
+        joins = false;
         std::size_t lead = unit.find_first_not_of(' ');
         if (lead == std::string::npos) continue;  // spaces at a break vanish
         unit = unit.substr(lead);
-        w = width(unit);
       }
-      std::vector<TextPiece>& current = out.back();
-      if (!current.empty() && current.back().color == piece.color)
-        current.back().text += unit;
-      else
-        current.push_back({unit, piece.color});
-      used += w;
+      if (joins) {
+        current->back().text += unit;
+      } else {
+        if (!current->empty()) finished += width(current->back().text);
+        current->push_back({unit, piece.color});
+      }
     }
   return out;
 }

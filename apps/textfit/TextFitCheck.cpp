@@ -197,6 +197,10 @@ void TextFitCheck::MeasureAt(keel::Engine& engine, const Window& window, int tex
     render::TextBlock block =
         render::LayOutText(render::PiecesOf(*item.text), rect, fitting, text_);
     if (block.lines.empty()) continue;
+    // Not a fault, a figure: texts drawn smaller than they ask so that they fit.
+    if (block.pixelSize < static_cast<int>(std::lround(fitting.pixelSize)) &&
+        shrunk_.insert(seen).second)
+      ++counts_[language_]["shrunk"];
     m.ink = InkOf(block, rect, fitting);
     Problem base{"", window.Name(), textSize, m.widget, Shorten(plain), ""};
     if (static_cast<float>(block.pixelSize) < options_.readablePixels * textScale - 0.5f) {
@@ -251,6 +255,8 @@ void TextFitCheck::MeasureAt(keel::Engine& engine, const Window& window, int tex
         // A picture the whole text sits on is its background (a bar under its figure); coins
         // of a reward in flight pass over everything for a moment.
         if (!SeenImage(other) || BoxOf(other.rect).Contains(ink)) continue;
+        // A bar's fill lies under the figure written on the bar.
+        if (other.image->fillMethod != keel::FillMethod::None) continue;
         if (TemplateOf(other.object).rfind("TX_", 0) == 0) continue;
         what = "the picture " + PathOf(other.object, root);
       }
@@ -286,7 +292,7 @@ keel::Json TextFitCheck::Summary() const {
   keel::Json out = keel::Json::object();
   for (const auto& [language, kinds] : counts_) {
     keel::Json row = keel::Json::object();
-    for (const char* kind : {"texts", "overflow", "window", "collision", "small"}) {
+    for (const char* kind : {"texts", "overflow", "window", "collision", "small", "shrunk"}) {
       auto it = kinds.find(kind);
       row[kind] = it == kinds.end() ? 0 : it->second;
     }

@@ -88,6 +88,7 @@ class TextFitCheck {
   std::map<std::pair<std::string, int>, std::pair<Ink, std::pair<int, int>>> bitmapInk_;
   std::set<std::string> seen_;  // language|window|size|widget|text of texts counted
   std::set<std::string> reported_;
+  std::set<std::string> shrunk_;  // the seen_ keys of texts drawn smaller than they ask
   std::vector<std::pair<std::string, Problem>> problems_;  // language, problem
   std::vector<Problem> fresh_;
   std::map<std::string, std::map<std::string, int>> counts_;  // language -> kind -> count

@@ -29,6 +29,7 @@
 #include "orders/OrderUI.h"
 #include "platform/FakeClock.h"
 #include "platform/TestDeviceInfo.h"
+#include "screens/SaveProblemUI.h"
 
 namespace {
 
@@ -98,18 +99,25 @@ keel::Json Fit(Oxbeam::textfit::TextFitCheck& check, keel::Engine& engine,
   for (const std::string& key : keys) {
     // A number stands where a text has "**" ("Lv.**"): a wide one.
     shown->SetText(Oxbeam::UtilExtension::Replaced(localization->GetValue(key), "8888"));
-    for (auto& p : check.Measure(engine)["problems"]) problems.push_back(p);
+    keel::Json measured = check.Measure(engine);
+    for (auto& p : measured["problems"]) problems.push_back(p);
   }
   shown->SetText(before);
   return {{"ok", true}, {"texts", keys.size()}, {"problems", problems}};
 }
 
-// "open OrderUI": the page about orders, which only the guide opens (as its step does).
+// "open OrderUI": the page about orders, which only the guide opens (as its step does);
+// "open SaveProblemUI": the save trouble told during play (the save file deleted meanwhile).
 keel::Json Open(const Oxbeam::ScriptEngine::Args& args) {
-  if (args.size() != 2 || args[1] != Oxbeam::OrderUI::Name)
-    return Oxbeam::ScriptEngine::Fail("open OrderUI");
-  Oxbeam::GameEntry::UI()->OpenUI<Oxbeam::OrderUI>(Oxbeam::UILevel::PopUI);
-  return {{"ok", true}};
+  if (args.size() == 2 && args[1] == Oxbeam::OrderUI::Name) {
+    Oxbeam::GameEntry::UI()->OpenUI<Oxbeam::OrderUI>(Oxbeam::UILevel::PopUI);
+    return {{"ok", true}};
+  }
+  if (args.size() == 2 && args[1] == Oxbeam::SaveProblemUI::Name) {
+    Oxbeam::SaveProblemUI::Show(keel::SaveProblem::Gone, false);
+    return {{"ok", true}};
+  }
+  return Oxbeam::ScriptEngine::Fail("open OrderUI|SaveProblemUI");
 }
 
 std::filesystem::path FreshDir(const std::string& language) {
@@ -226,7 +234,8 @@ int main(int argc, char** argv) {
       problems += n;
       std::cout << "  " << language << ": " << row["texts"] << " texts: " << row["overflow"]
                 << " overflow, " << row["window"] << " window, " << row["collision"]
-                << " collision, " << row["small"] << " small\n";
+                << " collision, " << row["small"] << " small (" << row["shrunk"]
+                << " shrunk to fit)\n";
     }
     keel::Json all = keel::Json::array();
     for (const auto& [language, p] : check.Problems()) {

@@ -78,8 +78,9 @@ void TaskItemUI::RefreshUI() {
   int count = data.CurCount();
   if (auto* toggle = Part<keel::Toggle>(row, "Toggle")) toggle->SetIsOnWithoutNotify(ready);
   Show(row, "btnClaim", ready && !claimed);
-  Show(row, "Progress", !ready);
-  Show(row, "btnGo", !ready);
+  // A claimed task has nothing left to go to, whatever its count says now.
+  Show(row, "Progress", !ready && !claimed);
+  Show(row, "btnGo", !ready && !claimed);
   Show(row, "Finish", claimed);
   if (auto* des = Part<keel::Text>(row, "txtDes"))
     des->SetText(UtilExtension::AsLocalization(data.Des));

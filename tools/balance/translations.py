@@ -225,7 +225,7 @@ Research required: |Forschung nötig: |Requiere investigación: |Recherche requi
 Level |Stufe |Nivel |Niveau |Level |Livello |レベル |레벨 |Nível |Уровень |เลเวล |Seviye |Cấp 
 Upgrade|Ausbauen|Mejorar|Améliorer|Tingkatkan|Migliora|アップグレード|업그레이드|Melhorar|Улучшить|อัปเกรด|Yükselt|Nâng cấp
 Build|Bauen|Construir|Construire|Bangun|Costruisci|建設|건설|Construir|Построить|สร้าง|İnşa et|Xây
-Research|Forschung|Investigar|Recherche|Riset|Ricerca|研究|연구|Pesquisa|Исследование|วิจัย|Araştırma|Nghiên cứu
+Research|Forschung|Investigar|Recherche|Riset|Ricerca|研究|연구|Pesquisa|Изучение|วิจัย|Araştırma|Nghiên cứu
 Claim|Abholen|Cobrar|Récupérer|Klaim|Riscuoti|受け取る|받기|Receber|Забрать|รับ|Al|Nhận
 Claim x2|x2 abholen|Cobrar x2|Récupérer x2|Klaim x2|Riscuoti x2|2倍受取|2배 받기|Receber x2|Забрать x2|รับ x2|x2 Al|Nhận x2
 Go|Los|Ir|Aller|Pergi|Vai|行く|이동|Ir|Вперёд|ไป|Git|Đi
@@ -258,7 +258,7 @@ Free|Gratis|Gratis|Gratuit|Gratis|Gratis|無料|무료|Grátis|Бесплатн�
 Money|Geld|Dinero|Argent|Uang|Soldi|お金|돈|Dinheiro|Деньги|เงิน|Para|Tiền
 Diamonds|Diamanten|Diamantes|Diamants|Berlian|Diamanti|ダイヤ|다이아|Diamantes|Алмазы|เพชร|Elmaslar|Kim cương
 Income|Einnahmen|Ingresos|Revenus|Pendapatan|Guadagni|収益|수익|Renda|Доход|รายได้|Kazanç|Thu nhập
-Efficiency|Effizienz|Eficiencia|Efficacité|Efisiensi|Efficienza|効率|효율|Eficiência|Эффективность|ประสิทธิภาพ|Verimlilik|Hiệu suất
+Efficiency|Effizienz|Eficiencia|Efficacité|Efisiensi|Efficienza|効率|효율|Eficiência|Скорость|ประสิทธิภาพ|Verimlilik|Hiệu suất
 Claimed|Abgeholt|Cobrado|Récupéré|Diklaim|Riscosso|受取済み|받음|Recebido|Получено|รับแล้ว|Alındı|Đã nhận
 Ready|Bereit|Listo|Prêt|Siap|Pronto|受取可能|받기 가능|Pronto|Готово|พร้อมรับ|Hazır|Sẵn sàng
 Tutorial|Anleitung|Tutorial|Tutoriel|Tutorial|Tutorial|チュートリアル|튜토리얼|Tutorial|Обучение|บทแนะนำ|Eğitim|Hướng dẫn
@@ -267,7 +267,7 @@ Next Level|Nächste Stufe|Siguiente nivel|Niveau suivant|Level Berikutnya|Livell
 Current Limit|Aktuelles Limit|Límite actual|Limite actuelle|Batas Saat Ini|Limite attuale|現在の上限|현재 한도|Limite atual|Текущий предел|ขีดจำกัดปัจจุบัน|Mevcut Sınır|Giới hạn hiện tại
 Research Needed|Forschung nötig|Falta investigar|Recherche requise|Perlu Riset|Serve ricerca|研究が必要|연구 필요|Pesquisa necessária|Нужно исследование|ต้องวิจัย|Araştırma Gerekli|Cần nghiên cứu
 Earnings while you were away|Einnahmen, während du weg warst|Ganancias mientras no estabas|Gains pendant votre absence|Pendapatan selama kamu pergi|Guadagni mentre eri via|留守中の収益|자리를 비운 동안의 수익|Ganhos enquanto você esteve fora|Доход, пока вас не было|รายได้ระหว่างที่คุณไม่อยู่|Yokken kazandıkların|Thu nhập khi bạn vắng mặt
-Tap to continue|Tippen zum Fortfahren|Toca para continuar|Touchez pour continuer|Ketuk untuk lanjut|Tocca per continuare|タップして続ける|탭하여 계속|Toque para continuar|Нажмите, чтобы продолжить|แตะเพื่อไปต่อ|Devam için dokun|Chạm để tiếp tục
+Tap to continue|Tippen zum Fortfahren|Toca para continuar|Touchez pour continuer|Ketuk untuk lanjut|Tocca per continuare|タップして続ける|탭하여 계속|Toque para continuar|Продолжить|แตะเพื่อไปต่อ|Devam için dokun|Chạm để tiếp tục
 Ad|Werbung|Anuncio|Pub|Iklan|Pubblicità|広告|광고|Anúncio|Реклама|โฆษณา|Reklam|Quảng cáo
 Watch to the end for your reward|Bis zum Ende ansehen für die Belohnung|Mira hasta el final para tu premio|Regardez jusqu'au bout pour la récompense|Tonton sampai habis untuk hadiahmu|Guarda fino alla fine per il premio|最後まで見ると報酬がもらえます|끝까지 보면 보상을 받습니다|Assista até o fim para ganhar|Досмотрите до конца ради награды|ดูจนจบเพื่อรับรางวัล|Ödül için sonuna kadar izle|Xem hết để nhận thưởng
 Reward earned!|Belohnung erhalten!|¡Premio conseguido!|Récompense obtenue !|Hadiah didapat!|Premio ottenuto!|報酬獲得！|보상 획득!|Prêmio ganho!|Награда получена!|ได้รับรางวัลแล้ว!|Ödül kazanıldı!|Đã nhận thưởng!
@@ -399,7 +399,7 @@ _SHAPES = [
         "French": "Construisez {a} pour la recherche", "Indonesian": "Bangun {a} untuk merisetnya",
         "Italian": "Costruisci {a} per la ricerca", "Japanese": "{a}を建設すると研究できます",
         "Korean": "{a}을(를) 건설하면 연구할 수 있습니다", "Portuguese": "Construa {a} para pesquisar",
-        "Russian": "Постройте «{a}», чтобы исследовать", "Thai": "สร้าง{a}เพื่อวิจัย",
+        "Russian": "Для изучения постройте: {a}", "Thai": "สร้าง{a}เพื่อวิจัย",
         "Turkish": "Araştırmak için inşa et: {a}", "Vietnamese": "Xây {a} để nghiên cứu"}),
     (r"Build the (?P<a>.+)", {
         "German": "Bauen: {a}", "Spanish": "Construye: {a}", "French": "Construire : {a}",

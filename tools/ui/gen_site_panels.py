@@ -51,14 +51,14 @@ def wallet(pos):
             text("Num", (-10, 0), 170, 44, "0", 28, WHITE),
             button("Add", (128, 0), 48, 48, "Img_add")]),
         node("Build", (-225, -35), [rt(210, 50)], [
-            label("Label", (-50, 0), 110, 40, "建造", 22, GREY, "right"),
-            text("Num", (50, 0), 80, 40, "1 / 1", 26, DARK, "left")]),
+            label("Label", (-40, 0), 130, 40, "建造", 22, GREY, "right"),
+            text("Num", (70, 0), 80, 40, "1 / 1", 26, DARK, "left")]),
         node("Study", (-15, -35), [rt(210, 50)], [
-            label("Label", (-50, 0), 110, 40, "研究", 22, GREY, "right"),
-            text("Num", (50, 0), 80, 40, "1 / 1", 26, DARK, "left")]),
+            label("Label", (-40, 0), 130, 40, "研究", 22, GREY, "right"),
+            text("Num", (70, 0), 80, 40, "1 / 1", 26, DARK, "left")]),
         node("Earn", (205, -35), [rt(250, 50)], [
-            label("Label", (-65, 0), 110, 40, "收益", 22, GREY, "right"),
-            text("Num", (60, 0), 120, 40, "0/min", 26, GREEN, "left")]),
+            label("Label", (-60, 0), 130, 40, "收益", 22, GREY, "right"),
+            text("Num", (72, 0), 116, 40, "0/min", 26, GREEN, "left")]),
     ])
 
 
@@ -120,8 +120,8 @@ def caption_button(name, pos, w, h, sprite, key, size=30, active=True):
 def figure(name, pos, icon, key):
     return node(name, pos, [rt(220, 86)], [
         picture("Icon", (-80, 0), 54, 54, icon),
-        label("Label", (25, 18), 150, 32, key, 22, GREY, "left"),
-        text("Num", (25, -16), 150, 40, "0", 30, DARK, "left")])
+        label("Label", (32, 18), 164, 32, key, 22, GREY, "left"),
+        text("Num", (32, -16), 164, 40, "0", 30, DARK, "left")])
 
 
 def reward(name, pos, icon):
@@ -228,14 +228,14 @@ def building_upgrade_ui():
 
 
 def upgrade_item_row():
-    return node("UpgradeItemBg", None, [rt(690, 140), img("Img_panel_row"),
+    return node("UpgradeItemBg", None, [rt(690, 150), img("Img_panel_row"),
                                         {"type": "BuildingItem"}], [
         picture("Icon", (-282, 8), 100, 100, "icon_item_wood_collect_price"),
-        text("TotalLv", (-282, -52), 110, 30, "Lv.0", 22, BLUE),
-        text("Name", (-45, 46), 350, 36, "", 27, DARK, "left"),
-        text("Des", (-45, 6), 350, 46, "", 19, GREY, "left", wrap=True),
-        bar("Bar", (-90, -44), 260, 20),
-        text("LvText", (95, -44), 100, 30, "0/0", 24, DARK, "left"),
+        text("TotalLv", (-282, -58), 110, 30, "Lv.0", 22, BLUE),
+        text("Name", (-45, 48), 350, 34, "", 26, DARK, "left"),
+        text("Des", (-45, 4), 350, 64, "", 22, GREY, "left", wrap=True),
+        bar("Bar", (-90, -50), 260, 20),
+        text("LvText", (95, -50), 100, 30, "0/0", 24, DARK, "left"),
         node("Button_buy", (240, 0), [rt(180, 86), img("Img_btn_green", ray=True),
                                       {"type": "Button"}], [
             amount("Price", (0, 0), 150, 44, "Icon_money", 28)]),
@@ -313,26 +313,30 @@ def study_ui():
     ])
 
 
-def site_row_common(name, component):
-    return [rt(650, 170), img("Img_panel_row"), {"type": component}], [
+def site_row_common(name, component, height=190, des_lines=2):
+    """A site's row: its picture, name and a description of des_lines lines."""
+    top = height / 2 - 33
+    des_h = des_lines * 32
+    return [rt(650, height), img("Img_panel_row"), {"type": component}], [
         picture("Icon", (-245, 0), 140, 140, "preview_small_wood_collect"),
-        text("Name", (-15, 52), 300, 40, "", 30, DARK, "left"),
-        text("Des", (-15, 14), 300, 34, "", 22, GREY, "left")]
+        text("Name", (-10, top), 310, 40, "", 30, DARK, "left"),
+        text("Des", (-10, top - 22 - des_h / 2), 310, des_h, "", 22, GREY, "left",
+             wrap=True)]
 
 
 def unlocked_item_row():
     comps, kids = site_row_common("UnlockedItem", "UnlockedItem")
     return node("UnlockedItem", None, comps, kids + [
-        text("ItemName", (-15, -22), 300, 32, "", 22, BLUE, "left", active=False),
-        bar("Bar", (-60, -56), 210, 24),
-        text("Count", (120, -56), 130, 32, "0/0", 24, DARK, "left"),
+        text("ItemName", (-10, -46), 310, 32, "", 22, BLUE, "left", active=False),
+        bar("Bar", (-60, -76), 210, 24),
+        text("Count", (120, -76), 130, 32, "0/0", 24, DARK, "left"),
         caption_button("Button_study", (235, 0), 150, 84, "Img_btn_blue", "研究", 28)])
 
 
 def locked_item_row():
     comps, kids = site_row_common("LockedItem", "LockedItem")
     return node("LockedItem", None, comps, kids + [
-        text("Tip", (-15, -28), 300, 50, "", 20, RED, "left", wrap=True),
+        text("Tip", (-10, -56), 310, 64, "", 22, RED, "left", wrap=True),
         amount("Price", (235, 48), 150, 40, "Icon_money", 26, DARK),
         node("BtnBg", (235, -22), [rt(160, 92), img("Img_btn_slot")], [
             caption_button("buildBtn", None, 150, 84, "Img_btn_green", "建造", 28,
@@ -344,11 +348,12 @@ def locked_item_row():
 
 
 def unlocked_item_build_row():
-    comps, kids = site_row_common("UnlockedItem_build", "UnlockItemBuild")
+    # The site's own description is a sentence: three lines.
+    comps, kids = site_row_common("UnlockedItem_build", "UnlockItemBuild", 230, 3)
     return node("UnlockedItem_build", None, comps, kids + [
-        label("State", (-15, -22), 300, 32, "建造中", 22, BLUE, "left"),
-        bar("Bar", (-60, -56), 210, 24),
-        text("Time", (120, -56), 130, 32, "", 22, DARK, "left"),
+        label("State", (-10, -56), 310, 32, "建造中", 22, BLUE, "left"),
+        bar("Bar", (-60, -90), 210, 24),
+        text("Time", (120, -90), 130, 32, "", 22, DARK, "left"),
         price_button("Button_finish", (235, 0), 160, 96, "Img_btn_yellow", "立即完成",
                      "Icon_diamond")])
 
@@ -378,7 +383,7 @@ def study_item_ui():
             pinned(wallet(None), 1, -195),
             spanning(scroll("Tree", None, 670, 600, "ToggleList", padding_left=0, spacing=0,
                             extra_content=[{"type": "ToggleGroup", "allowSwitchOff": True}]),
-                     276, 364),
+                     276, 384),
             pinned(info, 0, 200),
         ]),
     ])
