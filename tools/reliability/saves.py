@@ -238,6 +238,11 @@ def shown_texts(answer):
     return [w.get("text") for w in answer.get("widgets", []) if isinstance(w.get("text"), str)]
 
 
+def ui_panels(answer):
+    """The names of the panels a `ui` answer lists."""
+    return [p["name"] for p in answer.get("panels", [])] if answer else []
+
+
 def case_absurd(args, rng, template, work, log_path):
     for trial in range(args.trials):
         key, kind, value = ABSURD[trial % len(ABSURD)]
@@ -323,7 +328,7 @@ def case_read_only(args, rng, template, work, log_path):
                               input=script, capture_output=True, text=True, timeout=120)
         os.chmod(d, 0o755)
         answers = [json.loads(line) for line in done.stdout.splitlines() if line.startswith("{")]
-        panels = [p["name"] for p in answers[1].get("panels", [])] if len(answers) > 1 else []
+        panels = ui_panels(answers[1]) if len(answers) > 1 else []
         new_game = any(p in panels for p in ("UIDialog", "UIGuideMask", "LoadingUI"))
         claimed = len(answers) > 2 and answers[2].get("ok") is True
         said = "folder is read-only" in done.stderr
@@ -350,10 +355,6 @@ def case_clock_back(args, rng, template, work, log_path):
         left = (value - ole_of(now)) * 86400 if value is not None else None
         yield {"secondsLeft": round(left, 1) if left is not None else None,
                "lost": left is None or left > 600}
-
-
-def ui_panels(answer):
-    return [p["name"] for p in answer.get("panels", [])] if answer else []
 
 
 def case_clock_ahead(args, rng, template, work, log_path):
@@ -503,7 +504,7 @@ def case_disk_launch(args, rng, template, work, log_path):
             answers = run_script(args.sim, d, ["run 4", "ui", "store get 任务阶段 int",
                                                "store set Money double 1", "quit"], log_path)
             disk.free()
-            panels = [p["name"] for p in answers[1].get("panels", [])] if len(answers) > 1 else []
+            panels = ui_panels(answers[1]) if len(answers) > 1 else []
             new_game = any(p in panels for p in ("UIDialog", "UIGuideMask", "LoadingUI"))
             claimed = len(answers) > 3 and answers[3].get("ok") is True
             after = run_script(args.sim, d, ["store get 任务阶段 int", "store get Money double"],
