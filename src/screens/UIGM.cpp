@@ -13,6 +13,7 @@
 #include "core/UIManager.h"
 #include "core/UImain.h"
 #include "core/UserData.h"
+#include "core/UtilExtension.h"
 #include "data/DataManager.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
@@ -184,10 +185,10 @@ void UIGM::HideGMPanel() {
 // ---- switches -------------------------------------------------------------------------------
 
 void UIGM::RefreshSwitchLabels() {
-  if (txtAds) txtAds->SetText(std::string("广告") + OnOff(isShowAds));
+  if (txtAds) txtAds->SetText(UtilExtension::AsLocalization("广告") + OnOff(isShowAds));
   if (txtFPS) txtFPS->SetText(std::string("FPS") + OnOff(isShowFPS));
   if (txtLog) txtLog->SetText(std::string("Log") + OnOff(isShowLog));
-  if (txtHideUI) txtHideUI->SetText(isShowUI ? "隐藏UI" : "显示UI");
+  if (txtHideUI) txtHideUI->SetText(UtilExtension::AsLocalization(isShowUI ? "隐藏UI" : "显示UI"));
 }
 
 void UIGM::OnAdsClick() {
@@ -248,7 +249,8 @@ void UIGM::RefreshSpeedLabel() {
   if (!txtSpeed) return;
   char value[32];
   std::snprintf(value, sizeof value, "%g", speed ? speed->Value() : 1.0f);
-  txtSpeed->SetText(std::string("游戏速度:<color=green>") + value + "</color>");
+  txtSpeed->SetText(UtilExtension::AsLocalization(
+      "游戏速度:**", std::string("<color=green>") + value + "</color>"));
 }
 
 // ---- set commands ---------------------------------------------------------------------------
@@ -285,7 +287,7 @@ void UIGM::SetMoney() {
   GameEntry::Data()->SetMoney(money);
   GameEntry::Event()->Send(EventID::RefreshDataUI);
   GameEntry::Event()->Send(EventID::RefreshMoney);
-  Tip("钞票设置成功:" + Number(money));
+  Tip(UtilExtension::AsLocalization("钞票设置成功:**", Number(money)));
 }
 
 void UIGM::SetDiamond() {
@@ -296,7 +298,7 @@ void UIGM::SetDiamond() {
   data->UseDiamond(data->Diamond());
   data->AddDiamond(diamonds);
   GameEntry::Event()->Send(EventID::RefreshMoney);
-  Tip("钻石设置成功:" + Number(diamonds));
+  Tip(UtilExtension::AsLocalization("钻石设置成功:**", Number(diamonds)));
 }
 
 namespace {
@@ -328,7 +330,7 @@ void UIGM::SetTaskID() {
   GameEntry::Event()->Send(EventID::RefreshDataUI);
   GameEntry::Event()->Send(EventID::RefreshTaskUI);
   RefreshTaskLabel();
-  Tip("任务ID设置成功:" + std::to_string(n));
+  Tip(UtilExtension::AsLocalization("任务ID设置成功:**", std::to_string(n)));
 }
 
 void UIGM::ChangeStateId() {
@@ -343,8 +345,9 @@ void UIGM::ChangeStateId() {
 void UIGM::RefreshTaskLabel() {
   if (!txtTaskID) return;
   std::optional<TaskData> first = GameEntry::Task()->GetFirstTaskData();
-  txtTaskID->SetText("当前任务ID:<color=green>" + (first ? first->ID : std::string("无")) +
-                     "</color>");
+  std::string id = first ? first->ID : UtilExtension::AsLocalization("开发者_无");
+  txtTaskID->SetText(
+      UtilExtension::AsLocalization("当前任务ID:**", "<color=green>" + id + "</color>"));
 }
 
 // ---- skips ----------------------------------------------------------------------------------

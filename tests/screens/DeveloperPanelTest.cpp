@@ -7,6 +7,7 @@
 
 #include "ScriptEngine.h"
 #include "core/GameDataManager.h"
+#include "core/LocalizationManager.h"
 #include "core/UserData.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
@@ -99,7 +100,7 @@ TEST_F(DeveloperPanel, TaskPositionMarksEarlierTasksAndStagesStayInRange) {
     EXPECT_EQ(data_->GetTaskData("task_" + std::to_string(i))->IsCompleted(), i < 5) << i;
   int stage = data_->GetTaskData("task_5")->StateID;
   EXPECT_EQ(GameEntry::GameData()->GetInt(UserData::TaskStateID, 0), stage);
-  EXPECT_EQ(TextOf("UIGM/objGMPanel/Bg/txtTaskID"), "当前任务ID:task_5");
+  EXPECT_EQ(TextOf("UIGM/objGMPanel/Bg/txtTaskID"), "Current task ID: task_5");
 
   keel::Log::Clear();
   Enter("TaskID", "9999", "btnSetTaskID");
@@ -119,9 +120,9 @@ TEST_F(DeveloperPanel, TaskPositionMarksEarlierTasksAndStagesStayInRange) {
 TEST_F(DeveloperPanel, AdvertisementSwitchMakesTheNextRewardedViewGrantAtOnce) {
   ads_.outcome = TestAdService::Outcome::Fail;
   ASSERT_TRUE(GameEntry::SDK()->AdOpen());
-  EXPECT_EQ(TextOf("UIGM/objGMPanel/Bg/Connect/btnAds/Label"), "广告(ON)");
+  EXPECT_EQ(TextOf("UIGM/objGMPanel/Bg/Connect/btnAds/Label"), "Ad(ON)");
   ASSERT_TRUE(Click("UIGM/objGMPanel/Bg/Connect/btnAds"));
-  EXPECT_EQ(TextOf("UIGM/objGMPanel/Bg/Connect/btnAds/Label"), "广告(OFF)");
+  EXPECT_EQ(TextOf("UIGM/objGMPanel/Bg/Connect/btnAds/Label"), "Ad(OFF)");
   bool granted = false;
   GameEntry::SDK()->ShowRewardAds(AdsType::JL_MoreMoney, [&](bool ok) { granted = ok; });
   EXPECT_TRUE(granted);
@@ -137,7 +138,7 @@ TEST_F(DeveloperPanel, HidingTheInterfaceKeepsThePanelReachable) {
   ASSERT_GT(alphaOf("Num_money"), 0.9f);
   ASSERT_TRUE(Click("UIGM/objGMPanel/Bg/Connect/btnHideUI"));
   EXPECT_EQ(alphaOf("Num_money"), 0);
-  EXPECT_EQ(TextOf("UIGM/objGMPanel/Bg/Connect/btnHideUI/Label"), "显示UI");
+  EXPECT_EQ(TextOf("UIGM/objGMPanel/Bg/Connect/btnHideUI/Label"), "Show UI");
   ASSERT_TRUE(Click("UIGM/objGMPanel/Bg/Connect/btnHideUI"));
   EXPECT_GT(alphaOf("Num_money"), 0.9f);
 }
@@ -200,9 +201,32 @@ TEST_F(DeveloperPanel, SpeedSliderSetsTheTimeScale) {
   auto* slider = Widget("UIGM/objGMPanel/Bg/speed")->GetComponent<keel::Slider>();
   slider->SetValue(4);
   EXPECT_EQ(Engine().GetTime().timeScale, 4);
-  EXPECT_EQ(TextOf("UIGM/objGMPanel/Bg/txtSpeed"), "游戏速度:4");
+  EXPECT_EQ(TextOf("UIGM/objGMPanel/Bg/txtSpeed"), "Game speed: 4");
   ASSERT_TRUE(Click("UIGM/objGMPanel/Bg/btnClose"));
   EXPECT_FALSE(gm_->IsGMPanelShown());
+}
+
+// The labels the panel writes itself read in the player's language, as its buttons do.
+TEST_F(DeveloperPanel, ItsOwnLabelsAndTipsAreInThePlayersLanguage) {
+  struct Case {
+    LanguageCode language;
+    const char* speed;
+    const char* task;
+    const char* money;
+  };
+  for (const Case& c :
+       {Case{LanguageCode::English, "Game speed: 2", "Current task ID: task_3", "Money set: 1234"},
+        Case{LanguageCode::Russian, "Скорость: 2", "Текущее задание: task_3", "Деньги: 1234"}}) {
+    GameEntry::Localization()->ChangeLanguage(c.language);
+    gm_->HideGMPanel();
+    ASSERT_TRUE(Click("UIGM/btnGM"));
+    Widget("UIGM/objGMPanel/Bg/speed")->GetComponent<keel::Slider>()->SetValue(2);
+    EXPECT_EQ(TextOf("UIGM/objGMPanel/Bg/txtSpeed"), c.speed);
+    Enter("TaskID", "3", "btnSetTaskID");
+    EXPECT_EQ(TextOf("UIGM/objGMPanel/Bg/txtTaskID"), c.task);
+    Enter("Money", "1234", "btnSetMoney");
+    EXPECT_EQ(TextOf("UIGM/objGMPanel/Bg/txtTips"), c.money);
+  }
 }
 
 }  // namespace

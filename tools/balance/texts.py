@@ -321,6 +321,15 @@ KEYED_TEXTS = [
     ("时间单位_分", "分", "m"),
     ("时间单位_秒", "秒", "s"),
     ("领取后继续生产", "领取后继续", "Claim to go on"),
+    # The developer panel's labels and tips, written with the figure they show.
+    ("游戏速度:**", "游戏速度:**", "Game speed: **"),
+    ("当前任务ID:**", "当前任务ID:**", "Current task ID: **"),
+    ("开发者_无", "无", "none"),
+    ("隐藏UI", "隐藏UI", "Hide UI"),
+    ("显示UI", "显示UI", "Show UI"),
+    ("钞票设置成功:**", "钞票设置成功:**", "Money set: **"),
+    ("钻石设置成功:**", "钻石设置成功:**", "Diamonds set: **"),
+    ("任务ID设置成功:**", "任务ID设置成功:**", "Task ID set: **"),
 ]
 # The tutorial's dialogs (assets/Guides/新手引导.json), in the order a new player sees them.
 GUIDE_TEXTS = [

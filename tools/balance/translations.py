@@ -344,6 +344,14 @@ d|T|d|j|h|g|日|일|d|д|วัน|g|ng
 h|h|h|h|j|h|時間|시간|h|ч|ชม.|sa|g
 m|m|m|m|m|m|分|분|m|м|น.|dk|p
 s|s|s|s|d|s|秒|초|s|с|วิ|sn|s
+Game speed: **|Spieltempo: **|Velocidad: **|Vitesse : **|Kecepatan: **|Velocità: **|ゲーム速度: **|게임 속도: **|Velocidade: **|Скорость: **|ความเร็วเกม: **|Oyun hızı: **|Tốc độ: **
+Current task ID: **|Aktuelle Aufgabe: **|Tarea actual: **|Tâche actuelle : **|ID tugas: **|Compito attuale: **|現在のタスクID: **|현재 과제 ID: **|Tarefa atual: **|Текущее задание: **|ภารกิจปัจจุบัน: **|Geçerli görev: **|Nhiệm vụ hiện tại: **
+none|keine|ninguna|aucune|tidak ada|nessuno|なし|없음|nenhuma|нет|ไม่มี|yok|không có
+Hide UI|UI ausblenden|Ocultar UI|Masquer l'UI|Sembunyikan UI|Nascondi UI|UIを隠す|UI 숨기기|Ocultar UI|Скрыть UI|ซ่อน UI|UI'yi gizle|Ẩn UI
+Show UI|UI einblenden|Mostrar UI|Afficher l'UI|Tampilkan UI|Mostra UI|UIを表示|UI 표시|Mostrar UI|Показать UI|แสดง UI|UI'yi göster|Hiện UI
+Money set: **|Geld gesetzt: **|Dinero fijado: **|Argent réglé : **|Uang diatur: **|Soldi impostati: **|お金を設定: **|돈 설정: **|Dinheiro definido: **|Деньги: **|ตั้งเงินแล้ว: **|Para ayarlandı: **|Đã đặt tiền: **
+Diamonds set: **|Diamanten gesetzt: **|Diamantes fijados: **|Diamants réglés : **|Berlian diatur: **|Diamanti impostati: **|ダイヤを設定: **|다이아 설정: **|Diamantes definidos: **|Алмазы: **|ตั้งเพชรแล้ว: **|Elmas ayarlandı: **|Đã đặt kim cương: **
+Task ID set: **|Aufgabe gesetzt: **|Tarea fijada: **|Tâche réglée : **|ID tugas diatur: **|Compito impostato: **|タスクIDを設定: **|과제 ID 설정: **|Tarefa definida: **|Задание: **|ตั้งภารกิจแล้ว: **|Görev ayarlandı: **|Đã đặt nhiệm vụ: **
 # --- the save's troubles
 Save problem|Speicherproblem|Problema con la partida|Problème de sauvegarde|Masalah simpanan|Problema di salvataggio|セーブの問題|저장 문제|Problema no salvamento|Проблема с сохранением|ปัญหาการบันทึก|Kayıt sorunu|Sự cố lưu game
 The disk is full, so the save cannot be opened. Free some space and start the game again.|Der Datenträger ist voll, der Spielstand kann nicht geöffnet werden. Schaffe Platz und starte das Spiel erneut.|El disco está lleno y no se puede abrir la partida. Libera espacio y vuelve a iniciar el juego.|Le disque est plein : la sauvegarde ne peut pas être ouverte. Libérez de l'espace et relancez le jeu.|Disk penuh, simpanan tidak dapat dibuka. Kosongkan ruang lalu mulai ulang gim.|Il disco è pieno: il salvataggio non si può aprire. Libera spazio e riavvia il gioco.|ディスクがいっぱいのため、セーブを開けません。空き容量を作ってからゲームを起動し直してください。|디스크가 가득 차서 저장 파일을 열 수 없습니다. 공간을 확보한 뒤 게임을 다시 시작하세요.|O disco está cheio e o salvamento não pode ser aberto. Libere espaço e inicie o jogo de novo.|Диск заполнен, сохранение не открыть. Освободите место и запустите игру снова.|ดิสก์เต็ม จึงเปิดข้อมูลบันทึกไม่ได้ โปรดเพิ่มพื้นที่ว่างแล้วเริ่มเกมใหม่|Disk dolu, kayıt açılamıyor. Biraz yer aç ve oyunu yeniden başlat.|Ổ đĩa đã đầy nên không mở được bản lưu. Hãy giải phóng dung lượng rồi khởi động lại trò chơi.
