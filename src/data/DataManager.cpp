@@ -2,6 +2,7 @@
 #include "data/DataManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -352,7 +353,9 @@ double DataManager::offTime() const {
 std::string DataManager::MeasuredIncome() {
   DataManager* data = GameEntry::Data();
   double perMinute = data ? data->Income().PerMinute(keel::Engine::Current().GetTime().time) : 0;
-  return UtilExtension::double2String(perMinute) + UtilExtension::AsLocalization("/min");
+  // A rate measured over a minute reads in whole money: 27/min, not 27.12/min.
+  return UtilExtension::double2String(std::round(perMinute)) +
+         UtilExtension::AsLocalization("/min");
 }
 
 void DataManager::SetoffTime(double seconds) {
