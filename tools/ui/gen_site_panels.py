@@ -12,7 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from layout import (BLUE, BROWN, DARK, GREEN, GREY, RED, WHITE, amount, bar, button,  # noqa
-                    close_button, dumps, img, label, loc, mask, node, panel, picture, rt,
+                    close_button, dumps, hand, img, label, loc, mask, node, panel, picture, rt,
                     stretch, text, txt)
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
@@ -241,7 +241,9 @@ def upgrade_item_row():
             amount("Price", (0, 0), 150, 44, "Icon_money", 28)]),
         node("Finish", (240, 0), [rt(170, 60), img("Img_tag_green")], [
             label("Label", None, 160, 50, "已满级", 24, WHITE)], active=False),
-        picture("Finger", (255, -40), 70, 70, "Img_hand", active=False),
+        # The task's pointing hand touches the button's top right corner and hangs beside the
+        # price, which stays readable.
+        hand("Finger", (295, 40), 0.5, active=False),
     ])
 
 

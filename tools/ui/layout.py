@@ -127,3 +127,18 @@ def dumps(tree):
     text_ = json.dumps(tree, ensure_ascii=False, indent=1)
     return NUM_LIST.sub(lambda m: "[" + ", ".join(x.strip() for x in m.group(1).split(",")) + "]",
                         text_) + "\n"
+
+
+def hand(name, pos, scale, active=True):
+    """A pointing hand drawn from the UI atlas's hand pieces, as the guide's finger has it; the
+    fingertip is at pos and the hand hangs below it, scaled."""
+    def piece(part, at, w, h, sprite="Img_hand"):
+        return node(part, at, [rt(w, h), img(sprite)])
+    return node(name, pos, [rt(1, 1)], [
+        piece("Thumb", (-26, -117), 26, 48),
+        piece("Palm", (26, -105), 92, 78),
+        piece("Knuckle1", (24, -95), 24, 40),
+        piece("Knuckle2", (46, -101), 24, 40),
+        piece("Knuckle3", (66, -109), 22, 38),
+        piece("Index", (0, -43), 30, 86),
+        piece("Cuff", (26, -155), 84, 22, "Img_hand_cuff")], active=active, scale=scale)
