@@ -47,6 +47,7 @@ SCENE = {
     "iron_fork_round": 14.0,
     "place_cycle": 10.0,     # seconds the hook needs to set one part onto the ship
     "launch": 7.0,           # seconds from the last part to the ship leaving the dock
+    "slide": 5.0,            # of which the ship slides out for the last five
     "order_ships": 3,        # ships per order (the middle of 1..5)
     # The first wood's trip where the rate figures above do not cover it, as timed in a new
     # game between the guide's flags: the belt from the truck to the sorter, the saw's cut to the
@@ -252,7 +253,9 @@ class Sim:
         for step in guide_steps(self.guide["root"]):
             kind = step["type"]
             if kind == "ShowDialog":
-                t += PLAYER["dialog_message"] * len(step.get("Key", []))
+                # The game stands still while a dialog waits: reading costs no game time.
+                if step.get("pause", True) is False:
+                    t += PLAYER["dialog_message"] * len(step.get("Key", []))
             elif kind == "ShowUIFinger":
                 t += PLAYER["finger_tap"] * step.get("clickTimes", 1)
             elif kind in ("Move2Pos", "CameraFollow"):
@@ -274,6 +277,7 @@ class Sim:
             events.append((now, "build the timber yard"))
         elif key == "接受引导订单":
             flags["引导造船完成"] = self.tutorial_ship(now, flags.get("引导铲车达到龙门架", now))
+            flags["引导船下水"] = flags["引导造船完成"] - SCENE["slide"]
             events.append((flags["引导造船完成"], "tutorial ship"))
         elif key == "引导完成领取订单奖励":
             events.append((now, "tutorial reward"))

@@ -53,20 +53,26 @@ class GuideTest(unittest.TestCase):
         sim = pace.Sim(TABLES, guide=guide)
         events = sim.play_guide()
         times = {name: t for t, name in events}
-        # loading 3 s, two messages of 2 s, one finger tap of 1 s
-        self.assertEqual(times["build the timber yard"], 8.0)
+        # loading 3 s and one finger tap of 1 s; the two messages hold the game still
+        self.assertEqual(times["build the timber yard"], 4.0)
         # the order is taken a second later, but the ship waits for the forklift's first trip
         # (5 s construction, 6 s chop, 8 s walk, 13.1 s truck, 6 s belt, 4 s sort, 6 s saw,
         # 8 s press, 2.5 s to the store, 51 s forklift), the crane's 4 s and one part of 10 s
         # and the 7 s launch
-        self.assertAlmostEqual(sim.wood_at_crane, 8.0 + 109.6)
-        self.assertAlmostEqual(times["tutorial ship"], 8.0 + 109.6 + 4 + 10 + 7)
-        self.assertAlmostEqual(times["guide over"], times["tutorial ship"] + 2)
+        self.assertAlmostEqual(sim.wood_at_crane, 4.0 + 109.6)
+        self.assertAlmostEqual(times["tutorial ship"], 4.0 + 109.6 + 4 + 10 + 7)
+        self.assertAlmostEqual(times["guide over"], times["tutorial ship"])
 
     def test_a_flag_the_model_does_not_know_is_not_waited_for(self):
         guide = {"root": {"type": "Sequence", "children": [wait("某个新标记"), dialog("a")]}}
         events = pace.Sim(TABLES, guide=guide).play_guide()
-        self.assertEqual(events, [(3.0 + 2.0, "guide over")])
+        self.assertEqual(events, [(3.0, "guide over")])
+
+    def test_a_dialog_that_does_not_pause_costs_its_reading_time(self):
+        guide = {"root": {"type": "Sequence", "children": [
+            dict(dialog("a", "b"), pause=False), dialog("c")]}}
+        events = pace.Sim(TABLES, guide=guide).play_guide()
+        self.assertEqual(events, [(3.0 + 4.0, "guide over")])
 
     def test_the_committed_guide_ends_after_its_ship_and_first_item(self):
         events = pace.Sim(TABLES).play_guide()
