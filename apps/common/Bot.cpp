@@ -55,6 +55,7 @@ void Bot::Advance(double seconds) {
   }
   gameTime_ = answer.value("time", gameTime_);
   played_ = gameTime_ - startTime_;
+  real_ = answer.value("realTime", realStart_ + real_) - realStart_;
 }
 
 void Bot::Remember(const std::string& action) {
@@ -105,11 +106,11 @@ keel::Json Bot::Find(const std::string& object) {
 
 bool Bot::Ready(const std::string& key) const {
   auto it = holds_.find(key);
-  return it == holds_.end() || played_ >= it->second;
+  return it == holds_.end() || real_ >= it->second;
 }
 
 void Bot::Hold(const std::string& key, double seconds) {
-  holds_[key] = played_ + seconds;
+  holds_[key] = real_ + seconds;
 }
 
 bool Bot::CanPay(double price, const std::string& key) const {
@@ -229,6 +230,7 @@ void Bot::SenseYard() {
 
 void Bot::Progress(const std::string& what) {
   lastProgress_ = played_;
+  lastProgressReal_ = real_;
   (void)what;
 }
 
@@ -270,7 +272,10 @@ std::optional<std::string> Bot::Ended() const {
   if (chainEnded_ && !options_.playOn) return "finished";
   if (options_.untilStage > 0 && stage_ > options_.untilStage) return "stage reached";
   if (options_.hours > 0 && played_ >= options_.hours * 3600) return "time up";
-  if (played_ - lastProgress_ >= options_.stallSeconds) return "soft-lock";
+  // A game held still for good plays no game time: real time finds it too.
+  if (played_ - lastProgress_ >= options_.stallSeconds ||
+      real_ - lastProgressReal_ >= options_.stallSeconds)
+    return "soft-lock";
   return std::nullopt;
 }
 
@@ -284,6 +289,8 @@ keel::Json Bot::Play() {
   Advance(0);
   startTime_ = gameTime_;
   played_ = 0;
+  realStart_ += real_;
+  real_ = lastProgressReal_ = 0;
   SenseYard();
   while (true) {
     Observe();

@@ -116,6 +116,9 @@ class Bot {
   BotScreen screen_;
   BotMemory memory_;
   double startTime_ = 0, gameTime_ = 0, played_ = 0;
+  // Real seconds of play: what the bot's own waits count, since a game the guide holds still
+  // (time scale 0) plays no game time while the bot reads on.
+  double realStart_ = 0, real_ = 0, lastProgressReal_ = 0;
   double lastProgress_ = 0, nextYardSense_ = 0;
   struct Wallet {
     double first = 0, last = 0, readAt = 0;

@@ -169,6 +169,7 @@ keel::Json ScriptEngine::Run(const Args& args) {
   return {{"ok", true},
           {"frames", frames},
           {"time", engine ? engine->GetTime().time : 0.0},
+          {"realTime", engine ? engine->GetTime().unscaledTime : 0.0},
           {"now", clock_ ? Clock::Format(clock_->Now()) : ""}};
 }
 

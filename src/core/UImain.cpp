@@ -262,6 +262,7 @@ void UImain::Update() {
   WatchDoubleIncome();
   WatchTimeHalf();
   WatchIncome();
+  WatchGuide();
   if (!GameEntry::GameData()->GetBool(TaskManager::kSideOffersFlag, false)) return;
   PlaceSideOffers(static_cast<float>(GetEngine().GetTime().deltaTime));
 }

@@ -98,6 +98,9 @@ class UImain : public UIBase {
   // Plays the badge's burst and fills the experience bar from before the gain to now.
   void AnimateExp(int gained);
   void FindFigureWidgets();
+  // While a guide runs its mask takes every press; the screen then offers nothing to press.
+  static bool InGuide();
+  void WatchGuide();
   void ShowVaultFull(bool full);
   void ShowIncome();
   void WatchIncome();
@@ -140,6 +143,7 @@ class UImain : public UIBase {
   keel::GameObject* vaultFull_ = nullptr;  // the tag that leads to the vault while it is full
   keel::Color moneyFillColor_;
   double incomeShownAt_ = 0;
+  bool guideShown_ = false;  // the screen was last drawn for a running guide
   keel::GameObject* Button_order = nullptr;
   keel::GameObject* tip_order = nullptr;
   keel::GameObject* OrderJd = nullptr;

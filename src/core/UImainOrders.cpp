@@ -39,6 +39,12 @@ void UImain::RefreshOrderBtn() {
   DataManager* data = GameEntry::Data();
   keel::Transform& t = Button_order->GetTransform();
   if (!data->isBeginOrder()) {
+    // No pulse while the guide's mask keeps the button from being pressed.
+    if (InGuide()) {
+      StopOrderPulse();
+      t.SetLocalScale(originalScale);
+      return;
+    }
     if (scaleTween && scaleTween->IsActive()) return;  // already pulsing
     originalScale = t.LocalScale();
     scaleTween = keel::DoScale(t, originalScale * 1.2f, 1);

@@ -16,6 +16,7 @@
 #include "engine/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "guide/GuideManager.h"
 #include "orders/TJUI.h"
 #include "rewards/ShopUI.h"
 #include "rewards/UIRewardPanel.h"
@@ -137,10 +138,25 @@ void UImain::RefreshTask() {
     if (Progress_Task)
       Progress_Task->SetFillAmount(need > 0 ? static_cast<float>(count) / need : 1);
     if (Text_Task) Text_Task->SetText(std::to_string(count) + "/" + std::to_string(need));
-    Show(claimable ? Button_Claim : Button_Go, true);
+    // While the guide runs its mask takes every press: the task bar tells the task but
+    // offers no button that cannot be pressed.
+    if (!InGuide()) Show(claimable ? Button_Claim : Button_Go, true);
     if (claimable) TaskNum = 1;
   }
-  Show(tip_task, TaskNum > 0);
+  Show(tip_task, TaskNum > 0 && !InGuide());
+}
+
+bool UImain::InGuide() {
+  GuideManager* guide = GameEntry::Guide();
+  return guide && guide->IsInGuide;
+}
+
+void UImain::WatchGuide() {
+  bool inGuide = InGuide();
+  if (inGuide == guideShown_) return;
+  guideShown_ = inGuide;
+  RefreshTask();
+  RefreshOrderBtn();
 }
 
 void UImain::OpenTasks() {

@@ -170,6 +170,9 @@ void ShipMake::Move() {
   std::shared_ptr<const bool> alive = AliveToken();
   auto slide = [this, alive] {
     if (!*alive) return;
+    GameDataManager* store = GameEntry::GameData();
+    if (!store->GetBool(GuideFlags::ShipLaunching, false))
+      store->SetBool(GuideFlags::ShipLaunching, true);
     if (model_) {
       keel::GameObject* ship = model_->GetGameObject();
       launch_ = keel::DoLocalMoveY(ship->GetTransform(), kLaunchY, kSlideSeconds);

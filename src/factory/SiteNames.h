@@ -47,6 +47,8 @@ struct GuideFlags {
   static constexpr const char* PlankStored = "引导木板达到存放区";
   static constexpr const char* ForkliftAtCrane = "引导铲车达到龙门架";
   static constexpr const char* ShipBuilt = "引导造船完成";
+  // A ship has begun to slide out of the dock (the guide shows it afloat).
+  static constexpr const char* ShipLaunching = "引导船下水";
 };
 
 }  // namespace Oxbeam

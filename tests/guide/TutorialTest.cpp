@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,7 @@ const std::vector<std::string> kFlags = {
     "引导铲车达到龙门架",
     "打开订单界面",
     "接受引导订单",
+    "引导船下水",
     "引导造船完成",
     "打开订单界面领奖励",
     "引导完成领取订单奖励",
@@ -60,6 +62,7 @@ class Tutorial : public testing::GameFixture {
   // finger points, tap the dialog on, or wait for the game.
   void PlayerActs() {
     Frames(12);
+    LookAtTheScreen();
     if (GameEntry::UI()->GetUI<UIFinger>()) {
       keel::GameObject* hand = Widget("UIFinger/btnFinger");
       ASSERT_NE(hand, nullptr);
@@ -86,6 +89,19 @@ class Tutorial : public testing::GameFixture {
       if (!stop.empty() && Flag(stop)) return;
     }
   }
+  // What a player sees while the guide leads: a dialog holds the game still, a wait for the yard
+  // says what the yard is doing, and the task bar offers no button the guide's mask would eat.
+  void LookAtTheScreen() {
+    if (GameEntry::UI()->GetUI<UIDialog>()) {
+      ++dialogFrames_;
+      if (Engine().GetTime().timeScale != 0) ++dialogFramesRunning_;
+    }
+    keel::GameObject* hint = Widget("UIGuideMask/Hint");
+    if (hint && hint->ActiveInHierarchy()) hints_.insert(TextOf("UIGuideMask/Hint/Text"));
+    for (const char* button :
+         {"UImain/Bottom/TaskBar/Button_Claim", "UImain/Bottom/TaskBar/Button_Go"})
+      if (keel::GameObject* w = Widget(button); w && w->ActiveInHierarchy()) ++pressless_;
+  }
   void NoteFlags() {
     for (const std::string& flag : kFlags)
       if (Flag(flag) && std::find(seen_.begin(), seen_.end(), flag) == seen_.end())
@@ -110,6 +126,8 @@ class Tutorial : public testing::GameFixture {
 
   std::vector<std::string> seen_;
   double claimGain_ = 0;
+  int dialogFrames_ = 0, dialogFramesRunning_ = 0, pressless_ = 0;
+  std::set<std::string> hints_;
 };
 
 TEST_F(Tutorial, ANewPlayerIsLedFromTheFirstTreeToTheFirstShipAndItsReward) {
@@ -126,14 +144,19 @@ TEST_F(Tutorial, ANewPlayerIsLedFromTheFirstTreeToTheFirstShipAndItsReward) {
   EXPECT_EQ(boat->MakeNum(), 1) << "the tutorial's boat was built once";
   EXPECT_FALSE(data->isBeginOrder()) << "its order was claimed";
   EXPECT_GT(claimGain_, 0) << "the claim paid";
+  EXPECT_GT(dialogFrames_, 0);
+  EXPECT_EQ(dialogFramesRunning_, 0) << "the game stands still while a dialog waits";
+  EXPECT_GE(hints_.size(), 5u) << "the waits for the yard say what it is doing";
+  EXPECT_EQ(hints_.count("The first planks are on their way..."), 1u);
+  EXPECT_EQ(pressless_, 0) << "no task button shows while the guide's mask takes the presses";
   ExpectNoErrors();
 }
 
 TEST_F(Tutorial, AGameQuitMidWayGoesOnWhereItWasAndFinishes) {
   for (const char* quitAfter :
        {"引导打开木材采集区建造弹窗完成", "引导采集木材放好木头了", "引导木头生成",
-        "引导一半木头生成", "引导木板生成", "打开订单界面", "接受引导订单", "引导造船完成",
-        "引导完成领取订单奖励", "引导玩家完成任务"}) {
+        "引导一半木头生成", "引导木板生成", "打开订单界面", "接受引导订单", "引导船下水",
+        "引导造船完成", "引导完成领取订单奖励", "引导玩家完成任务"}) {
     SCOPED_TRACE(quitAfter);
     session_ = std::make_unique<GameSession>(
         SessionOptions{OXBEAM_DEFAULT_ASSETS, temp_.Path() / quitAfter, 7}, clock_, device_);

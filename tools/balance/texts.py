@@ -354,11 +354,20 @@ GUIDE_TEXTS = [
      "Ships are built for orders. Open the orders and take the first one!"),
     ("引导_造船", "船坞正在一件件装配零件，我们加快一点！",
      "The dock fits the parts one by one. Let's speed it up!"),
-    ("引导_领奖", "第一艘船下水了！去领取订单奖励。",
-     "Your first ship is afloat! Claim the order's reward."),
+    ("引导_下水", "第一艘船下水了！", "Your first ship is afloat!"),
+    ("引导_领奖", "订单完成了！去领取订单奖励。", "The order is done! Claim its reward."),
     ("引导_升级", "升级能赚得更多。点击木材采集区。", "Upgrades earn more. Tap the timber yard."),
     ("引导_升级项", "提升单价，每根原木都更值钱。", "Raise the unit price: every log earns more."),
     ("引导_完成", "做得好！整个船厂都交给你了。", "Well done! The whole yard is yours now."),
+    # What the yard is doing while the guide waits for it.
+    ("引导_等_伐木", "伐木工正在砍第一棵树……", "The lumberjack is felling the first tree..."),
+    ("引导_等_运输车", "运输车正把原木运往传送带……", "The truck is taking the logs to the conveyor..."),
+    ("引导_等_传送带", "原木正沿传送带前往分拣场……", "The log rides the conveyor to sorting..."),
+    ("引导_等_分拣", "分拣场正在为原木挑选流水线……", "Sorting is choosing a line for the log..."),
+    ("引导_等_锯木", "流水线正在加工原木……", "The line is working the log..."),
+    ("引导_等_木板", "第一块木板正在送往存放区……", "The first plank is on its way to the store..."),
+    ("引导_等_铲车", "第一批木板正在路上……", "The first planks are on their way..."),
+    ("引导_等_造船", "船坞正在装配零件……", "The dock is fitting the parts..."),
 ]
 KEYED_TEXTS += GUIDE_TEXTS
 

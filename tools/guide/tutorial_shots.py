@@ -5,7 +5,8 @@ every dialog message and every finger, as a new player meets them.
 The client runs a command script read from a pipe; this script answers what the guide asks as
 a player would: once a message is typed out it takes the shot and taps the dialog on; once the
 finger has settled it takes the shot and presses at the fingertip (`ui UIFinger` gives the tip's
-screen point, `press` presses there). The shots are numbered in the order they were taken.
+screen point, `press` presses there); while the guide waits for the yard it takes one shot of
+each hint it shows. The shots are numbered in the order they were taken.
 
   tools/guide/tutorial_shots.py --oxbeam build/release/apps/desktop/oxbeam --out shots [--lang zh]
 """
@@ -91,6 +92,7 @@ def main():
         client.send("run 3.5")
         played = 0.0
         fingers = dialogs = 0
+        hints = set()
         while played < args.minutes * 60:
             if client.send("store get GuideID新手引导 int").get("value") == 1:
                 break
@@ -115,6 +117,11 @@ def main():
                 client.send("run 0.2")
                 played += 2.6
             else:
+                # A wait for the yard: one shot of each hint the guide shows meanwhile.
+                hint = widget(client, "UIGuideMask", "Hint/Text")
+                if hint and hint.get("text") and hint["text"] not in hints:
+                    hints.add(hint["text"])
+                    shoot("wait%02d" % len(hints))
                 client.send("run 1")
                 played += 1
         shoot("end")

@@ -4,6 +4,7 @@
 #include "core/GameEntry.h"
 #include "core/UIManager.h"
 #include "core/UIPanelDatas.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/bt/TaskFields.h"
 #include "guide/UIDialog.h"
@@ -13,6 +14,7 @@ namespace Oxbeam {
 
 void ShowDialog::DeclareFields(keel::bt::TaskFields& fields) {
   fields.Field("Key", Key, keel::bt::Need::Required);
+  fields.Field("pause", pause);
 }
 
 void ShowDialog::OnStart() {
@@ -30,6 +32,27 @@ void ShowDialog::OnStart() {
     dialog_ = GameEntry::UI()->OpenUI<UIDialog>(UILevel::CanvasPanel, data);
   }
   if (dialog_) alive_ = dialog_->AliveToken();
+  if (dialog_ && pause) Pause();
+}
+
+void ShowDialog::Pause() {
+  keel::Engine& engine = keel::Engine::Current();
+  resumeScale_ = engine.GetTime().timeScale;
+  engine.SetTimeScale(0);
+  paused_ = true;
+}
+
+void ShowDialog::Resume() {
+  if (!paused_) return;
+  paused_ = false;
+  keel::Engine* engine = keel::Engine::TryCurrent();
+  // A scale another step set meanwhile is left alone.
+  if (engine && engine->GetTime().timeScale == 0) engine->SetTimeScale(resumeScale_);
+}
+
+void ShowDialog::OnEnd(keel::bt::TaskStatus status) {
+  (void)status;
+  Resume();
 }
 
 UIDialog* ShowDialog::Dialog() const {
@@ -57,6 +80,7 @@ keel::bt::TaskStatus ShowDialog::OnUpdate() {
 
 void ShowDialog::OnAbort() {
   Close();
+  Resume();
 }
 
 void ShowDialog::Close() {
