@@ -30,6 +30,12 @@ DEFAULT_OUT = os.path.join(ROOT, "assets", "Scenes", "Main.json")
 # Highest counts the upgrade items can reach; every indexed point and slot exists up to these.
 MAX_WORKERS = 10
 MAX_VEHICLES = 10
+# Collection trucks: the spacing of their parking and queue rows, the rows' distance from the
+# main road, and how many places of each row are paved (the tables give an area three trucks).
+TRUCK_STEP = 5.0
+MAIN_ROAD_Z, PARK_Z, QUEUE_Z = -10.5, -12.8, -8.3
+PAVED_TRUCKS = 5
+TRUCK_BAYS = []  # (x, z) of every paved truck bay, filled as the areas are laid out
 MAX_FORKLIFTS = 10
 WORK_POINTS = 12          # trees / ore points per area (more than workers, so nobody waits)
 AREA_STORAGE = 12         # storage slots of a collection area
@@ -473,12 +479,22 @@ def wood_or_steel_area(scene, g, wood):
         pts.append((f"{prefix}采集区人生成点{n}", ((57.5 + n) if wood else (-24.5 - n), 0, -21.0)))
     # Parked vehicles face their loading point and move up towards it; queued ones face the
     # conveyor: the parking row runs away from the loading point the other way from the queue.
+    # A truck with its loader is about 4 long: the rows leave a gap between them. Each place is a
+    # paved bay off the main road, reached straight from the road, so a truck never drives
+    # through the trucks parked or queued beside it and never leaves the pavement.
+    side = -1 if wood else 1
+    unload_x = 42.0 if wood else 9.0
+    park = [cx + side * TRUCK_STEP * (n + 1) for n in range(MAX_VEHICLES)]
+    queue = [unload_x - side * TRUCK_STEP * (n + 1) for n in range(MAX_VEHICLES)]
     for n in range(MAX_VEHICLES):
-        pts.append((f"{prefix}采集汽车生成点{n}",
-                    ((cx - 2.6 - 2.6 * n) if wood else (cx + 2.6 + 2.6 * n), 0, -12.8)))
-        pts.append((f"{prefix}厂候车点{n}", ((45 + 3 * n) if wood else (6 - 3 * n), 0, -8.3)))
-    pts.append((f"{prefix}采集点", (cx, 0, -12.8)))
-    pts.append(("木材上传送带点" if wood else "碎矿上传送带点", (42.0 if wood else 9.0, 0, -8.3)))
+        pts.append((f"{prefix}采集汽车生成点{n}", (park[n], 0, PARK_Z)))
+        pts.append((f"{prefix}厂候车点{n}", (queue[n], 0, QUEUE_Z)))
+    pts.append((f"{prefix}采集点", (cx, 0, PARK_Z)))
+    pts.append(("木材上传送带点" if wood else "碎矿上传送带点", (unload_x, 0, QUEUE_Z)))
+    for x in [cx] + park[:PAVED_TRUCKS]:
+        TRUCK_BAYS.append((x, PARK_Z))
+    for x in [unload_x] + queue[:PAVED_TRUCKS]:
+        TRUCK_BAYS.append((x, QUEUE_Z))
     if not wood:
         pts.append(("钢材转折点", (4.0, 0, -14.5)))
     return pts
@@ -859,6 +875,10 @@ def environment(scene, g):
     env.mesh("box", (260, 0.2, 150), GROUND, (-10, -0.1, 0))
     env.mesh("box", (260, 0.2, 120), "#4FC3F7", (-10, -0.3, 135))
     env.mesh("box", (260, 0.3, 12), "#E0D3A8", (-10, -0.05, 77))
+    for x, z in TRUCK_BAYS:
+        # A bay reaches from the road's edge to a little past the truck's place.
+        near, far = MAIN_ROAD_Z + (1.0 if z > MAIN_ROAD_Z else -1.0), z + (1.4 if z > MAIN_ROAD_Z else -1.4)
+        env.mesh("box", (3.0, 0.05, abs(far - near)), ROAD, (x, 0.01, (near + far) / 2))
     for a, b in sorted(g.edges):
         pa, pb = g.nodes[a], g.nodes[b]
         length = sm.dist_xz(pa, pb)
