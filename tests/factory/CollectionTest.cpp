@@ -168,6 +168,42 @@ TEST_F(Collection, VehiclesLoadInTurnAndQueueBehindTheOneSentToUnload) {
       << "every unloaded log rode the conveyor to sorting";
 }
 
+// Three trucks (the most the tables give an area) at work: trucks that stand (parked, loading,
+// queued, unloading) keep a truck's length and more between them, and no truck drives through
+// one that stands.
+TEST_F(Collection, TrucksThatStandKeepAGapAndNoneDrivesThroughThem) {
+  StartWith(4, 3);
+  std::vector<CollectCar*> cars = Agents<CollectCar>(Wood().Car);
+  ASSERT_EQ(cars.size(), 3u);
+  constexpr float kTruckLength = 3.6f, kTruckWidth = 1.3f;
+  // A truck stands when it did not move over the last frame.
+  std::vector<keel::Vec3> was(cars.size());
+  std::vector<bool> stands(cars.size(), false);
+  int tooClose = 0, stood = 0;
+  for (int frame = 0; frame < static_cast<int>(180 / kFrame); ++frame) {
+    for (std::size_t i = 0; i < cars.size(); ++i) was[i] = cars[i]->GetTransform().Position();
+    Frames(1);
+    for (std::size_t i = 0; i < cars.size(); ++i) {
+      keel::Vec3 p = cars[i]->GetTransform().Position();
+      stands[i] = std::hypot(p.x - was[i].x, p.z - was[i].z) < 1e-4f;
+    }
+    for (std::size_t i = 0; i < cars.size(); ++i) {
+      if (!stands[i]) continue;
+      ++stood;
+      for (std::size_t j = 0; j < cars.size(); ++j) {
+        if (i == j) continue;
+        keel::Vec3 pa = cars[i]->GetTransform().Position(), pb = cars[j]->GetTransform().Position();
+        float d = std::hypot(pa.x - pb.x, pa.z - pb.z);
+        if (d < (stands[j] ? kTruckLength : kTruckWidth) && tooClose++ < 3)
+          ADD_FAILURE() << "a standing truck at " << pa.x << ", " << pa.z << " has one "
+                        << (stands[j] ? "standing " : "moving ") << d << " away";
+      }
+    }
+  }
+  EXPECT_GT(stood, 0);
+  EXPECT_EQ(tooClose, 0);
+}
+
 TEST_F(Collection, TheTutorialCrewGoesByItsNamesAndTheFirstLogIsTheTutorials) {
   Launch();
   PassLoading();
