@@ -123,6 +123,8 @@ class ReplayReader {
   bool EndsWithoutQuit() const { return !endsWithQuit_; }
   // A last chunk was cut short.
   bool CutShort() const { return cutShort_; }
+  // Where each chunk's body lies in the file: offset and length.
+  const std::vector<std::pair<std::size_t, std::size_t>>& Chunks() const { return chunks_; }
 
   // The operations one at a time, from the first; false after the last.
   void Rewind();

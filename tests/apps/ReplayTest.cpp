@@ -112,8 +112,15 @@ TEST_F(Replay, ChangedRecordingIsRefusedOrDivergesAtThatFrame) {
     std::string content;
     const char* says;
   };
+  ReplayReader reader;
+  std::string error;
+  ASSERT_TRUE(reader.Parse(bytes, &error)) << error;
+  ASSERT_FALSE(reader.Chunks().empty());
+  // A byte inside the last chunk's body, wherever the recording's sizes put it.
+  const auto [offset, length] = reader.Chunks().back();
+  const std::size_t inside = offset + length / 2;
   std::string flipped = bytes;
-  flipped[bytes.size() - 40] = static_cast<char>(flipped[bytes.size() - 40] ^ 0x10);
+  flipped[inside] = static_cast<char>(flipped[inside] ^ 0x10);
   std::string header = bytes;
   header[20] = static_cast<char>(header[20] ^ 0x01);
   const Damage damages[] = {
@@ -133,9 +140,6 @@ TEST_F(Replay, ChangedRecordingIsRefusedOrDivergesAtThatFrame) {
   }
 
   // The stored value the script wrote becomes another: the frame after it saves something else.
-  ReplayReader reader;
-  std::string error;
-  ASSERT_TRUE(reader.Parse(bytes, &error)) << error;
   std::vector<ReplayOp> ops;
   long long framesBefore = -1, frames = 0;
   for (ReplayOp op; reader.Next(&op);) {
