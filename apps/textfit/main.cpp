@@ -26,6 +26,7 @@
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/ui/Text.h"
+#include "guide/UIGuideMask.h"
 #include "orders/OrderUI.h"
 #include "platform/FakeClock.h"
 #include "platform/TestDeviceInfo.h"
@@ -107,17 +108,24 @@ keel::Json Fit(Oxbeam::textfit::TextFitCheck& check, keel::Engine& engine,
 }
 
 // "open OrderUI": the page about orders, which only the guide opens (as its step does);
-// "open SaveProblemUI": the save trouble told during play (the save file deleted meanwhile).
+// "open SaveProblemUI": the save trouble told during play (the save file deleted meanwhile);
+// "open UIGuideMask": the guide mask's hint line, which shows while the guide waits for the yard.
 keel::Json Open(const Oxbeam::ScriptEngine::Args& args) {
   if (args.size() == 2 && args[1] == Oxbeam::OrderUI::Name) {
     Oxbeam::GameEntry::UI()->OpenUI<Oxbeam::OrderUI>(Oxbeam::UILevel::PopUI);
+    return {{"ok", true}};
+  }
+  if (args.size() == 2 && args[1] == Oxbeam::UIGuideMask::Name) {
+    auto* mask = Oxbeam::GameEntry::UI()->GetUI<Oxbeam::UIGuideMask>();
+    if (!mask) return Oxbeam::ScriptEngine::Fail("the guide's mask is not up");
+    mask->ShowHint("引导_等_伐木");
     return {{"ok", true}};
   }
   if (args.size() == 2 && args[1] == Oxbeam::SaveProblemUI::Name) {
     Oxbeam::SaveProblemUI::Show(keel::SaveProblem::Gone, false);
     return {{"ok", true}};
   }
-  return Oxbeam::ScriptEngine::Fail("open OrderUI|SaveProblemUI");
+  return Oxbeam::ScriptEngine::Fail("open OrderUI|SaveProblemUI|UIGuideMask");
 }
 
 std::filesystem::path FreshDir(const std::string& language) {
