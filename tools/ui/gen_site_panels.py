@@ -228,14 +228,16 @@ def building_upgrade_ui():
 
 
 def upgrade_item_row():
-    return node("UpgradeItemBg", None, [rt(690, 150), img("Img_panel_row"),
+    # Tall enough for a two-line name's line, a description of three lines and the bar's line
+    # at the larger text sizes.
+    return node("UpgradeItemBg", None, [rt(690, 230), img("Img_panel_row"),
                                         {"type": "BuildingItem"}], [
-        picture("Icon", (-282, 8), 100, 100, "icon_item_wood_collect_price"),
-        text("TotalLv", (-282, -58), 110, 30, "Lv.0", 22, BLUE),
-        text("Name", (-45, 48), 350, 34, "", 26, DARK, "left"),
-        text("Des", (-45, 4), 350, 64, "", 22, GREY, "left", wrap=True),
-        bar("Bar", (-90, -50), 260, 20),
-        text("LvText", (95, -50), 100, 30, "0/0", 24, DARK, "left"),
+        picture("Icon", (-282, 22), 100, 100, "icon_item_wood_collect_price"),
+        text("TotalLv", (-282, -80), 110, 42, "Lv.0", 22, BLUE),
+        text("Name", (-45, 89), 350, 44, "", 26, DARK, "left"),
+        text("Des", (-45, 7), 350, 3 * WRAPPED_LINE + 4, "", 22, GREY, "left", wrap=True),
+        bar("Bar", (-90, -80), 260, 20),
+        text("LvText", (95, -80), 100, 42, "0/0", 24, DARK, "left"),
         node("Button_buy", (240, 0), [rt(180, 86), img("Img_btn_green", ray=True),
                                       {"type": "Button"}], [
             amount("Price", (0, 0), 150, 44, "Icon_money", 28)]),
@@ -315,30 +317,35 @@ def study_ui():
     ])
 
 
-def site_row_common(name, component, height=190, des_lines=2):
-    """A site's row: its picture, name and a description of des_lines lines."""
-    top = height / 2 - 33
-    des_h = des_lines * 32
+# A wrapped line of the smallest text at 125 %, in units.
+WRAPPED_LINE = 38
+
+
+def site_row_common(name, component, height=260, des_lines=2):
+    """A site's row: its picture, name and a description of des_lines lines, each line tall
+    enough for the larger text sizes (the rows sit in a list that grows with them)."""
+    top = height / 2 - 28
+    des_h = des_lines * WRAPPED_LINE + 4
     return [rt(650, height), img("Img_panel_row"), {"type": component}], [
         picture("Icon", (-245, 0), 140, 140, "preview_small_wood_collect"),
-        text("Name", (-10, top), 310, 40, "", 30, DARK, "left"),
-        text("Des", (-10, top - 22 - des_h / 2), 310, des_h, "", 22, GREY, "left",
+        text("Name", (-10, top), 310, 44, "", 30, DARK, "left"),
+        text("Des", (-10, top - 24 - des_h / 2), 310, des_h, "", 22, GREY, "left",
              wrap=True)]
 
 
 def unlocked_item_row():
     comps, kids = site_row_common("UnlockedItem", "UnlockedItem")
     return node("UnlockedItem", None, comps, kids + [
-        text("ItemName", (-10, -46), 310, 32, "", 22, BLUE, "left", active=False),
-        bar("Bar", (-60, -76), 210, 24),
-        text("Count", (120, -76), 130, 32, "0/0", 24, DARK, "left"),
+        text("ItemName", (-10, -34), 310, 42, "", 22, BLUE, "left", active=False),
+        bar("Bar", (-60, -90), 210, 24),
+        text("Count", (120, -90), 130, 42, "0/0", 24, DARK, "left"),
         caption_button("Button_study", (235, 0), 150, 84, "Img_btn_blue", "研究", 28)])
 
 
 def locked_item_row():
     comps, kids = site_row_common("LockedItem", "LockedItem")
     return node("LockedItem", None, comps, kids + [
-        text("Tip", (-10, -56), 310, 64, "", 22, RED, "left", wrap=True),
+        text("Tip", (-10, -66), 310, 3 * WRAPPED_LINE + 4, "", 22, RED, "left", wrap=True),
         amount("Price", (235, 48), 150, 40, "Icon_money", 26, DARK),
         node("BtnBg", (235, -22), [rt(160, 92), img("Img_btn_slot")], [
             caption_button("buildBtn", None, 150, 84, "Img_btn_green", "建造", 28,
@@ -351,11 +358,11 @@ def locked_item_row():
 
 def unlocked_item_build_row():
     # The site's own description is a sentence: three lines.
-    comps, kids = site_row_common("UnlockedItem_build", "UnlockItemBuild", 230, 3)
+    comps, kids = site_row_common("UnlockedItem_build", "UnlockItemBuild", 300, 3)
     return node("UnlockedItem_build", None, comps, kids + [
-        label("State", (-10, -56), 310, 32, "建造中", 22, BLUE, "left"),
-        bar("Bar", (-60, -90), 210, 24),
-        text("Time", (120, -90), 130, 32, "", 22, DARK, "left"),
+        label("State", (-10, -52), 310, 42, "建造中", 22, BLUE, "left"),
+        bar("Bar", (-60, -104), 210, 24),
+        text("Time", (120, -104), 130, 42, "", 22, DARK, "left"),
         price_button("Button_finish", (235, 0), 160, 96, "Img_btn_yellow", "立即完成",
                      "Icon_diamond")])
 

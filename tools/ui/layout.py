@@ -74,16 +74,26 @@ def picture(name, pos, w, h, sprite, color=WHITE, children=(), active=True, ray=
     return node(name, pos, [rt(w, h), img(sprite, color, ray)], children, active)
 
 
+# The height a one-line text needs at the largest text size but one (125 %) once it has shrunk
+# to the smallest text size: a box any shorter cuts its letters. A one-line text centred in its
+# box gets at least this height, and keeps its centre.
+LINE = 42
+
+
+def line_height(h, wrap, valign):
+    return h if wrap or valign else max(h, LINE)
+
+
 def text(name, pos, w, h, value, size, color=BROWN, align=None, wrap=False, active=True,
          valign=None):
-    return node(name, pos, [rt(w, h), txt(value, size, color, align, valign, wrap)],
-                active=active)
+    return node(name, pos, [rt(w, line_height(h, wrap, valign)),
+                            txt(value, size, color, align, valign, wrap)], active=active)
 
 
 def label(name, pos, w, h, key, size, color=BROWN, align=None, wrap=False, active=True):
     """A text that shows a localization key."""
-    return node(name, pos, [rt(w, h), txt(key, size, color, align, None, wrap), loc(key)],
-                active=active)
+    return node(name, pos, [rt(w, line_height(h, wrap, None)),
+                            txt(key, size, color, align, None, wrap), loc(key)], active=active)
 
 
 def button(name, pos, w, h, sprite, children=(), active=True):
