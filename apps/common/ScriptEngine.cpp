@@ -503,9 +503,10 @@ keel::Json ScriptEngine::DescribeUI(keel::Engine& engine, const std::string& pan
     return {{"ok", true}, {"panels", panels}};
   }
   keel::UIPanel* panel = ui.Panels().FindByName(panelName);
-  if (!panel) return Fail("no open panel " + panelName);
+  // A part of the interface that is no panel (the developer overlay) is named under its root.
+  keel::GameObject* top = panel ? panel->GetGameObject() : FindBelow(ui.Root(), panelName);
+  if (!top) return Fail("no open panel " + panelName);
   keel::Json widgets = keel::Json::array();
-  keel::GameObject* top = panel->GetGameObject();
   std::function<void(keel::GameObject*)> walk = [&](keel::GameObject* o) {
     if (!o->ActiveSelf()) return;
     keel::Json w;
@@ -531,7 +532,7 @@ keel::Json ScriptEngine::DescribeUI(keel::Engine& engine, const std::string& pan
   if (top->ActiveSelf()) walk(top);
   return {{"ok", true},
           {"panel", panelName},
-          {"level", keel::UILevelName(panel->Level())},
+          {"level", panel ? keel::UILevelName(panel->Level()) : "none"},
           {"shown", top->ActiveSelf()},
           {"widgets", widgets}};
 }

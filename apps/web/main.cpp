@@ -12,6 +12,7 @@
 #include "WebApp.h"
 #include "WebAudioOutput.h"
 #include "WebDeviceInfo.h"
+#include "WebFileOffer.h"
 #include "engine/Log.h"
 #include "platform/Platform.h"
 
@@ -188,6 +189,10 @@ EMSCRIPTEN_KEEPALIVE void oxbeam_lifetime(int event) {
 }
 
 int main() {
+  // The log of this tab's run is kept in the page's memory (beside the session's recording,
+  // never copied into IndexedDB) for the developer panel to download.
+  if (std::string why; !keel::Log::OpenFile("/session/oxbeam.log", 1, &why))
+    keel::Log::Warning("web: no log file: " + why);
   EmscriptenWebGLContextAttributes attributes;
   emscripten_webgl_init_context_attributes(&attributes);
   attributes.majorVersion = 2;
@@ -207,6 +212,8 @@ int main() {
   static Oxbeam::web::WebAudioOutput audio;
   static Oxbeam::web::WebUrlOpener urlOpener;
   Oxbeam::Platform::SetUrlOpener(&urlOpener);
+  static Oxbeam::web::WebFileOffer fileOffer;
+  Oxbeam::Platform::SetFileOffer(&fileOffer);
   Oxbeam::SessionOptions options;
   options.assets = "/assets";
   options.dataDir = "/save";

@@ -18,6 +18,7 @@ namespace {
 struct LogState {
   std::deque<LogLine> lines;
   std::ofstream file;
+  std::filesystem::path filePath;
   std::size_t capacity = 4096;
   std::size_t serial = 0;
   bool echo = true;
@@ -62,6 +63,7 @@ std::filesystem::path RunFile(const std::filesystem::path& file, int run) {
 bool Log::OpenFile(const std::filesystem::path& file, int keep, std::string* error) {
   LogState& s = State();
   s.file.close();
+  s.filePath.clear();
   std::error_code ec;
   if (file.has_parent_path()) MakePrivateFolders(file.parent_path());
   for (int run = std::max(keep, 1) - 1; run > 0; --run) {
@@ -81,11 +83,17 @@ bool Log::OpenFile(const std::filesystem::path& file, int keep, std::string* err
     if (error) *error = "cannot write " + file.string();
     return false;
   }
+  s.filePath = file;
   return true;
 }
 
 void Log::CloseFile() {
   State().file.close();
+  State().filePath.clear();
+}
+
+std::filesystem::path Log::FilePath() {
+  return State().file.is_open() ? State().filePath : std::filesystem::path();
 }
 
 void Log::Write(LogLevel level, std::string_view text) {

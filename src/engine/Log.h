@@ -42,6 +42,8 @@ class Log {
   // `keep` runs are kept in all.
   static bool OpenFile(const std::filesystem::path& file, int keep, std::string* error);
   static void CloseFile();
+  // The file the log is written to (empty when none is open).
+  static std::filesystem::path FilePath();
   static void SetCapacity(std::size_t lines);
   static const char* LevelName(LogLevel level);
 };

@@ -2,6 +2,7 @@
 // of rewarded and interstitial advertisements, and custom-event tracking.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,6 +24,9 @@ class AdService {
   // One custom event, by name alone or with an ordered list of values.
   virtual void TrackEvent(const std::string& name) = 0;
   virtual void TrackEvent(const std::string& name, const std::vector<std::string>& values) = 0;
+  // The file the tracked events are kept in, for a developer to take away (empty: a service
+  // that keeps them nowhere a player can reach).
+  virtual std::filesystem::path TrackedEventsFile() const { return {}; }
 };
 
 }  // namespace Oxbeam

@@ -42,6 +42,7 @@ class LocalAdService : public AdService {
   void ShowInterstitial() override;
   void TrackEvent(const std::string& name) override;
   void TrackEvent(const std::string& name, const std::vector<std::string>& values) override;
+  std::filesystem::path TrackedEventsFile() const override { return analytics_.Path(); }
 
   void SetNextRewarded(NextRewarded next) { next_ = next; }
   NextRewarded GetNextRewarded() const { return next_; }

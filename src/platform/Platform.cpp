@@ -1,6 +1,7 @@
 // Back-end pointers with safe defaults.
 #include "platform/Platform.h"
 
+#include "platform/FileOffer.h"
 #include "platform/RealClock.h"
 #include "platform/RecordingAudioOutput.h"
 #include "platform/TestAdService.h"
@@ -14,6 +15,7 @@ DeviceInfo* gDevice = nullptr;
 AudioOutput* gAudio = nullptr;
 UrlOpener* gUrlOpener = nullptr;
 AdService* gAds = nullptr;
+FileOffer* gFileOffer = nullptr;
 std::optional<NetworkReachability> gReachability;
 }  // namespace
 
@@ -32,6 +34,9 @@ void Platform::SetUrlOpener(UrlOpener* opener) {
 
 void Platform::SetAdService(AdService* ads) {
   gAds = ads;
+}
+void Platform::SetFileOffer(FileOffer* offer) {
+  gFileOffer = offer;
 }
 void Platform::SetReachabilityOverride(std::optional<NetworkReachability> reachability) {
   gReachability = reachability;
@@ -60,6 +65,11 @@ UrlOpener& Platform::GetUrlOpener() {
 AdService& Platform::GetAdService() {
   static TestAdService fallback;
   return gAds ? *gAds : fallback;
+}
+
+FileOffer& Platform::GetFileOffer() {
+  static RecordingFileOffer fallback;
+  return gFileOffer ? *gFileOffer : fallback;
 }
 
 NetworkReachability Platform::Reachability() {

@@ -11,6 +11,7 @@ class AdService;
 class AudioOutput;
 class Clock;
 class DeviceInfo;
+class FileOffer;
 class UrlOpener;
 
 class Platform {
@@ -21,6 +22,7 @@ class Platform {
   static void SetAudio(AudioOutput* audio);
   static void SetUrlOpener(UrlOpener* opener);
   static void SetAdService(AdService* ads);
+  static void SetFileOffer(FileOffer* offer);
   static Clock& GetClock();
   static DeviceInfo& GetDevice();
   // Nothing set: a silent back-end that records the calls.
@@ -29,6 +31,8 @@ class Platform {
   static UrlOpener& GetUrlOpener();
   // Nothing set: a test service whose every advertisement is watched to the end at once.
   static AdService& GetAdService();
+  // Nothing set: a back-end that records the files and hands none over.
+  static FileOffer& GetFileOffer();
   // The network reachability the game sees: the device's, unless a script has set it.
   static NetworkReachability Reachability();
   static void SetReachabilityOverride(std::optional<NetworkReachability> reachability);

@@ -1,10 +1,12 @@
 // Developer panel. Index: start-up and the panel body, showing and hiding, the switches, the set
-// commands with their checks, the skips, the frame-rate counter.
+// commands with their checks, the skips, the files for the developer, the frame-rate counter.
 #include "screens/UIGM.h"
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <limits>
+#include <utility>
 
 #include "core/ConfigManager.h"
 #include "core/EventManager.h"
@@ -30,6 +32,9 @@
 #include "factory/SiteNames.h"
 #include "guide/CameraManager.h"
 #include "orders/OrderBook.h"
+#include "platform/AdService.h"
+#include "platform/FileOffer.h"
+#include "platform/Platform.h"
 #include "rewards/SDKManager.h"
 #include "tasks/TaskManager.h"
 
@@ -103,6 +108,7 @@ void UIGM::Awake() {
   Bind("objGMPanel/Bg/Connect/btnSkipLv", &UIGM::SkipLv);
   Bind("objGMPanel/Bg/Connect/btnSkipShip", &UIGM::SkipShip);
   Bind("objGMPanel/Bg/Connect/btnClearData", &UIGM::ClearData);
+  Bind("objGMPanel/Bg/Connect/btnDownload", &UIGM::OnDownloadClick);
   Bind("objGMPanel/ClearConfirm/Box/btnClear", &UIGM::ConfirmClearData);
   Bind("objGMPanel/ClearConfirm/Box/btnCancel", &UIGM::CancelClearData);
   Bind("objGMPanel/Bg/btnClose", &UIGM::HideGMPanel);
@@ -379,6 +385,34 @@ void UIGM::SkipShip() {
   for (const char* site : {Sites::WoodCollect, Sites::IronCollect})
     if (BuildingTData* b = data->GetBuildingTData(site)) b->SetStaffNum(3);
   GameEntry::GameData()->SetBool(GuideFlags::PlayerFinishedTask, true);
+}
+
+// ---- files for the developer ----------------------------------------------------------------
+
+void UIGM::OnDownloadClick() {
+  std::string handed, kept, missing;
+  auto add = [](std::string& list, const std::string& item) {
+    list += (list.empty() ? "" : ", ") + item;
+  };
+  const std::pair<std::filesystem::path, const char*> files[] = {
+      {Platform::GetAdService().TrackedEventsFile(), "统计"}, {keel::Log::FilePath(), "日志"}};
+  for (const auto& [file, what] : files) {
+    std::error_code ec;
+    if (file.empty() || !std::filesystem::is_regular_file(file, ec)) {
+      add(missing, what);
+      continue;
+    }
+    if (Platform::GetFileOffer().Offer(file, file.filename().string()))
+      add(handed, file.filename().string());
+    else
+      add(kept, file.string());
+  }
+  std::string tip;
+  if (!handed.empty()) tip = "已下载:" + handed;
+  if (!kept.empty()) tip += (tip.empty() ? "" : "; ") + std::string("文件在:") + kept;
+  if (!missing.empty()) tip += (tip.empty() ? "" : "; ") + std::string("还没有") + missing + "文件";
+  keel::Log::Info("开发者面板:" + tip);
+  Tip(tip);
 }
 
 void UIGM::ClearData() {

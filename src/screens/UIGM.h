@@ -1,8 +1,8 @@
 // The developer panel: a scene component present from start-up that shows and hides its own
 // panel body (not through the panel manager). It sets money, diamonds, the task position and the
 // game speed, skips the guide and progression, switches advertisements between real and test
-// mode, shows a frame-rate counter and the log console, hides the interface and clears the save
-// (after asking).
+// mode, shows a frame-rate counter and the log console, hides the interface, hands the analytics
+// file and the log to the developer, and clears the save (after asking).
 #pragma once
 
 #include <optional>
@@ -55,6 +55,9 @@ class UIGM : public keel::Component {
   void skipyd();
   void SkipLv();
   void SkipShip();
+  // The analytics file and the log leave the game: a browser downloads them; where the
+  // front-end hands nothing over, the tip says where they lie.
+  void OnDownloadClick();
   // Asks first: the question covers the panel until it is answered.
   void ClearData();
   // The answers: wipe the save and its backups and quit, or keep everything.

@@ -1,5 +1,6 @@
 // The developer panel's commands as a tester types them: numbers are checked and clamped with a
-// log line, the task position, the advertisement switch, hiding the interface, clearing data.
+// log line, the task position, the advertisement switch, hiding the interface, clearing data,
+// handing the analytics file and the log over.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -12,6 +13,8 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "factory/SiteNames.h"
+#include "platform/FileOffer.h"
+#include "platform/LocalAdService.h"
 #include "rewards/RewardFixture.h"
 #include "rewards/SDKManager.h"
 #include "rewards/TestSDK.h"
@@ -195,6 +198,46 @@ TEST_F(DeveloperPanel, ClearingDataAsksFirstThenWipesTheSaveAndItsBackup) {
     EXPECT_FALSE(Holds(entry.path(), UserData::Money)) << name << " keeps the old progress";
   }
   EXPECT_GE(saves, 1);
+}
+
+// The analytics lines and the log go to the developer: handed over where the front-end can (the
+// browser's downloads), named with their place where it cannot, and a file not there is said.
+TEST_F(DeveloperPanel, DownloadHandsTheAnalyticsFileAndTheLogOver) {
+  LocalAdService local(temp_.Path());
+  RecordingFileOffer offer;
+  struct Restore {
+    AdService* ads;
+    ~Restore() {
+      keel::Log::CloseFile();
+      Platform::SetFileOffer(nullptr);
+      Platform::SetAdService(ads);
+    }
+  } restore{&ads_};
+  Platform::SetAdService(&local);
+  Platform::SetFileOffer(&offer);
+  const std::string button = "UIGM/objGMPanel/Bg/Connect/btnDownload";
+  const std::string tip = "UIGM/objGMPanel/Bg/txtTips";
+
+  ASSERT_TRUE(Click(button));
+  EXPECT_TRUE(offer.offered.empty()) << "nothing tracked and no log file: nothing to offer";
+  EXPECT_EQ(TextOf(tip), "还没有统计, 日志文件");
+
+  local.TrackEvent("level_up", {"level", "3"});
+  std::string why;
+  ASSERT_TRUE(keel::Log::OpenFile(temp_.Path() / "oxbeam.log", 1, &why)) << why;
+  offer.handsOver = true;
+  ASSERT_TRUE(Click(button));
+  ASSERT_EQ(offer.offered.size(), 2u);
+  EXPECT_EQ(offer.offered[0].file, temp_.Path() / "analytics.jsonl");
+  EXPECT_EQ(offer.offered[0].name, "analytics.jsonl");
+  EXPECT_EQ(offer.offered[1].file, temp_.Path() / "oxbeam.log");
+  EXPECT_EQ(offer.offered[1].name, "oxbeam.log");
+  EXPECT_EQ(TextOf(tip), "已下载:analytics.jsonl, oxbeam.log");
+
+  offer.handsOver = false;
+  ASSERT_TRUE(Click(button));
+  EXPECT_EQ(TextOf(tip), "文件在:" + (temp_.Path() / "analytics.jsonl").string() + ", " +
+                             (temp_.Path() / "oxbeam.log").string());
 }
 
 TEST_F(DeveloperPanel, SpeedSliderSetsTheTimeScale) {

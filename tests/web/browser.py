@@ -129,6 +129,15 @@ class Chromium:
             time.sleep(0.1)
         self.port = int(open(port_file).read().split()[0])
         self.pages = []
+        self.browser = None
+
+    def allow_downloads(self, folder):
+        """Every tab's downloads go to folder, under the names the pages give them."""
+        with urllib.request.urlopen("http://127.0.0.1:%d/json/version" % self.port,
+                                    timeout=self.timeout) as r:
+            self.browser = Page(json.load(r)["webSocketDebuggerUrl"], self.timeout)
+        self.browser.call("Browser.setDownloadBehavior", behavior="allow", downloadPath=folder,
+                          eventsEnabled=True)
 
     def open(self, url):
         request = urllib.request.Request("http://127.0.0.1:%d/json/new?%s" % (self.port, url),
@@ -156,6 +165,8 @@ class Chromium:
     def close(self):
         for page in list(self.pages):
             page.close()
+        if self.browser:
+            self.browser.close()
         if self.process.poll() is None:
             self.process.terminate()
             try:

@@ -17,12 +17,16 @@ One check a run, named by --check:
   bad-input  a browser without WebGL 2 gets a page saying so; storage refused (no IndexedDB)
              plays on with a visible warning; a failed download shows an error with a retry
              that loads the game once the files come.
+  downloads  the developer panel, opened as on the desktop (the settings' music control tapped
+             over and over), downloads the analytics file and the log when its button is
+             tapped.
   languages  every text of every language column, and every language's own name, draws on the
              page in the face the game uses for it (no character falls to a missing-glyph box).
 
 Exit 0 when the check holds, 1 when it fails, 77 (skipped) when this machine has no Chromium.
 """
 import argparse
+import base64
 import datetime
 import json
 import os
@@ -268,6 +272,68 @@ def check_damaged(chromium, url, work):
            "the damaged copy is kept beside the save")
 
 
+def tap_widget(page, panel, name):
+    point = widget(page, panel, name)
+    if not point:
+        raise CheckFailed("%s has no %s (%s)" % (panel, name, [w.get("name") for w in page.command("ui " + panel).get("widgets", [])][:40]))
+    tap_widget_point(page, point)
+    wait_frames(page)
+
+
+def to_main_screen(page):
+    """A player past the tutorial, on the main screen."""
+    page.command("store set 解锁所有建筑的点击区域 bool true")
+    page.command("store set GuideID新手引导 int 1")
+    page.command("quit")
+    page.command("launch")
+    page.command("run 4")
+    expect(panels(page) == ["UImain"], "the main screen alone is open (%s)" % panels(page))
+
+
+def check_downloads(chromium, url, work):
+    folder = os.path.join(work, "downloads")
+    os.makedirs(folder, exist_ok=True)
+    for name in os.listdir(folder):
+        os.remove(os.path.join(folder, name))
+    chromium.allow_downloads(folder)
+    page = open_game(chromium, url)
+    # The tutorial's start is tracked: the analytics file is in the save folder.
+    page.wait_for("window.oxbeam.command('ui').indexOf('UIDialog') >= 0", 30)
+    to_main_screen(page)
+    expect(page.evaluate("Module.FS.readdir('/save').indexOf('analytics.jsonl') >= 0"),
+           "the analytics file is kept with the save")
+    tap_widget(page, "UImain", "Button_Setting")
+    page.command("run 0.5")
+    for _ in range(8):
+        tap_widget(page, "UISetting", "Bg/Music/MusicIcon")
+    page.command("run 0.5")
+    expect(widget(page, "UIGM", "objGMPanel/Bg/Connect/btnDownload"), "the developer panel opens")
+    tap_widget(page, "UIGM", "objGMPanel/Bg/Connect/btnDownload")
+    page.command("run 0.2")
+    want = {"analytics.jsonl": "/save/analytics.jsonl", "oxbeam.log": "/session/oxbeam.log"}
+    deadline = time.monotonic() + 20
+    while time.monotonic() < deadline and not all(os.path.exists(os.path.join(folder, n)) for n in want):
+        wait_frames(page, 2)
+        time.sleep(0.2)
+    got = sorted(os.listdir(folder))
+    expect(all(n in got for n in want), "the tap downloads the analytics file and the log (%s)" % got)
+    for name, path in want.items():
+        with open(os.path.join(folder, name), "rb") as f:
+            downloaded = f.read()
+        kept = base64.b64decode(page.evaluate("window.oxbeam.readBase64(%s)" % json.dumps(path)))
+        expect(downloaded and kept.startswith(downloaded),
+               "%s holds the tab's file (%d bytes)" % (name, len(downloaded)))
+    with open(os.path.join(folder, "analytics.jsonl"), encoding="utf-8") as f:
+        events = [json.loads(line)["name"] for line in f]
+    expect("guide_start" in events, "the analytics lines hold the tutorial's start (%s)" % events[:5])
+    with open(os.path.join(folder, "oxbeam.log"), encoding="utf-8") as f:
+        log = f.read()
+    expect("renderer: " in log and "WebGL 2" in log, "the log holds the start-up's lines")
+    tip = (widget(page, "UIGM", "objGMPanel/Bg/txtTips") or {}).get("text")
+    expect(tip == "已下载:analytics.jsonl, oxbeam.log", "the panel says what it downloaded: %s" % tip)
+    screenshot(page, os.path.join(work, "web_developer_panel.png"))
+
+
 def camera(page):
     return page.command("screenshot /tmp/camera.png")["camera"]
 
@@ -280,13 +346,7 @@ def touches(page, kind, points):
 
 def check_input(chromium, url, work):
     page = open_game(chromium, url)
-    # A player past the tutorial, on the main screen.
-    page.command("store set 解锁所有建筑的点击区域 bool true")
-    page.command("store set GuideID新手引导 int 1")
-    page.command("quit")
-    page.command("launch")
-    page.command("run 4")
-    expect(panels(page) == ["UImain"], "the main screen alone is open (%s)" % panels(page))
+    to_main_screen(page)
 
     before = camera(page)
     touches(page, "touchStart", [(270, 600)])
@@ -448,7 +508,8 @@ def check_languages(chromium, url, work):
 
 
 CHECKS = {"new-game": check_new_game, "reload": check_reload, "two-tabs": check_two_tabs,
-          "bad-input": check_bad_input, "damaged": check_damaged, "input": check_input, "languages": check_languages}
+          "bad-input": check_bad_input, "damaged": check_damaged, "input": check_input, "languages": check_languages,
+          "downloads": check_downloads}
 
 
 def main():

@@ -275,6 +275,7 @@ SCREEN_TEXTS = [
     ("跳过等级", "Max level"), ("跳过船只", "Skip ahead"), ("大视野", "Wide view"),
     ("默认视野", "Normal view"), ("主界面", "Main screen"), ("清除数据", "Clear data"),
     ("清空", "Clear"),
+    ("导出统计和日志", "Analytics & log"),
     ("清除全部数据？", "Clear all data?"),
     ("所有进度都会被删除，包括备份。\n此操作无法撤销。",
      "All progress is deleted, backups included. This cannot be undone."),
@@ -570,6 +571,7 @@ _S2T_PAIRS = (
     " 两兩 几幾 边邊 铲鏟 马馬"
     " 没沒 试試 删刪 销銷"
     " 占佔 夹夾 尝嘗 暂暫 权權 档檔 检檢 腾騰 读讀"
+    " 志誌"
 )
 S2T = {}
 for _pair in _S2T_PAIRS.split():
