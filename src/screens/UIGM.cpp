@@ -2,11 +2,13 @@
 // commands with their checks, the skips, the files for the developer, the frame-rate counter.
 #include "screens/UIGM.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include "core/ConfigManager.h"
 #include "core/EventManager.h"
@@ -390,7 +392,8 @@ void UIGM::SkipShip() {
 // ---- files for the developer ----------------------------------------------------------------
 
 void UIGM::OnDownloadClick() {
-  std::string handed, kept, missing;
+  std::string handed, missing;
+  std::vector<std::filesystem::path> kept;
   auto add = [](std::string& list, const std::string& item) {
     list += (list.empty() ? "" : ", ") + item;
   };
@@ -405,11 +408,19 @@ void UIGM::OnDownloadClick() {
     if (Platform::GetFileOffer().Offer(file, file.filename().string()))
       add(handed, file.filename().string());
     else
-      add(kept, file.string());
+      kept.push_back(file);
   }
+  // Files kept in one folder are named once with it, so the tip stays on its line.
+  std::string where;
+  bool oneFolder = std::all_of(kept.begin(), kept.end(), [&](const std::filesystem::path& f) {
+    return f.parent_path() == kept.front().parent_path();
+  });
+  for (const std::filesystem::path& file : kept)
+    add(where, oneFolder ? file.filename().string() : file.string());
+  if (oneFolder && !kept.empty()) where = kept.front().parent_path().string() + ":" + where;
   std::string tip;
   if (!handed.empty()) tip = "已下载:" + handed;
-  if (!kept.empty()) tip += (tip.empty() ? "" : "; ") + std::string("文件在:") + kept;
+  if (!where.empty()) tip += (tip.empty() ? "" : "; ") + std::string("文件在") + where;
   if (!missing.empty()) tip += (tip.empty() ? "" : "; ") + std::string("还没有") + missing + "文件";
   keel::Log::Info("开发者面板:" + tip);
   Tip(tip);

@@ -236,8 +236,7 @@ TEST_F(DeveloperPanel, DownloadHandsTheAnalyticsFileAndTheLogOver) {
 
   offer.handsOver = false;
   ASSERT_TRUE(Click(button));
-  EXPECT_EQ(TextOf(tip), "文件在:" + (temp_.Path() / "analytics.jsonl").string() + ", " +
-                             (temp_.Path() / "oxbeam.log").string());
+  EXPECT_EQ(TextOf(tip), "文件在" + temp_.Path().string() + ":analytics.jsonl, oxbeam.log");
 }
 
 TEST_F(DeveloperPanel, SpeedSliderSetsTheTimeScale) {

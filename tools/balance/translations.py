@@ -329,7 +329,7 @@ Skip ahead|Vorspulen|Avanzar|Avancer|Lompati|Salta avanti|先へ進める|앞으
 Wide view|Weite Sicht|Vista amplia|Vue large|Tampilan luas|Vista ampia|広い視野|넓은 시야|Visão ampla|Широкий обзор|มุมมองกว้าง|Geniş görünüm|Góc nhìn rộng
 Normal view|Normale Sicht|Vista normal|Vue normale|Tampilan normal|Vista normale|通常の視野|기본 시야|Visão normal|Обычный обзор|มุมมองปกติ|Normal görünüm|Góc nhìn thường
 Main screen|Hauptbildschirm|Pantalla principal|Écran principal|Layar utama|Schermata principale|メイン画面|메인 화면|Tela principal|Главный экран|หน้าจอหลัก|Ana ekran|Màn hình chính
-Analytics & log|Analyse & Log|Analíticas y registro|Analyses et journal|Analitik & log|Analisi e log|分析とログ|분석 및 로그|Análises e registro|Аналитика и журнал|สถิติและบันทึก|Analiz ve kayıt|Thống kê và nhật ký
+Analytics & log|Analyse & Log|Datos y registro|Analyses et journal|Analitik & log|Analisi e log|分析とログ|분석 및 로그|Análises e registro|Аналитика и лог|สถิติและบันทึก|Analiz ve kayıt|Thống kê & log
 Clear data|Daten löschen|Borrar datos|Effacer les données|Hapus data|Cancella dati|データ消去|데이터 삭제|Apagar dados|Стереть данные|ล้างข้อมูล|Verileri sil|Xóa dữ liệu
 Clear|Leeren|Vaciar|Vider|Bersihkan|Svuota|クリア|지우기|Limpar|Очистить|ล้าง|Temizle|Xóa
 Clear all data?|Alle Daten löschen?|¿Borrar todos los datos?|Effacer toutes les données ?|Hapus semua data?|Cancellare tutti i dati?|すべてのデータを消去しますか？|모든 데이터를 삭제할까요?|Apagar todos os dados?|Стереть все данные?|ล้างข้อมูลทั้งหมดไหม?|Tüm veriler silinsin mi?|Xóa toàn bộ dữ liệu?
