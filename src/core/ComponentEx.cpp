@@ -16,11 +16,8 @@ void ComponentEx::Awake() {
   RegisterEvent();
   EventManager* bus = GameEntry::Event();
   if (!bus) bus = EventManager::Instance();
-  std::shared_ptr<const bool> alive = AliveToken();
   for (EventID id : events)
-    bus->Register(id, this, [this, alive](int key, const EventParams& param) {
-      if (*alive) Dispatch(key, param);
-    });
+    bus->Register(id, this, [this](int key, const EventParams& param) { Dispatch(key, param); });
   subscribed_ = true;
 }
 

@@ -20,7 +20,15 @@ EventManager::Handle EventManager::Register(EventID eventID, const void* owner,
                                             EventHandler handler) {
   Handle handle = nextHandle_++;
   handlers_[static_cast<int>(eventID)].push_back(
-      std::make_shared<const Entry>(Entry{handle, owner, std::move(handler)}));
+      std::make_shared<const Entry>(Entry{handle, owner, std::move(handler), nullptr}));
+  return handle;
+}
+
+EventManager::Handle EventManager::Register(EventID eventID, const keel::Component* owner,
+                                            EventHandler handler) {
+  Handle handle = nextHandle_++;
+  handlers_[static_cast<int>(eventID)].push_back(std::make_shared<const Entry>(
+      Entry{handle, owner, std::move(handler), owner ? owner->AliveToken() : nullptr}));
   return handle;
 }
 
@@ -59,7 +67,7 @@ void EventManager::Send(EventID eventID, const EventParams& param) {
   int key = static_cast<int>(eventID);
   for (std::size_t i = from; i < to; ++i) {
     const Entry* entry = sending_[i].get();  // held by sending_ wherever the list moves
-    entry->handler(key, param);
+    if (!entry->OwnerGone()) entry->handler(key, param);
   }
   sending_.resize(from);
 }

@@ -10,6 +10,7 @@
 
 #include "core/EventID.h"
 #include "core/MonoSingleton.h"
+#include "engine/Component.h"
 
 namespace Oxbeam {
 
@@ -26,6 +27,9 @@ class EventManager : public MonoSingleton<EventManager> {
 
   // Adds the handler for the event; owner identifies it for UnRegister. Returns a handle.
   Handle Register(EventID eventID, const void* owner, EventHandler handler);
+  // The same bound to a component's life: once it has gone the handler is never called again,
+  // even by a send under way when it went.
+  Handle Register(EventID eventID, const keel::Component* owner, EventHandler handler);
   // Removes one registration of owner's handler from the event.
   void UnRegister(EventID eventID, const void* owner);
   void UnRegisterHandle(EventID eventID, Handle handle);
@@ -42,6 +46,8 @@ class EventManager : public MonoSingleton<EventManager> {
     Handle handle;
     const void* owner;
     EventHandler handler;
+    std::shared_ptr<const bool> ownerAlive;
+    bool OwnerGone() const { return ownerAlive && !*ownerAlive; }
   };
   std::unordered_map<int, std::vector<std::shared_ptr<const Entry>>> handlers_;
   // The handlers of the sends under way, each send's on top of the one it interrupted; kept

@@ -25,19 +25,17 @@ void LoadingUI::OnInit(std::shared_ptr<UIPanelData> uiData) {
 
 void LoadingUI::OnOpen(std::shared_ptr<UIPanelData> uiData) {
   UIBase::OnOpen(uiData);
-  std::shared_ptr<const bool> alive = AliveToken();
-  auto close = [this, alive] {
-    if (*alive) GameEntry::UI()->CloseUI(this);
-  };
+  auto close = [this] { GameEntry::UI()->CloseUI(this); };
   if (!jd) {
     fill_ = keel::DoDelay(kFillSeconds, close);
+    fill_->SetOwner(this);
     return;
   }
   keel::Image* bar = jd;
   bar->SetFillAmount(0);
   fill_ = keel::To([bar] { return bar->FillAmount(); }, [bar](float f) { bar->SetFillAmount(f); },
                    1.0f, kFillSeconds);
-  fill_->SetTarget(bar).SetOwner(GetGameObject()).OnComplete(close);
+  fill_->SetTarget(bar).SetOwner(this).OnComplete(close);
 }
 
 void LoadingUI::OnClose() {

@@ -13,10 +13,7 @@ void LocalizationText::Start() {
   if (!GameEntry::Localization()) return;
   ShowText();
   if (EventManager* bus = GameEntry::Event()) {
-    std::shared_ptr<const bool> alive = AliveToken();
-    bus->Register(EventID::LanguageChanged, this, [this, alive](int, const EventParams&) {
-      if (*alive) ShowText();
-    });
+    bus->Register(EventID::LanguageChanged, this, [this](int, const EventParams&) { ShowText(); });
     registered_ = true;
   }
 }

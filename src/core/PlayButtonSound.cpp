@@ -11,10 +11,7 @@ namespace Oxbeam {
 
 void PlayButtonSound::Awake() {
   if (auto* button = GetComponent<keel::Button>()) {
-    std::shared_ptr<const bool> alive = AliveToken();
-    button->onClick.AddListener([this, alive] {
-      if (*alive) playOnclick();
-    });
+    button->onClick.AddListener(this, [this] { playOnclick(); });
   }
 }
 

@@ -4,6 +4,7 @@
 #include "core/AudioManager.h"
 #include "core/GameEntry.h"
 #include "core/UIManager.h"
+#include "engine/Bound.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -28,11 +29,8 @@ void UIBase::OnInit(std::shared_ptr<UIPanelData> uiData) {
   m_ResLoader = std::make_unique<keel::ResLoader>(GetEngine().GetAssets());
   events.assign(kAllEventIDs.begin(), kAllEventIDs.end());
   if (EventManager* bus = GameEntry::Event()) {
-    std::shared_ptr<const bool> alive = AliveToken();
     for (EventID id : events)
-      bus->Register(id, this, [this, alive](int key, const EventParams& param) {
-        if (*alive) Dispatch(key, param);
-      });
+      bus->Register(id, this, [this](int key, const EventParams& param) { Dispatch(key, param); });
     subscribed_ = true;
   }
   m_IsInit = true;
@@ -86,10 +84,9 @@ bool UIBase::CloseAnimated(const std::function<keel::TweenPtr()>& hide) {
   if (closing_ || IsClosed()) return false;
   closing_ = true;
   m_HandleAble = false;
-  std::shared_ptr<const bool> alive = AliveToken();
-  auto close = [this, alive] {
-    if (*alive && !IsClosed()) GameEntry::UI()->CloseUI(this);
-  };
+  auto close = keel::Bound(this, [this] {
+    if (!IsClosed()) GameEntry::UI()->CloseUI(this);
+  });
   keel::TweenPtr animation = hide ? hide() : nullptr;
   if (animation)
     animation->OnComplete(close);

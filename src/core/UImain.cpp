@@ -349,10 +349,7 @@ void UImain::SlideOut(keel::GameObject* button, bool hide) {
   keel::Kill(&t);
   keel::TweenPtr move = keel::DoLocalMoveX(t, kOffScreenX, SlideSeconds());
   if (!hide) return;
-  std::shared_ptr<const bool> alive = AliveToken();
-  move->OnComplete([alive, button] {
-    if (*alive) button->SetActive(false);
-  });
+  move->SetOwner(this).OnComplete([button] { button->SetActive(false); });
 }
 
 void UImain::SlideBack(keel::GameObject* button) {

@@ -49,7 +49,7 @@ Sequence& Sequence::InsertCallback(double at, std::function<void()> callback) {
 }
 
 bool Sequence::GotoElapsed(double elapsed) {
-  if (killed_ || finished_) return true;
+  if (killed_ || finished_ || EndIfOwnerGone()) return true;
   elapsed_ = elapsed;
   if (elapsed_ < delay_ - 1e-9) return false;
   if (!started_) started_ = true;
@@ -73,6 +73,7 @@ bool Sequence::GotoElapsed(double elapsed) {
       length = item.tween->FullDuration();
     } else if (item.callback && !item.fired && position >= start) {
       item.fired = true;
+      if (EndIfOwnerGone()) return true;  // an earlier step may have destroyed the owner
       item.callback();
     }
     if (item.placement == Placement::Append) {

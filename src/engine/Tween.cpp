@@ -4,10 +4,33 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+
 namespace keel {
 
+Tween& Tween::SetOwner(const GameObject* owner) {
+  owner_ = owner;
+  ownerAlive_ = owner ? owner->AliveToken() : nullptr;
+  return *this;
+}
+
+Tween& Tween::SetOwner(const Component* owner) {
+  owner_ = owner ? owner->GetGameObject() : nullptr;
+  ownerAlive_ = owner ? owner->AliveToken() : nullptr;
+  return *this;
+}
+
+bool Tween::EndIfOwnerGone() {
+  if (!OwnerGone()) return false;
+  killed_ = true;
+  onComplete_ = nullptr;
+  onUpdate_ = nullptr;
+  return true;
+}
+
 bool Tween::GotoElapsed(double elapsed) {
-  if (killed_ || finished_) return true;
+  if (killed_ || finished_ || EndIfOwnerGone()) return true;
   elapsed_ = elapsed;
   // Frame times add up with rounding; a hair short of the mark counts as on it.
   constexpr double kEpsilon = 1e-9;
@@ -42,7 +65,7 @@ bool Tween::GotoElapsed(double elapsed) {
 }
 
 void Tween::Finish() {
-  if (finished_) return;
+  if (finished_ || EndIfOwnerGone()) return;
   finished_ = true;
   // Callbacks may drop the last reference to this tween.
   auto self = shared_from_this();

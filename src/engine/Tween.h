@@ -8,6 +8,7 @@
 
 namespace keel {
 
+class Component;
 class GameObject;
 class Sequence;
 class TweenManager;
@@ -49,11 +50,11 @@ class Tween : public std::enable_shared_from_this<Tween> {
     target_ = target;
     return *this;
   }
-  // A destroyed owner ends the tween quietly.
-  Tween& SetOwner(const GameObject* owner) {
-    owner_ = owner;
-    return *this;
-  }
+  // A destroyed owner ends the tween quietly: once it has gone, no update or completion
+  // callback of the tween runs. A component owner binds the tween to the component's own life
+  // (it may be removed before its object).
+  Tween& SetOwner(const GameObject* owner);
+  Tween& SetOwner(const Component* owner);
   Tween& OnComplete(std::function<void()> callback) {
     onComplete_ = std::move(callback);
     return *this;
@@ -67,6 +68,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
   void Kill(bool complete = false);
   void Complete() { Kill(true); }
   bool IsActive() const { return !killed_ && !finished_; }
+  // The owner given to SetOwner has been destroyed.
+  bool OwnerGone() const { return ownerAlive_ && !*ownerAlive_; }
   bool IsComplete() const { return finished_; }
   bool IsStarted() const { return started_; }
   bool IgnoresTimeScale() const { return unscaled_; }
@@ -95,6 +98,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
   // Moves the playhead to elapsed seconds; returns true once the tween is finished.
   virtual bool GotoElapsed(double elapsed);
   void Finish();
+  // Ends the tween quietly if its owner has gone; true then.
+  bool EndIfOwnerGone();
 
   double duration_ = 0;
   double delay_ = 0;
@@ -110,6 +115,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   bool nested_ = false;  // driven by a sequence, not by the manager
   const void* target_ = nullptr;
   const GameObject* owner_ = nullptr;
+  std::shared_ptr<const bool> ownerAlive_;
   std::function<void()> onComplete_;
   std::function<void()> onUpdate_;
 };

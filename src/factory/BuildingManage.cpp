@@ -9,6 +9,7 @@
 #include "core/GameEntry.h"
 #include "data/BuildingTData.h"
 #include "data/DataManager.h"
+#include "engine/Bound.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -130,10 +131,8 @@ void BuildingManage::Release(keel::Vec2 at) {
 void BuildingManage::OpenVault() {
   isopen = true;
   keel::Log::Info("打开了金库");
-  std::shared_ptr<const bool> alive = AliveToken();
-  GameEntry::Camera()->Move2Pos(kVaultCamera, kSiteViewSize, [this, alive] {
-    if (*alive) OpenPanel(SitePanel::Vault);
-  });
+  GameEntry::Camera()->Move2Pos(kVaultCamera, kSiteViewSize,
+                                keel::Bound(this, [this] { OpenPanel(SitePanel::Vault); }));
 }
 
 void BuildingManage::OpenSite(const std::string& siteID) {
@@ -148,12 +147,9 @@ void BuildingManage::OpenSite(const std::string& siteID) {
     OpenPanel(panel);
     return;
   }
-  std::shared_ptr<const bool> alive = AliveToken();
   // The camera point is kept as the child's local position, in world coordinates.
   GameEntry::Camera()->Move2Pos(point->GetTransform().LocalPosition(), kSiteViewSize,
-                                [this, alive, panel] {
-                                  if (*alive) OpenPanel(panel);
-                                });
+                                keel::Bound(this, [this, panel] { OpenPanel(panel); }));
 }
 
 void BuildingManage::OpenPanel(SitePanel panel) {

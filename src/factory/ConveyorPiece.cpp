@@ -35,13 +35,11 @@ void ConveyorPiece::RideLeg(std::size_t index) {
   keel::Transform& t = GetTransform();
   if (leg.place) t.SetLocalPosition(leg.at);
   t.SetLocalEulerAngles(leg.rotation);
-  std::shared_ptr<const bool> alive = AliveToken();
   keel::DoLocalMove(t, leg.to, kSpeed)
       ->SetSpeedBased()
       .SetEase(keel::Ease::Linear)
-      .OnComplete([this, alive, index] {
-        if (*alive) RideLeg(index + 1);
-      });
+      .SetOwner(this)
+      .OnComplete([this, index] { RideLeg(index + 1); });
 }
 
 }  // namespace Oxbeam

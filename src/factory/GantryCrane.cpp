@@ -11,6 +11,7 @@
 #include "data/BuildingTData.h"
 #include "data/DataManager.h"
 #include "engine/Animator.h"
+#include "engine/Bound.h"
 #include "engine/Effect.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -153,26 +154,25 @@ void GantryCrane::Move(int i) {
   keel::Transform& t = obj->GetTransform();
   keel::TweenPtr move = traits_.trolleyInWorld ? keel::DoMoveX(t, x, kTrolleySeconds)
                                                : keel::DoLocalMoveX(t, x, kTrolleySeconds);
-  std::shared_ptr<const bool> alive = AliveToken();
-  move->SetEase(keel::Ease::Linear).SetOwner(obj).SetTarget(&t).OnComplete([this, alive, i] {
-    if (!*alive) return;
-    if (i == 1)
-      TrolleyOut();
-    else
-      StartRoutine(kStockIn, StockIn());
-  });
+  move->SetEase(keel::Ease::Linear)
+      .SetOwner(obj)
+      .SetTarget(&t)
+      .OnComplete(keel::Bound(this, [this, i] {
+        if (i == 1)
+          TrolleyOut();
+        else
+          StartRoutine(kStockIn, StockIn());
+      }));
 }
 
 // Out at the unloading point: ready for the load, and the crane's pay for the trip.
 void GantryCrane::TrolleyOut() {
   IsTranGet = true;
   if (!tip || !B) return;
-  std::shared_ptr<const bool> alive = AliveToken();
-  tip->ShowProgress(B->Time() * GameEntry::Data()->TimeHalfNum(), [this, alive] {
-    if (!*alive) return;
-    if (GetCash) GetCash->Play();
-    tip->ShowPay(B->Income() * GameEntry::Data()->bs());
-  });
+  tip->ShowProgress(B->Time() * GameEntry::Data()->TimeHalfNum(), keel::Bound(this, [this] {
+                      if (GetCash) GetCash->Play();
+                      tip->ShowPay(B->Income() * GameEntry::Data()->bs());
+                    }));
 }
 
 void GantryCrane::SetTrolleySlot(int index, bool shown) {
@@ -224,13 +224,11 @@ void GantryCrane::isMakePart() {
   keel::Log::Info(traits_.makingLog);
   float seconds = MakingSeconds(part);
   if (tip2) {
-    std::shared_ptr<const bool> alive = AliveToken();
-    tip2->ShowProgress(seconds, [this, alive] {
-      if (!*alive) return;
-      if (GetCash2) GetCash2->Play();
-      if (BuildingTData* dock = shipMake->B)
-        tip2->ShowPay(dock->Income() * GameEntry::Data()->bs());
-    });
+    tip2->ShowProgress(seconds, keel::Bound(this, [this] {
+                         if (GetCash2) GetCash2->Play();
+                         if (BuildingTData* dock = shipMake->B)
+                           tip2->ShowPay(dock->Income() * GameEntry::Data()->bs());
+                       }));
   }
   StartRoutine(kMaking, Making(seconds));
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/Bound.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -13,10 +14,7 @@
 namespace Oxbeam {
 
 void PointManager::OnSingletonInit() {
-  std::shared_ptr<const bool> alive = AliveToken();
-  GetEngine().AddFixedStepHook([this, alive] {
-    if (*alive) CheckArrivals();
-  });
+  GetEngine().AddFixedStepHook(keel::Bound(this, [this] { CheckArrivals(); }));
 }
 
 void PointManager::Gather() {

@@ -5,6 +5,7 @@
 #include "core/GameEntry.h"
 #include "data/BuildingTData.h"
 #include "data/DataManager.h"
+#include "engine/Bound.h"
 #include "engine/Effect.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -80,12 +81,10 @@ bool ProcessingLine::TakeProduct() {
 
 void ProcessingLine::PayAfter(HeadTips* marker, keel::Effect* cash, float seconds) {
   if (!marker) return;
-  std::shared_ptr<const bool> alive = AliveToken();
-  marker->ShowProgress(seconds, [this, alive, marker, cash] {
-    if (!*alive) return;
-    if (cash) cash->Play();
-    marker->ShowPay(B->Income() * 0.5 * GameEntry::Data()->bs());
-  });
+  marker->ShowProgress(seconds, keel::Bound(this, [this, marker, cash] {
+                         if (cash) cash->Play();
+                         marker->ShowPay(B->Income() * 0.5 * GameEntry::Data()->bs());
+                       }));
 }
 
 LineStage ProcessingLine::Stage() const {

@@ -9,6 +9,7 @@
 #include "core/PoolManager.h"
 #include "data/BuildingTData.h"
 #include "data/DataManager.h"
+#include "engine/Bound.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -167,25 +168,19 @@ void ShipMake::Move() {
     keel::DoLocalRotate(Gate1->GetTransform(), {0, 0, kGateAngle}, kGateSeconds)
         ->SetOwner(Gate1)
         .SetTarget(&Gate1->GetTransform());
-  std::shared_ptr<const bool> alive = AliveToken();
-  auto slide = [this, alive] {
-    if (!*alive) return;
+  auto slide = keel::Bound(this, [this] {
     GameDataManager* store = GameEntry::GameData();
     if (!store->GetBool(GuideFlags::ShipLaunching, false))
       store->SetBool(GuideFlags::ShipLaunching, true);
     if (model_) {
       keel::GameObject* ship = model_->GetGameObject();
       launch_ = keel::DoLocalMoveY(ship->GetTransform(), kLaunchY, kSlideSeconds);
-      launch_->SetOwner(GetGameObject()).SetTarget(&ship->GetTransform()).OnComplete([this, alive] {
-        if (*alive) Launched();
-      });
+      launch_->SetOwner(this).SetTarget(&ship->GetTransform()).OnComplete([this] { Launched(); });
     } else {
-      launch_ = keel::DoDelay(kSlideSeconds, [this, alive] {
-        if (*alive) Launched();
-      });
-      launch_->SetOwner(GetGameObject());
+      launch_ = keel::DoDelay(kSlideSeconds, [this] { Launched(); });
+      launch_->SetOwner(this);
     }
-  };
+  });
   if (Gate2)
     keel::DoLocalRotate(Gate2->GetTransform(), {0, 0, -kGateAngle}, kGateSeconds)
         ->SetOwner(Gate2)

@@ -5,6 +5,7 @@
 #include "core/GameEntry.h"
 #include "data/BuildingTData.h"
 #include "data/DataManager.h"
+#include "engine/Bound.h"
 #include "engine/Effect.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -74,10 +75,7 @@ keel::Routine SortingSite::chose() {
   int n = Choose();
   bool lineTwoBuilt = LineTwoBuilt();
   if (n != 0 && tip) {
-    std::shared_ptr<const bool> alive = AliveToken();
-    tip->ShowProgress(time_, [this, alive, n, lineTwoBuilt] {
-      if (*alive) Send(n, lineTwoBuilt);
-    });
+    tip->ShowProgress(time_, keel::Bound(this, [this, n, lineTwoBuilt] { Send(n, lineTwoBuilt); }));
   }
   co_await keel::Seconds{time_};
   ischose = false;

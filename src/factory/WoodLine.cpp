@@ -9,6 +9,7 @@
 #include "data/BuildingTData.h"
 #include "data/DataManager.h"
 #include "engine/Animator.h"
+#include "engine/Bound.h"
 #include "engine/Effect.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -117,14 +118,12 @@ void WoodLine::press() {
   Lamp(true);
   if (PressTX) PressTX->Play();
   if (!tip2) return;
-  std::shared_ptr<const bool> alive = AliveToken();
-  tip2->ShowProgress(LineT() * 0.5f, [this, alive] {
-    if (!*alive) return;
-    Lamp(false);
-    if (PressTX) PressTX->Stop();
-    if (GetCash2) GetCash2->Play();
-    tip2->ShowPay(B->Income() * 0.5 * GameEntry::Data()->bs());
-  });
+  tip2->ShowProgress(LineT() * 0.5f, keel::Bound(this, [this] {
+                       Lamp(false);
+                       if (PressTX) PressTX->Stop();
+                       if (GetCash2) GetCash2->Play();
+                       tip2->ShowPay(B->Income() * 0.5 * GameEntry::Data()->bs());
+                     }));
 }
 
 void WoodLine::HalfLogPressed(bool plankMade) {

@@ -48,15 +48,14 @@ void CameraManager::Move2Pos(keel::Vec3 pos, std::function<void()> onReach) {
   keel::Transform& t = GetTransform();
   keel::Kill(&t);
   EnableCameraTouch(false);
-  std::shared_ptr<const bool> alive = AliveToken();
   keel::TweenPtr glide = PlayerSettings::ReducedMotion()
                              ? keel::DoMove(t, pos, 0)
                              : keel::DoMove(t, pos, moveSpeed)->SetSpeedBased().shared_from_this();
   move_ = glide;
   glide->SetEase(keel::Ease::InOutQuad)
       .SetUpdate(true)
-      .OnComplete([this, alive, onReach = std::move(onReach)] {
-        if (!*alive) return;
+      .SetOwner(this)
+      .OnComplete([this, onReach = std::move(onReach)] {
         EnableCameraTouch(true);
         if (onReach) onReach();
       });

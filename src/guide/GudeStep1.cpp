@@ -5,6 +5,7 @@
 #include "core/AudioManager.h"
 #include "core/GameDataManager.h"
 #include "core/GameEntry.h"
+#include "engine/Bound.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -32,12 +33,9 @@ void GudeStep1::OpenPanel(SitePanel panel) {
     Arrived(panel);
     return;
   }
-  std::shared_ptr<const bool> alive = AliveToken();
   // The camera point is kept as the child's local position, in world coordinates.
   GameEntry::Camera()->Move2Pos(point->GetTransform().LocalPosition(), kViewSize,
-                                [this, alive, panel] {
-                                  if (*alive) Arrived(panel);
-                                });
+                                keel::Bound(this, [this, panel] { Arrived(panel); }));
 }
 
 void GudeStep1::Arrived(SitePanel panel) {

@@ -24,10 +24,7 @@ void UIDialog::OnInit(std::shared_ptr<UIPanelData> uiData) {
 
 void UIDialog::OnOpen(std::shared_ptr<UIPanelData> uiData) {
   UIBase::OnOpen(uiData);
-  std::shared_ptr<const bool> alive = AliveToken();
-  auto show = [this, alive] {
-    if (*alive) ShowMsg(data_->Key);
-  };
+  auto show = [this] { ShowMsg(data_->Key); };
   if (!Dialog) {
     show();
     return;
@@ -36,7 +33,7 @@ void UIDialog::OnOpen(std::shared_ptr<UIPanelData> uiData) {
   box->alpha = 0;
   fade_ = keel::To([box] { return box->alpha; }, [box](float a) { box->alpha = a; }, 1.0f,
                    kFadeSeconds);
-  fade_->SetEase(keel::Ease::Linear).SetUpdate(true).SetOwner(GetGameObject()).OnComplete(show);
+  fade_->SetEase(keel::Ease::Linear).SetUpdate(true).SetOwner(this).OnComplete(show);
 }
 
 void UIDialog::ShowMsg(const std::string& key) {
@@ -54,16 +51,12 @@ void UIDialog::ShowMsg(const std::string& key) {
   keel::Text* text = txtMsg;
   text->SetText("");
   auto length = static_cast<float>(keel::Text::VisibleLength(message));
-  std::shared_ptr<const bool> alive = AliveToken();
   msgSpeed = keel::DoValue(0, length, Speed, [text, message](float shown) {
     text->SetText(keel::Text::VisiblePrefix(message, static_cast<std::size_t>(std::floor(shown))));
   });
-  msgSpeed->SetEase(keel::Ease::Linear)
-      .SetUpdate(true)
-      .SetOwner(GetGameObject())
-      .OnComplete([this, alive, message] {
-        if (*alive) Completed(message);
-      });
+  msgSpeed->SetEase(keel::Ease::Linear).SetUpdate(true).SetOwner(this).OnComplete([this, message] {
+    Completed(message);
+  });
 }
 
 void UIDialog::Completed(const std::string& message) {

@@ -60,12 +60,9 @@ void UIFinger::OnInit(std::shared_ptr<UIPanelData> uiData) {
       break;
   }
   Place();
-  std::shared_ptr<const bool> alive = AliveToken();
-  auto tap = [this, alive] {
-    if (*alive) OnFingerClick();
-  };
-  if (btnFinger) btnFinger->onClick.AddListener(tap);
-  if (frameButton_) frameButton_->onClick.AddListener(tap);
+  auto tap = [this] { OnFingerClick(); };
+  if (btnFinger) btnFinger->onClick.AddListener(this, tap);
+  if (frameButton_) frameButton_->onClick.AddListener(this, tap);
   PlayTapAnimation();
 }
 

@@ -14,6 +14,7 @@
 #include "core/UtilExtension.h"
 #include "data/BuildingTData.h"
 #include "data/DataManager.h"
+#include "engine/Bound.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Effect.h"
 #include "engine/GameObject.h"
@@ -160,13 +161,14 @@ void OrderItem::Skip() {
   }
   std::optional<OrderRecord> order = OrderRecord::Load(num);
   if (!order || order->shipID == OrderBook::kGuideShip) return;
-  std::shared_ptr<const bool> alive = AliveToken();
   int count = order->shipCount;
-  GameEntry::SDK()->ShowRewardAds(AdsType::JL_SkipOrder, [this, alive, count](bool completed) {
+  // The order is skipped even if the item has gone meanwhile; only refreshing it is the item's.
+  auto refresh = keel::Bound(this, [this] { Refresh(); });
+  GameEntry::SDK()->ShowRewardAds(AdsType::JL_SkipOrder, [refresh, count](bool completed) {
     if (!completed) return;
     // The order is looked at again: it may have ended, or a ship may be sliding out, by now.
     if (!OrderBook::SkipRunningOrder(count)) return;
-    if (*alive) Refresh();
+    refresh();
     GameEntry::Event()->Send(EventID::RefreshOrderData);
   });
 }

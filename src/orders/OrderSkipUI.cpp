@@ -9,6 +9,7 @@
 #include "core/UtilExtension.h"
 #include "data/BuildingTData.h"
 #include "data/DataManager.h"
+#include "engine/Bound.h"
 #include "engine/ui/Image.h"
 #include "factory/SiteNames.h"
 #include "orders/OrderBook.h"
@@ -45,13 +46,14 @@ void OrderSkipUI::Skip() {
     if (*tip) GameEntry::Tips()->ShowTips(tip);
     return;
   }
-  std::shared_ptr<const bool> alive = AliveToken();
-  GameEntry::SDK()->ShowRewardAds(AdsType::JL_SkipOrder, [this, alive](bool completed) {
+  // The order is skipped even if the panel has gone meanwhile; only closing it is the panel's.
+  auto close = keel::Bound(this, [this] { OnCloseClick(); });
+  GameEntry::SDK()->ShowRewardAds(AdsType::JL_SkipOrder, [close](bool completed) {
     if (!completed) return;
     if (!OrderBook::SkipRunningOrder(GameEntry::Data()->ShipNumNeed())) return;
     GameEntry::Event()->Send(EventID::RefreshOrderUI);
     GameEntry::Event()->Send(EventID::RefreshOrderData);
-    if (*alive) OnCloseClick();
+    close();
   });
 }
 

@@ -5,6 +5,7 @@
 #include "core/GameEntry.h"
 #include "core/UIManager.h"
 #include "core/Util.h"
+#include "engine/Bound.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -52,22 +53,25 @@ bool RewardPanelBase::Claim() {
 }
 
 void RewardPanelBase::RequestAd(AdsType type, std::function<void()> granted, bool oneShot) {
-  std::shared_ptr<const bool> alive = AliveToken();
-  std::string panel = PanelName();
-  GameEntry::SDK()->ShowRewardAds(type, [this, alive, panel, granted, oneShot](bool completed) {
-    if (!completed) return;
-    if (!*alive || closing_ || IsClosed()) {
+  auto closed = [panel = PanelName()](bool completed) {
+    if (completed)
       keel::Log::Warning(panel +
                          ": the advertisement finished after the panel closed; nothing "
                          "is granted");
+  };
+  auto answer = [this, closed, granted, oneShot](bool completed) {
+    if (!completed) return;
+    if (closing_ || IsClosed()) {
+      closed(completed);
       return;
     }
     if (oneShot && !Claim()) {
-      keel::Log::Warning(panel + ": the reward was already taken; nothing more is granted");
+      keel::Log::Warning(PanelName() + ": the reward was already taken; nothing more is granted");
       return;
     }
     granted();
-  });
+  };
+  GameEntry::SDK()->ShowRewardAds(type, keel::Bound(this, answer, closed));
 }
 
 void RewardPanelBase::OfferForAd(const std::string& path, AdsType type,
@@ -104,10 +108,9 @@ void RewardPanelBase::ClosePanel() {
   for (keel::Button* button : claimButtons_) button->interactable = false;
   GameEntry::Audio()->PlaySound("TX_Sn_button");
   OnClosing();
-  std::shared_ptr<const bool> alive = AliveToken();
-  auto close = [this, alive] {
-    if (*alive && !IsClosed()) GameEntry::UI()->CloseUI(this);
-  };
+  auto close = keel::Bound(this, [this] {
+    if (!IsClosed()) GameEntry::UI()->CloseUI(this);
+  });
   if (!Bg) {
     close();
     return;

@@ -4,6 +4,7 @@
 #include "core/GameEntry.h"
 #include "core/UIManager.h"
 #include "core/Util.h"
+#include "engine/Bound.h"
 #include "engine/GameObject.h"
 #include "engine/Tweens.h"
 #include "engine/ui/Image.h"
@@ -101,13 +102,13 @@ void UIRewardPanel::ClaimDaily() {
 void UIRewardPanel::ClaimDailyDoubled() {
   if (adPending_ || GameEntry::Reward()->HasGetDailyReward) return;
   adPending_ = true;
-  std::shared_ptr<const bool> alive = AliveToken();
-  GameEntry::SDK()->ShowRewardAds(AdsType::JL_DailyReward, [this, alive](bool watched) {
-    if (!*alive) return;  // the panel closed while the advertisement ran: nothing is granted
-    adPending_ = false;
-    if (watched && CurDailyItem)
-      GameEntry::Reward()->GetDailyReward(CurDailyItem->RewardData, true);
-  });
+  // The panel closed while the advertisement ran: nothing is granted.
+  GameEntry::SDK()->ShowRewardAds(AdsType::JL_DailyReward, keel::Bound(this, [this](bool watched) {
+                                    adPending_ = false;
+                                    if (watched && CurDailyItem)
+                                      GameEntry::Reward()->GetDailyReward(CurDailyItem->RewardData,
+                                                                          true);
+                                  }));
 }
 
 void UIRewardPanel::ClaimOnline() {
@@ -118,11 +119,8 @@ void UIRewardPanel::ClaimOnline() {
   }
   if (!GameEntry::Reward()->GetOnlineReward(CurOnlineItem->RewardData)) return;
   cd = 1;
-  std::shared_ptr<const bool> alive = AliveToken();
-  cdTimer_ = keel::DoDelay(1.1, [this, alive] {
-    if (*alive) cd = 0;
-  });
-  cdTimer_->SetUpdate(true).SetOwner(GetGameObject());
+  cdTimer_ = keel::DoDelay(1.1, [this] { cd = 0; });
+  cdTimer_->SetUpdate(true).SetOwner(this);
 }
 
 void UIRewardPanel::OnCloseClick() {

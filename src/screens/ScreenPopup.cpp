@@ -5,6 +5,7 @@
 #include "core/GameEntry.h"
 #include "core/UIManager.h"
 #include "core/Util.h"
+#include "engine/Bound.h"
 #include "engine/GameObject.h"
 #include "engine/Tween.h"
 #include "engine/ui/Button.h"
@@ -38,10 +39,9 @@ void ScreenPopup::Close() {
   if (closing_ || IsClosed()) return;
   closing_ = true;
   GameEntry::Audio()->PlaySound("TX_Sn_button");
-  std::shared_ptr<const bool> alive = AliveToken();
-  auto close = [this, alive] {
-    if (*alive && !IsClosed()) GameEntry::UI()->CloseUI(this);
-  };
+  auto close = keel::Bound(this, [this] {
+    if (!IsClosed()) GameEntry::UI()->CloseUI(this);
+  });
   if (keel::TweenPtr hide = GameEntry::Util()->DoHideWithMask(Mask, Bg))
     hide->OnComplete(close);
   else

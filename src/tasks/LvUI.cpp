@@ -10,6 +10,7 @@
 #include "core/UtilExtension.h"
 #include "data/DataManager.h"
 #include "engine/Animator.h"
+#include "engine/Bound.h"
 #include "engine/Effect.h"
 #include "engine/GameObject.h"
 #include "engine/Sequence.h"
@@ -70,10 +71,9 @@ void LvUI::ShowOpening() {
   Refresh();
   if (pending_) pending_->Kill();
   if (!Bg) return;
-  std::shared_ptr<const bool> alive = AliveToken();
-  GameEntry::Util()->DoScale(Bg)->OnComplete([this, alive] {
-    if (*alive && GameEntry::Data()->PlayUpTx == 1) Celebrate();
-  });
+  GameEntry::Util()->DoScale(Bg)->OnComplete(keel::Bound(this, [this] {
+    if (GameEntry::Data()->PlayUpTx == 1) Celebrate();
+  }));
 }
 
 void LvUI::Celebrate() {
@@ -81,13 +81,11 @@ void LvUI::Celebrate() {
   GameEntry::Audio()->PlaySound("TX_Sn_mainLevelUp");
   if (MedalAnim) MedalAnim->Play("levelup");
   if (LevelUpTx) LevelUpTx->Play();
-  std::shared_ptr<const bool> alive = AliveToken();
-  pending_ = keel::DoDelay(1.0, [this, alive] {
-    if (!*alive) return;
+  pending_ = keel::DoDelay(1.0, [this] {
     lv = GameEntry::Data()->UserLv();
     Refresh();
   });
-  pending_->SetUpdate(true).SetOwner(GetGameObject());
+  pending_->SetUpdate(true).SetOwner(this);
 }
 
 void LvUI::Refresh() {

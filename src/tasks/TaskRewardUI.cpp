@@ -8,6 +8,7 @@
 #include "core/UIManager.h"
 #include "core/Util.h"
 #include "data/DataManager.h"
+#include "engine/Bound.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/Image.h"
@@ -63,16 +64,15 @@ void TaskRewardUI::GetReward2() {
   if (paid_ || adPending_) return;
   GameEntry::Audio()->PlaySound("TX_Sn_button");
   adPending_ = true;
-  std::shared_ptr<const bool> alive = AliveToken();
-  GameEntry::SDK()->ShowRewardAds(AdsType::JL_TaskDoubleReward, [this, alive](bool watched) {
-    // A result for a panel that has gone, or after the chest was paid, grants nothing.
-    if (!*alive) return;
-    adPending_ = false;
-    if (!watched || paid_) return;
-    DataManager* data = GameEntry::Data();
-    data->SetcpAD_time(Clock::AddSeconds(Platform::Now(), 15));
-    Pay(2);
-  });
+  // A result for a panel that has gone, or after the chest was paid, grants nothing.
+  GameEntry::SDK()->ShowRewardAds(AdsType::JL_TaskDoubleReward,
+                                  keel::Bound(this, [this](bool watched) {
+                                    adPending_ = false;
+                                    if (!watched || paid_) return;
+                                    DataManager* data = GameEntry::Data();
+                                    data->SetcpAD_time(Clock::AddSeconds(Platform::Now(), 15));
+                                    Pay(2);
+                                  }));
 }
 
 void TaskRewardUI::Pay(int multiplier) {

@@ -6,6 +6,8 @@
 #include "core/ComponentEx.h"
 #include "core/EventManager.h"
 #include "core/GameEntry.h"
+#include "engine/Component.h"
+#include "engine/Scene.h"
 #include "support/GameFixture.h"
 
 namespace Oxbeam {
@@ -117,6 +119,28 @@ TEST(EventIDs, ValuesAreFixedAndGapsKept) {
   EXPECT_EQ(static_cast<int>(EventID::CloseHalfUI), 48);
   EXPECT_EQ(static_cast<int>(EventID::RefreshOrderUI), 50);
   EXPECT_EQ(static_cast<int>(EventID::ShowMaterialNum), 59);
+}
+
+// A component owner binds its handlers to its life: one destroyed by an earlier handler of the same
+// send (and freed before the next send) is never called.
+TEST_F(EventBus, AHandlerOfAComponentDestroyedDuringTheSendIsNotCalled) {
+  struct Listener : keel::Component {
+    int heard = 0;
+  };
+  keel::GameObject* holder = Engine().GetScene().CreateObject("listener");
+  auto* listener = holder->AddComponent<Listener>();
+  bus_->Register(EventID::RefreshMoney, &a_, [&](int, const EventParams&) {
+    calls_.push_back("a");
+    if (calls_.size() == 1) Engine().GetScene().Destroy(listener);
+  });
+  bus_->Register(EventID::RefreshMoney, listener, [&, listener](int, const EventParams&) {
+    ++listener->heard;
+    calls_.push_back("listener");
+  });
+  bus_->Send(EventID::RefreshMoney);
+  Frames(1);
+  bus_->Send(EventID::RefreshMoney);
+  EXPECT_EQ(calls_, (std::vector<std::string>{"a", "a"}));
 }
 
 }  // namespace

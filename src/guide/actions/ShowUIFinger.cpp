@@ -131,10 +131,7 @@ void ShowUIFinger::Lift(keel::GameObject* target) {
   button_ = target->GetComponent<keel::Button>();
   if (!button_) return;
   UIFinger* finger = finger_;
-  std::shared_ptr<const bool> alive = fingerAlive_;
-  listener_ = button_->onClick.AddListener([finger, alive] {
-    if (*alive) finger->OnFingerClick();
-  });
+  listener_ = button_->onClick.AddListener(finger, [finger] { finger->OnFingerClick(); });
 }
 
 // The target goes back to its own drawing order and loses the step's listener.
