@@ -50,15 +50,16 @@ def wallet(pos):
             picture("Icon", (-128, 0), 50, 50, "Icon_diamond"),
             text("Num", (-10, 0), 170, 44, "0", 28, WHITE),
             button("Add", (128, 0), 48, 48, "Img_add")]),
-        node("Build", (-225, -35), [rt(210, 50)], [
-            label("Label", (-40, 0), 130, 40, "建造", 22, GREY, "right"),
-            text("Num", (70, 0), 80, 40, "1 / 1", 26, DARK, "left")]),
-        node("Study", (-15, -35), [rt(210, 50)], [
-            label("Label", (-40, 0), 130, 40, "研究", 22, GREY, "right"),
-            text("Num", (70, 0), 80, 40, "1 / 1", 26, DARK, "left")]),
-        node("Earn", (205, -35), [rt(250, 50)], [
-            label("Label", (-60, 0), 130, 40, "收益", 22, GREY, "right"),
-            text("Num", (72, 0), 116, 40, "0/min", 26, GREEN, "left")]),
+        # Each figure's name above its number, so a long name has the column's width.
+        node("Build", (-220, -38), [rt(210, 74)], [
+            label("Label", (0, 18), 200, 42, "建造", 22, GREY),
+            text("Num", (0, -16), 200, 40, "1 / 1", 26, DARK)]),
+        node("Study", (0, -38), [rt(210, 74)], [
+            label("Label", (0, 18), 200, 42, "研究", 22, GREY),
+            text("Num", (0, -16), 200, 40, "1 / 1", 26, DARK)]),
+        node("Earn", (220, -38), [rt(210, 74)], [
+            label("Label", (0, 18), 200, 42, "收益", 22, GREY),
+            text("Num", (0, -16), 200, 40, "0/min", 26, GREEN)]),
     ])
 
 
@@ -456,9 +457,10 @@ def vault_ui():
                     text("LvNext", (0, 6), 120, 50, "Ⅱ", 44, GREEN),
                     amount("Limit", (0, -40), 200, 40, "Icon_money", 28, GREEN)],
                      active=False)]),
-            label("Des1", (0, -110), 660, 40, "升级金库可以提高钞票上限", 26, GREY,
+            label("Des1", (0, -104), 660, 76, "升级金库可以提高钞票上限", 26, GREY,
+                  wrap=True, active=False),
+            label("Des2", (0, -104), 660, 76, "金库已升到最高等级", 26, GREY, wrap=True,
                   active=False),
-            label("Des2", (0, -110), 660, 40, "金库已升到最高等级", 26, GREY, active=False),
             label("MaxText", (0, -160), 400, 50, "已满级", 34, GREEN, active=False),
             picture("Finished", (0, -240), 90, 90, "Img_mark_done", active=False),
             node("ResearchBox", (0, -172), [rt(600, 56), img("Img_tag_grey")], [
