@@ -1,8 +1,6 @@
 // Widget lookups by path with one log line per missing widget.
 #include "construction/PanelWidgets.h"
 
-#include "core/AtlasManager.h"
-#include "core/GameEntry.h"
 #include "core/UtilExtension.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
@@ -62,10 +60,7 @@ void PanelWidgets::SetUsable(const std::string& path, bool usable) {
   keel::Image* image = ImageAt(path);
   if (!image) return;
   const keel::Sprite* own = usableLooks_.try_emplace(path, image->GetSprite()).first->second;
-  AtlasManager* atlas = GameEntry::Atlas();
-  const keel::Sprite* grey =
-      atlas ? atlas->LoadSprite(AtlasType::UIAtlas, kUnusableSprite) : nullptr;
-  image->SetSprite(usable || !grey ? own : grey);
+  UtilExtension::SetUsable(image, own, usable);
 }
 
 void PanelWidgets::SetIcon(const std::string& path, const std::string& sprite) {

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "core/UtilExtension.h"
 #include "engine/GameObject.h"
 #include "engine/Vector.h"
 
@@ -22,7 +23,7 @@ namespace Oxbeam {
 
 class PanelWidgets {
  public:
-  static constexpr const char* kUnusableSprite = "Img_btn_grey";
+  static constexpr const char* kUnusableSprite = UtilExtension::kUnusableSprite;
 
   PanelWidgets() = default;
   // owner names the panel or row in log lines.

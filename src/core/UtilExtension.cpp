@@ -44,6 +44,14 @@ void UtilExtension::SetIcon(keel::Image* image, const std::string& iconName) {
   image->SetSprite(atlas ? atlas->LoadSprite(AtlasType::IconAtlas, iconName) : nullptr);
 }
 
+void UtilExtension::SetUsable(keel::Image* image, const keel::Sprite* own, bool usable) {
+  if (!image) return;
+  AtlasManager* atlas = GameEntry::Atlas();
+  const keel::Sprite* grey =
+      atlas ? atlas->LoadSprite(AtlasType::UIAtlas, kUnusableSprite) : nullptr;
+  image->SetSprite(usable || !grey ? own : grey);
+}
+
 keel::TweenPtr UtilExtension::Delay2Do(keel::GameObject* owner, float delay,
                                        std::function<void()> callback) {
   keel::TweenPtr timer = keel::DoDelay(delay, std::move(callback));

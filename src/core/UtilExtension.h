@@ -9,7 +9,8 @@
 
 namespace keel {
 class Image;
-}
+struct Sprite;
+}  // namespace keel
 
 namespace Oxbeam {
 
@@ -27,6 +28,10 @@ class UtilExtension {
   static std::string Replaced(std::string text, const std::string& value);
   // Shows the icon atlas's sprite of that name (none when the atlas lacks it).
   static void SetIcon(keel::Image* image, const std::string& iconName);
+  // A button that cannot be used now (too little money or diamonds) looks it: the grey button
+  // instead of own, its own picture. It still takes taps, which tell the player why.
+  static constexpr const char* kUnusableSprite = "Img_btn_grey";
+  static void SetUsable(keel::Image* image, const keel::Sprite* own, bool usable);
   template <typename T>
   static T* GetOrAddComponent(keel::GameObject* object) {
     T* found = object->GetComponent<T>();

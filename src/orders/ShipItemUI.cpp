@@ -39,6 +39,9 @@ void ShipItemUI::OnInit(std::shared_ptr<UIPanelData> uiData) {
   data_ = BindData<ShipItemUIData>(uiData);
   Bg = Widget("Bg");
   if (keel::GameObject* tx = Widget("Bg/LevelUpTx")) LevelUpTx = tx->GetComponent<keel::Effect>();
+  if (keel::GameObject* up = Widget("Bg/LevelBox/UpBtn"))
+    upButton_ = up->GetComponent<keel::Image>();
+  upLook_ = upButton_ ? upButton_->GetSprite() : nullptr;
 }
 
 void ShipItemUI::OnOpen(std::shared_ptr<UIPanelData> uiData) {
@@ -74,9 +77,11 @@ void ShipItemUI::Refresh() {
       Percent((ListAt(shipdata->IncomeValue, lv, shipdata->ID, "IncomeValue") + 100) * (lv + 1)));
   bool max = shipdata->isMax();
   if (keel::GameObject* box = Bg->Find("LevelBox")) box->SetActive(!max);
-  if (!max)
-    SetText(Bg, "LevelBox/UpBtn/txtPrice",
-            std::to_string(ListAt(shipdata->DiamondNum, lv, shipdata->ID, "DiamondNum")));
+  if (!max) {
+    int price = ListAt(shipdata->DiamondNum, lv, shipdata->ID, "DiamondNum");
+    SetText(Bg, "LevelBox/UpBtn/txtPrice", std::to_string(price));
+    UtilExtension::SetUsable(upButton_, upLook_, GameEntry::Data()->Diamond() >= price);
+  }
   SetText(Bg, "txtCount",
           UtilExtension::AsLocalization("已建造的数量：") + std::to_string(shipdata->MakeNum()));
 }
@@ -110,6 +115,11 @@ void ShipItemUI::DealShipOrderInfo() {
   }
 }
 
+void ShipItemUI::DoEvent(EventID eventID, const EventParams& param) {
+  (void)param;
+  if (eventID == EventID::RefreshMoney || eventID == EventID::RefreshDataUI) Refresh();
+}
+
 void ShipItemUI::OnCloseClick() {
   CloseAnimated([this] { return Bg ? GameEntry::Util()->DoHide(Bg) : nullptr; });
 }
@@ -117,6 +127,8 @@ void ShipItemUI::OnCloseClick() {
 void ShipItemUI::ClearUIComponents() {
   Bg = nullptr;
   LevelUpTx = nullptr;
+  upButton_ = nullptr;
+  upLook_ = nullptr;
   shipdata = nullptr;
 }
 

@@ -11,6 +11,7 @@
 namespace keel {
 class Effect;
 class Image;
+struct Sprite;
 class Text;
 }  // namespace keel
 
@@ -24,6 +25,7 @@ class ShipItemUI : public UIBase {
 
   void OnInit(std::shared_ptr<UIPanelData> uiData) override;
   void OnOpen(std::shared_ptr<UIPanelData> uiData) override;
+  void DoEvent(EventID eventID, const EventParams& param) override;
   void ClearUIComponents() override;
 
   // Shows the ship type with that ID (the jump target's ShipNameId when the panel opens); none:
@@ -42,6 +44,9 @@ class ShipItemUI : public UIBase {
   std::shared_ptr<ShipItemUIData> data_;
   keel::GameObject* Bg = nullptr;
   keel::Effect* LevelUpTx = nullptr;
+  // The level button, grey while the diamonds cannot pay it, and its own picture.
+  keel::Image* upButton_ = nullptr;
+  const keel::Sprite* upLook_ = nullptr;
 };
 
 }  // namespace Oxbeam

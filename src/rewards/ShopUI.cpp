@@ -57,6 +57,10 @@ void ShopUI::OnInit(std::shared_ptr<UIPanelData> uiData) {
   Text_build = WidgetPart<keel::Text>("Bg/Header/Build/Text_build");
   Text_study = WidgetPart<keel::Text>("Bg/Header/Study/Text_study");
   ItemList = WidgetPart<keel::ScrollRect>("Bg/ItemList");
+  for (std::size_t i = 0; i < std::size(kPacks); ++i) {
+    packButtons_[i] = WidgetPart<keel::Image>(PackPath(kPacks[i], kPacks[i].button));
+    packLooks_[i] = packButtons_[i] ? packButtons_[i]->GetSprite() : nullptr;
+  }
 }
 
 void ShopUI::OnOpen(std::shared_ptr<UIPanelData> uiData) {
@@ -84,6 +88,8 @@ void ShopUI::RefreshData() {
   if (Text_build) Text_build->SetText(Slots(data->buildingNum()));
   if (Text_study) Text_study->SetText(Slots(data->StudyingNum()));
   if (Text_earn) Text_earn->SetText(DataManager::MeasuredIncome());
+  for (std::size_t i = 0; i < std::size(kPacks); ++i)
+    UtilExtension::SetUsable(packButtons_[i], packLooks_[i], data->Diamond() >= kPacks[i].price);
 }
 
 void ShopUI::Buy(int index) {
@@ -101,13 +107,17 @@ void ShopUI::Buy(int index) {
 
 void ShopUI::DoEvent(EventID eventID, const EventParams& param) {
   (void)param;
-  if (eventID == EventID::RefreshMoney) RefreshData();
+  if (eventID == EventID::RefreshMoney || eventID == EventID::RefreshDataUI) RefreshData();
 }
 
 void ShopUI::ClearUIComponents() {
   Num_money = Text_Diamond = Text_earn = Text_build = Text_study = nullptr;
   Progress_money = nullptr;
   ItemList = nullptr;
+  for (std::size_t i = 0; i < std::size(kPacks); ++i) {
+    packButtons_[i] = nullptr;
+    packLooks_[i] = nullptr;
+  }
 }
 
 }  // namespace Oxbeam

@@ -2,6 +2,7 @@
 // advertisement, and three money packs sold for diamonds, each worth minutes of current income.
 #pragma once
 
+#include <iterator>
 #include <memory>
 
 #include "core/UIBase.h"
@@ -10,6 +11,7 @@
 namespace keel {
 class Image;
 class ScrollRect;
+struct Sprite;
 class Text;
 }  // namespace keel
 
@@ -52,6 +54,9 @@ class ShopUI : public UIBase {
   keel::Text* Text_build = nullptr;
   keel::Text* Text_study = nullptr;
   keel::ScrollRect* ItemList = nullptr;
+  // Each pack's buy button, grey while the diamonds cannot pay it, and its own picture.
+  keel::Image* packButtons_[std::size(kPacks)] = {};
+  const keel::Sprite* packLooks_[std::size(kPacks)] = {};
 };
 
 }  // namespace Oxbeam

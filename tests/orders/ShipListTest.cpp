@@ -5,7 +5,10 @@
 #include "core/GameDataManager.h"
 #include "core/GameEntry.h"
 #include "core/TipsManager.h"
+#include "core/UtilExtension.h"
 #include "data/DataManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "orders/OrderRecord.h"
 #include "orders/ShipItem.h"
 #include "orders/ShipItemUI.h"
@@ -77,12 +80,19 @@ TEST_F(ShipList, ALevelBoughtWithExactlyItsPrice) {
   int refreshes = 0;
   GameEntry::Event()->Register(EventID::RefreshShipInfo, this,
                                [&](int, const EventParams&) { ++refreshes; });
+  auto look = [&] {
+    const keel::Sprite* s =
+        Widget("ShipItemUI/Bg/LevelBox/UpBtn")->GetComponent<keel::Image>()->GetSprite();
+    return s ? s->name : std::string("<none>");
+  };
   SetDiamonds(ship->DiamondNum[0] - 1);
+  EXPECT_EQ(look(), UtilExtension::kUnusableSprite) << "one diamond short: the button is grey";
   GameEntry::UI()->GetUI<ShipItemUI>()->Up();
   EXPECT_EQ(ship->CurrentLv(), 0) << "one diamond short";
   EXPECT_EQ(GameEntry::Tips()->txtMsg->PlainText(), "Not enough diamonds");
   EXPECT_NE(Panel("GetDiamondUI"), nullptr) << "diamonds are offered for an advertisement";
   SetDiamonds(ship->DiamondNum[0]);
+  EXPECT_EQ(look(), "Img_btn_green");
   GameEntry::UI()->GetUI<ShipItemUI>()->Up();
   EXPECT_EQ(ship->CurrentLv(), 1);
   EXPECT_EQ(data_->Diamond(), 0);

@@ -5,7 +5,10 @@
 #include "core/GameEntry.h"
 #include "core/TipsManager.h"
 #include "core/Util.h"
+#include "core/UtilExtension.h"
 #include "data/DataManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "rewards/ShopUI.h"
 #include "support/GameFixture.h"
 
@@ -51,6 +54,15 @@ TEST_F(Shop, TooFewDiamondsTakeNothing) {
   ShopUI::OpenAtTop();
   Run(0.3);
   SetDiamonds(99);
+  // A pack the diamonds cannot pay looks grey; it turns back as diamonds come in.
+  auto look = [&](const char* pack) {
+    keel::GameObject* button = Widget(std::string("ShopUI/Bg/ItemList/Content/") + pack);
+    const keel::Sprite* s = button->GetComponent<keel::Image>()->GetSprite();
+    return s ? s->name : std::string("<none>");
+  };
+  EXPECT_EQ(look("Pack1/BuyBtn_30M"), "Img_btn_green");
+  EXPECT_EQ(look("Pack2/BuyBtn_120M"), UtilExtension::kUnusableSprite);
+  EXPECT_EQ(look("Pack3/BuyBtn_420M"), UtilExtension::kUnusableSprite);
   double money = data_->Money();
   keel::Log::Clear();
   ASSERT_TRUE(Click("ShopUI/Bg/ItemList/Content/Pack2/BuyBtn_120M"));
@@ -58,6 +70,9 @@ TEST_F(Shop, TooFewDiamondsTakeNothing) {
   EXPECT_EQ(data_->Money(), money);
   EXPECT_EQ(GameEntry::Tips()->txtMsg->PlainText(), "Not enough diamonds");
   EXPECT_NE(Panel("GetDiamondUI"), nullptr);
+  SetDiamonds(300);
+  EXPECT_EQ(look("Pack2/BuyBtn_120M"), "Img_btn_green");
+  EXPECT_EQ(look("Pack3/BuyBtn_420M"), "Img_btn_green");
 }
 
 }  // namespace
