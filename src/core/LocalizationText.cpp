@@ -9,8 +9,13 @@
 
 namespace Oxbeam {
 
+void LocalizationText::OnEnable() {
+  if (!started_) ShowText();
+}
+
 void LocalizationText::Start() {
   if (!GameEntry::Localization()) return;
+  started_ = true;
   ShowText();
   if (EventManager* bus = GameEntry::Event()) {
     bus->Register(EventID::LanguageChanged, this, [this](int, const EventParams&) { ShowText(); });

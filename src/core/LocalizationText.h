@@ -11,6 +11,8 @@ namespace Oxbeam {
 class LocalizationText : public keel::Component {
  public:
   void Load(const keel::Json& fields) override { Key = keel::JsonString(fields, "Key", Key); }
+  // The first time it is shown its text is there from that frame, not from its first step.
+  void OnEnable() override;
   void Start() override;
   void OnDestroy() override;
   void ChangeKey(const std::string& key);
@@ -21,6 +23,7 @@ class LocalizationText : public keel::Component {
  private:
   void ShowText();
   bool registered_ = false;
+  bool started_ = false;
 };
 
 }  // namespace Oxbeam

@@ -115,5 +115,21 @@ TEST_F(Localization, LocalizedTextFollowsLanguageChanges) {
   EXPECT_EQ(label->Language, LanguageCode::ChineseSimplified);
 }
 
+// A label shown for the first time in the middle of a frame (the vault-full tag as the money
+// reaches the limit) reads its key's text in that very frame, never the text it was made with.
+TEST_F(Localization, ALabelFirstShownMidFrameReadsItsKeyAtOnce) {
+  Launch();
+  keel::GameObject* parent = Engine().GetScene().CreateObject("Tag", UI().Root());
+  parent->SetActive(false);
+  keel::GameObject* go = Engine().GetScene().CreateObject("Label", parent);
+  auto* text = go->AddComponent<keel::Text>();
+  auto* label = go->AddComponent<LocalizationText>();
+  label->Key = "钻石不够了";
+  text->SetText("钻石不够了 (as made)");
+  Frames(2);
+  parent->SetActive(true);
+  EXPECT_EQ(text->GetText(), "Not enough diamonds");
+}
+
 }  // namespace
 }  // namespace Oxbeam
