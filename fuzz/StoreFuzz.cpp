@@ -16,10 +16,10 @@
 #include "FuzzSupport.h"
 #include "core/GameDataManager.h"
 #include "core/GameEntry.h"
-#include "core/GameManager.h"
 #include "core/LocalizationManager.h"
 #include "data/DataManager.h"
 #include "engine/Engine.h"
+#include "screens/GameManager.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Camera moves as speed-based tweens on the camera's transform in real time; the view size
 // tween has its own target so a new move can stop both. With reduced motion the camera cuts to
 // its place instead of gliding (the move still ends on the next frame, as a glide would).
-#include "guide/CameraManager.h"
+#include "core/CameraManager.h"
 
 #include "core/PlayerSettings.h"
 #include "engine/Camera.h"

@@ -3,29 +3,29 @@
 
 #include "core/AtlasManager.h"
 #include "core/AudioManager.h"
+#include "core/CameraManager.h"
 #include "core/ConfigManager.h"
 #include "core/EventManager.h"
 #include "core/GameDataManager.h"
-#include "core/GameManager.h"
 #include "core/LocalizationManager.h"
 #include "core/PlayerSettings.h"
 #include "core/PoolManager.h"
 #include "core/ScreenRequests.h"
 #include "core/TipsManager.h"
 #include "core/UIManager.h"
-#include "core/UImain.h"
 #include "core/Util.h"
 #include "data/DataManager.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "factory/PointManager.h"
-#include "guide/CameraManager.h"
 #include "guide/GuideManager.h"
 #include "orders/VaultUI.h"
 #include "research/StudyItemUI.h"
 #include "research/StudyUI.h"
 #include "rewards/RewardManager.h"
 #include "rewards/SDKManager.h"
+#include "screens/GameManager.h"
+#include "screens/UImain.h"
 #include "tasks/LvUI.h"
 #include "tasks/TaskManager.h"
 
@@ -50,6 +50,10 @@ namespace {
     ui->OpenUI<StudyItemUI>(UILevel::PopUI);
   };
   requests.openVault = [] { GameEntry::UI()->OpenUI<VaultUI>(UILevel::PopUI); };
+  requests.tutorialRunning = [] {
+    GuideManager* guide = GameEntry::Guide();
+    return guide && guide->IsInGuide;
+  };
   requests.mainScreenAsideForTutorial = [] {
     if (GameEntry::Guide()->IsInGuide) GameEntry::UI()->CloseUI<UImain>();
   };

@@ -20,6 +20,8 @@ struct ScreenRequests {
   // While the tutorial runs, the main screen steps aside for the first boat; the tutorial
   // brings it back. With no tutorial running the main screen stays.
   std::function<void()> mainScreenAsideForTutorial;
+  // Whether the tutorial is running (the main screen hides what it would point away from).
+  std::function<bool()> tutorialRunning;
 
   static ScreenRequests& Get() {
     static ScreenRequests requests;

@@ -2,6 +2,7 @@
 #include "core/UIBase.h"
 
 #include "core/AudioManager.h"
+#include "core/CameraManager.h"
 #include "core/GameEntry.h"
 #include "core/UIManager.h"
 #include "engine/Bound.h"
@@ -9,7 +10,6 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/Button.h"
-#include "guide/CameraManager.h"
 
 namespace Oxbeam {
 

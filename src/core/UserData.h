@@ -3,6 +3,17 @@
 
 namespace Oxbeam {
 
+// The guides of the game; a member's name names its completion key (UserData::GuideID and the
+// name) and its script asset.
+enum class GuideID : int { 新手引导 = 0 };
+inline const char* GuideName(GuideID id) {
+  switch (id) {
+    case GuideID::新手引导:
+      return "新手引导";
+  }
+  return "";
+}
+
 struct UserData {
   static constexpr const char* GameVersion = "GameVersion";
   static constexpr const char* Vibrate = "Vibrate";
@@ -26,6 +37,12 @@ struct UserData {
   static constexpr const char* GuideID = "GuideID";
   static constexpr const char* HasRate = "HasRate";
   static constexpr const char* OfflineDate = "OfflineDate";
+  // The daily and online reward calendars (RewardManager).
+  static constexpr const char* CurDay = "CurDay";
+  static constexpr const char* DayLoop = "DayLoop";
+  static constexpr const char* CurOnline = "CurOnline";
+  static constexpr const char* OnlineLoop = "OnlineLoop";
+  static constexpr const char* OnlineTimes = "OnlineTimes";
   // The guide's end flag: every site's tap area is unlocked.
   static constexpr const char* AllTapAreasUnlocked = "解锁所有建筑的点击区域";
   static constexpr const char* NoMoney = "钱不够了";

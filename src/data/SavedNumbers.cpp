@@ -9,8 +9,6 @@
 #include "core/UserData.h"
 #include "data/DataManager.h"
 #include "engine/Log.h"
-#include "guide/GuideManager.h"
-#include "rewards/RewardManager.h"
 
 namespace Oxbeam {
 namespace {
@@ -70,12 +68,11 @@ std::vector<SavedNumbers::Range> SavedNumbers::Ranges(DataManager& data) {
   for (const TaskData& task : data.GetAllTaskData()) lastStage = std::max(lastStage, task.StateID);
   if (lastStage > 0) add(UserData::TaskStage, K::Int, 1, lastStage + 1);
   // Daily and online rewards, the guide's completion.
-  add(RewardManager::kCurDay, K::Int, 1, std::max<double>(1, data.GetAllDailyRewardData().size()));
-  add(RewardManager::kDayLoop, K::Int, 0, kMostInt);
-  add(RewardManager::kCurOnline, K::Int, 1,
-      std::max<double>(1, data.GetAllOnlineRewardData().size()));
-  add(RewardManager::kOnlineLoop, K::Int, 0, kMostInt);
-  add(RewardManager::kOnlineTimes, K::Int, 0, 86400);
+  add(UserData::CurDay, K::Int, 1, std::max<double>(1, data.GetAllDailyRewardData().size()));
+  add(UserData::DayLoop, K::Int, 0, kMostInt);
+  add(UserData::CurOnline, K::Int, 1, std::max<double>(1, data.GetAllOnlineRewardData().size()));
+  add(UserData::OnlineLoop, K::Int, 0, kMostInt);
+  add(UserData::OnlineTimes, K::Int, 0, 86400);
   add(std::string(UserData::GuideID) + GuideName(GuideID::新手引导), K::Int, 0, 1);
   // Each site: its level and what its items, staff and research added.
   for (BuildingTData& site : data.GetAllBuildingTData()) {

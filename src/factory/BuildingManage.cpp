@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/AudioManager.h"
+#include "core/CameraManager.h"
 #include "core/GameDataManager.h"
 #include "core/GameEntry.h"
 #include "data/BuildingTData.h"
@@ -19,7 +20,6 @@
 #include "engine/ui/UISystem.h"
 #include "factory/SiteNames.h"
 #include "factory/UIBuildingMange.h"
-#include "guide/CameraManager.h"
 
 namespace Oxbeam {
 namespace {

@@ -3,6 +3,7 @@
 #include "guide/GudeStep1.h"
 
 #include "core/AudioManager.h"
+#include "core/CameraManager.h"
 #include "core/GameDataManager.h"
 #include "core/GameEntry.h"
 #include "engine/Bound.h"
@@ -12,7 +13,6 @@
 #include "engine/bt/OperationRegistry.h"
 #include "factory/BuildingManage.h"
 #include "factory/SiteNames.h"
-#include "guide/CameraManager.h"
 
 namespace Oxbeam {
 

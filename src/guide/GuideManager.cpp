@@ -5,12 +5,11 @@
 
 #include <algorithm>
 
+#include "core/CameraManager.h"
 #include "core/EventManager.h"
 #include "core/GameDataManager.h"
 #include "core/GameEntry.h"
-#include "core/GameManager.h"
 #include "core/UIManager.h"
-#include "core/UImain.h"
 #include "core/UserData.h"
 #include "data/RowIDs.h"
 #include "engine/ComponentRegistry.h"
@@ -20,20 +19,13 @@
 #include "engine/bt/TaskRegistry.h"
 #include "engine/bt/TreeLoader.h"
 #include "factory/BuildingBase.h"
-#include "guide/CameraManager.h"
 #include "guide/UIDialog.h"
 #include "guide/UIFinger.h"
 #include "guide/UIGuideMask.h"
+#include "screens/GameManager.h"
+#include "screens/UImain.h"
 
 namespace Oxbeam {
-
-const char* GuideName(GuideID id) {
-  switch (id) {
-    case GuideID::新手引导:
-      return "新手引导";
-  }
-  return "";
-}
 
 namespace {
 StoreKey CompletionKey(GuideID id) {

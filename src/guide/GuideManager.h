@@ -10,6 +10,7 @@
 
 #include "core/ComponentEx.h"
 #include "core/MonoSingleton.h"
+#include "core/UserData.h"
 #include "engine/Json.h"
 #include "engine/Routine.h"
 
@@ -18,10 +19,6 @@ class BehaviorTreeRunner;
 }
 
 namespace Oxbeam {
-
-// The guides of the game; a member's name names its completion key and its script asset.
-enum class GuideID : int { 新手引导 = 0 };
-const char* GuideName(GuideID id);
 
 class GuideManager : public MonoSingleton<GuideManager, ComponentEx> {
  public:

@@ -9,6 +9,7 @@
 
 #include "core/ComponentEx.h"
 #include "core/MonoSingleton.h"
+#include "core/UserData.h"
 #include "data/DailyRewardData.h"
 #include "data/OnlineRewardData.h"
 #include "data/RewardData.h"
@@ -20,11 +21,11 @@ class RewardManager : public MonoSingleton<RewardManager, ComponentEx> {
   static constexpr int kDays = 7;
   static constexpr int kOnlineSlots = 4;
   // Save keys of the calendars' counters.
-  static constexpr const char* kCurDay = "CurDay";
-  static constexpr const char* kDayLoop = "DayLoop";
-  static constexpr const char* kCurOnline = "CurOnline";
-  static constexpr const char* kOnlineLoop = "OnlineLoop";
-  static constexpr const char* kOnlineTimes = "OnlineTimes";
+  static constexpr const char* kCurDay = UserData::CurDay;
+  static constexpr const char* kDayLoop = UserData::DayLoop;
+  static constexpr const char* kCurOnline = UserData::CurOnline;
+  static constexpr const char* kOnlineLoop = UserData::OnlineLoop;
+  static constexpr const char* kOnlineTimes = UserData::OnlineTimes;
 
   // The online rows, the day check, then the online counter.
   void OnSingletonInit() override;

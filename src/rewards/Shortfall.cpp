@@ -2,6 +2,7 @@
 #include "rewards/Shortfall.h"
 
 #include "core/AudioManager.h"
+#include "core/CameraManager.h"
 #include "core/GameEntry.h"
 #include "core/ScreenRequests.h"
 #include "core/TipsManager.h"
@@ -14,7 +15,6 @@
 #include "engine/Scene.h"
 #include "factory/BuildingManage.h"
 #include "factory/SiteNames.h"
-#include "guide/CameraManager.h"
 #include "rewards/GetDiamondUI.h"
 #include "rewards/GetMoneyUI.h"
 

@@ -4,12 +4,12 @@
 
 #include "core/GameEntry.h"
 #include "core/UIManager.h"
-#include "core/UImain.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "screens/QuitConfirmUI.h"
 #include "screens/UIGM.h"
+#include "screens/UImain.h"
 
 namespace Oxbeam {
 namespace {

@@ -1,13 +1,12 @@
 // Offline bookkeeping: a stamp at most a minute old while running, written again on pause;
 // the time away is measured at every return to the foreground.
-#include "core/GameManager.h"
+#include "screens/GameManager.h"
 
 #include <cstdio>
 
 #include "core/EventID.h"
 #include "core/GameDataManager.h"
 #include "core/GameEntry.h"
-#include "core/LoadingUI.h"
 #include "core/UIManager.h"
 #include "core/UserData.h"
 #include "data/DataManager.h"
@@ -15,6 +14,7 @@
 #include "engine/Log.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
+#include "screens/LoadingUI.h"
 #include "screens/SaveProblemUI.h"
 
 namespace Oxbeam {

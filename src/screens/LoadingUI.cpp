@@ -1,18 +1,18 @@
 // Loading bar, then the hand-over to the main screen or the guide, and the music.
-#include "core/LoadingUI.h"
+#include "screens/LoadingUI.h"
 
 #include "core/AudioManager.h"
 #include "core/GameDataManager.h"
 #include "core/GameEntry.h"
-#include "core/GameManager.h"
 #include "core/UIManager.h"
-#include "core/UImain.h"
 #include "core/UserData.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Tweens.h"
 #include "engine/ui/Image.h"
 #include "rewards/OfflineUI.h"
+#include "screens/GameManager.h"
+#include "screens/UImain.h"
 
 namespace Oxbeam {
 

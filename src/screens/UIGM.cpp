@@ -10,12 +10,12 @@
 #include <utility>
 #include <vector>
 
+#include "core/CameraManager.h"
 #include "core/ConfigManager.h"
 #include "core/EventManager.h"
 #include "core/GameDataManager.h"
 #include "core/GameEntry.h"
 #include "core/UIManager.h"
-#include "core/UImain.h"
 #include "core/UserData.h"
 #include "core/UtilExtension.h"
 #include "data/DataManager.h"
@@ -32,12 +32,12 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "factory/SiteNames.h"
-#include "guide/CameraManager.h"
 #include "orders/OrderBook.h"
 #include "platform/AdService.h"
 #include "platform/FileOffer.h"
 #include "platform/Platform.h"
 #include "rewards/SDKManager.h"
+#include "screens/UImain.h"
 #include "tasks/TaskManager.h"
 
 namespace Oxbeam {

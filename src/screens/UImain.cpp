@@ -1,6 +1,6 @@
 // The main screen's launchers of the reward offers and its per-frame watch over the timed
 // rewards and the side offers.
-#include "core/UImain.h"
+#include "screens/UImain.h"
 
 #include <any>
 

@@ -1,12 +1,12 @@
 // The main screen's figures: the wallet, income per minute and the two slots.
 #include "core/AudioManager.h"
 #include "core/GameEntry.h"
-#include "core/UImain.h"
 #include "core/UtilExtension.h"
 #include "data/DataManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "rewards/Shortfall.h"
+#include "screens/UImain.h"
 
 namespace Oxbeam {
 

@@ -3,13 +3,13 @@
 #include "core/AudioManager.h"
 #include "core/GameEntry.h"
 #include "core/UIManager.h"
-#include "core/UImain.h"
 #include "data/DataManager.h"
 #include "engine/GameObject.h"
 #include "engine/Tweens.h"
 #include "engine/ui/Image.h"
 #include "orders/OrderBook.h"
 #include "orders/ShipOrderUI.h"
+#include "screens/UImain.h"
 
 namespace Oxbeam {
 

@@ -5,9 +5,9 @@
 #include "core/AudioManager.h"
 #include "core/EventManager.h"
 #include "core/GameEntry.h"
+#include "core/ScreenRequests.h"
 #include "core/TipsManager.h"
 #include "core/UIManager.h"
-#include "core/UImain.h"
 #include "core/UtilExtension.h"
 #include "data/DataManager.h"
 #include "engine/Animator.h"
@@ -16,10 +16,10 @@
 #include "engine/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "guide/GuideManager.h"
 #include "orders/TJUI.h"
 #include "rewards/ShopUI.h"
 #include "rewards/UIRewardPanel.h"
+#include "screens/UImain.h"
 #include "tasks/LvUI.h"
 #include "tasks/TaskManager.h"
 #include "tasks/TaskRewardUI.h"
@@ -147,8 +147,8 @@ void UImain::RefreshTask() {
 }
 
 bool UImain::InGuide() {
-  GuideManager* guide = GameEntry::Guide();
-  return guide && guide->IsInGuide;
+  const auto& running = ScreenRequests::Get().tutorialRunning;
+  return running && running();
 }
 
 void UImain::WatchGuide() {

@@ -2,6 +2,7 @@
 #include "tasks/TaskManager.h"
 
 #include "core/AudioManager.h"
+#include "core/CameraManager.h"
 #include "core/EventManager.h"
 #include "core/GameDataManager.h"
 #include "core/GameEntry.h"
@@ -14,7 +15,6 @@
 #include "engine/Scene.h"
 #include "factory/BuildingManage.h"
 #include "factory/UIBuildingMange.h"
-#include "guide/CameraManager.h"
 #include "rewards/MoneyReward.h"
 #include "rewards/RewardFlight.h"
 #include "rewards/TimeItemManger.h"

@@ -1,11 +1,11 @@
 // Programmatic camera moves on the scene's main camera: speed, cancelling, following.
 #include <gtest/gtest.h>
 
+#include "core/CameraManager.h"
 #include "core/GameEntry.h"
 #include "engine/Camera.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Input.h"
-#include "guide/CameraManager.h"
 #include "support/GameFixture.h"
 
 namespace Oxbeam {

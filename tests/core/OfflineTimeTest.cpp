@@ -1,9 +1,9 @@
 // Offline bookkeeping: the minute stamp, pauses, and the time away measured on return.
 #include "core/GameDataManager.h"
 #include "core/GameEntry.h"
-#include "core/GameManager.h"
 #include "core/UserData.h"
 #include "data/DataManager.h"
+#include "screens/GameManager.h"
 #include "support/GameFixture.h"
 
 namespace Oxbeam {

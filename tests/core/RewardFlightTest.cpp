@@ -6,8 +6,8 @@
 #include "core/GameEntry.h"
 #include "core/PoolManager.h"
 #include "core/UIManager.h"
-#include "core/UImain.h"
 #include "core/Util.h"
+#include "screens/UImain.h"
 #include "support/GameFixture.h"
 
 namespace Oxbeam {

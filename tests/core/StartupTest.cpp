@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "core/CameraManager.h"
 #include "core/ConfigManager.h"
 #include "core/EventManager.h"
 #include "core/GameEntry.h"
-#include "core/GameManager.h"
 #include "core/ScreenRequests.h"
-#include "guide/CameraManager.h"
+#include "screens/GameManager.h"
 #include "support/GameFixture.h"
 
 namespace Oxbeam {
@@ -69,6 +69,7 @@ TEST(ScreenRequestsTest, EveryRequestOfAPanelAboveIsAnswered) {
   EXPECT_TRUE(requests.openResearch);
   EXPECT_TRUE(requests.openVault);
   EXPECT_TRUE(requests.mainScreenAsideForTutorial);
+  EXPECT_TRUE(requests.tutorialRunning);
 }
 
 TEST_F(Startup, ShippedConfigurationLoads) {

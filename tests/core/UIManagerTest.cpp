@@ -4,17 +4,17 @@
 
 #include <algorithm>
 
+#include "core/CameraManager.h"
 #include "core/EventManager.h"
 #include "core/GameDataManager.h"
 #include "core/GameEntry.h"
-#include "core/GameManager.h"
-#include "core/LoadingUI.h"
 #include "core/UIManager.h"
-#include "core/UImain.h"
 #include "data/DataManager.h"
-#include "guide/CameraManager.h"
 #include "platform/Platform.h"
 #include "platform/RecordingAudioOutput.h"
+#include "screens/GameManager.h"
+#include "screens/LoadingUI.h"
+#include "screens/UImain.h"
 #include "support/GameFixture.h"
 
 namespace Oxbeam {

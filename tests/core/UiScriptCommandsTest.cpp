@@ -5,9 +5,9 @@
 #include "ScriptEngine.h"
 #include "core/GameEntry.h"
 #include "core/UIManager.h"
-#include "core/UImain.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
+#include "screens/UImain.h"
 #include "support/GameFixture.h"
 
 namespace Oxbeam {

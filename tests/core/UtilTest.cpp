@@ -4,7 +4,6 @@
 
 #include "core/GameEntry.h"
 #include "core/UIManager.h"
-#include "core/UImain.h"
 #include "core/Util.h"
 #include "core/UtilExtension.h"
 #include "engine/Camera.h"
@@ -12,6 +11,7 @@
 #include "engine/Sequence.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "screens/UImain.h"
 #include "support/GameFixture.h"
 
 namespace Oxbeam {

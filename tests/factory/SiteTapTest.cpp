@@ -2,6 +2,7 @@
 // mouse and for a finger, the tap-area flag, an open panel, the camera move and the panel.
 #include <gtest/gtest.h>
 
+#include "core/CameraManager.h"
 #include "core/GameDataManager.h"
 #include "core/GameEntry.h"
 #include "data/BuildingTData.h"
@@ -11,7 +12,6 @@
 #include "engine/Scene.h"
 #include "factory/BuildingManage.h"
 #include "factory/SiteNames.h"
-#include "guide/CameraManager.h"
 #include "support/GameFixture.h"
 
 namespace Oxbeam {

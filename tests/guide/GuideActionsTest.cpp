@@ -5,11 +5,11 @@
 
 #include <cmath>
 
+#include "core/CameraManager.h"
 #include "core/EventManager.h"
 #include "core/GameDataManager.h"
 #include "core/GameEntry.h"
 #include "core/UIManager.h"
-#include "core/UImain.h"
 #include "data/DataManager.h"
 #include "engine/Camera.h"
 #include "engine/NavMover.h"
@@ -25,7 +25,6 @@
 #include "factory/BuildingManage.h"
 #include "factory/PointManager.h"
 #include "factory/PointNode.h"
-#include "guide/CameraManager.h"
 #include "guide/GudeStep1.h"
 #include "guide/GuideManager.h"
 #include "guide/SharedAI.h"
@@ -34,6 +33,7 @@
 #include "guide/UIGuideMask.h"
 #include "guide/actions/GuideAction.h"
 #include "guide/actions/GuideTargetTask.h"
+#include "screens/UImain.h"
 #include "support/GameFixture.h"
 
 namespace Oxbeam {

@@ -6,11 +6,11 @@
 
 #include "core/GameDataManager.h"
 #include "core/GameEntry.h"
-#include "core/GameManager.h"
 #include "core/UIManager.h"
 #include "core/UserData.h"
 #include "engine/BoxCollider.h"
 #include "guide/GuideManager.h"
+#include "screens/GameManager.h"
 #include "support/GameFixture.h"
 
 namespace Oxbeam {

@@ -2,9 +2,9 @@
 // placement, mask types, tap count and cut-out, and the guide mask that takes every other press.
 #include <gtest/gtest.h>
 
+#include "core/CameraManager.h"
 #include "core/GameEntry.h"
 #include "core/UIManager.h"
-#include "core/UImain.h"
 #include "core/Util.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
@@ -13,10 +13,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SortingOrder.h"
-#include "guide/CameraManager.h"
 #include "guide/UIDialog.h"
 #include "guide/UIFinger.h"
 #include "guide/UIGuideMask.h"
+#include "screens/UImain.h"
 #include "support/GameFixture.h"
 
 namespace Oxbeam {

@@ -9,7 +9,6 @@
 #include "core/PoolManager.h"
 #include "core/TipsManager.h"
 #include "core/UIManager.h"
-#include "core/UImain.h"
 #include "core/UtilExtension.h"
 #include "engine/Random.h"
 #include "engine/ui/Text.h"
@@ -19,6 +18,7 @@
 #include "orders/OrderBook.h"
 #include "orders/OrderSkipUI.h"
 #include "orders/ShipOrderUI.h"
+#include "screens/UImain.h"
 
 namespace Oxbeam {
 namespace {

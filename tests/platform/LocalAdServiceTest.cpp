@@ -8,12 +8,12 @@
 
 #include "core/GameEntry.h"
 #include "core/UIManager.h"
-#include "core/UImain.h"
 #include "engine/Json.h"
 #include "engine/ui/Button.h"
 #include "platform/AdScreen.h"
 #include "platform/LocalAdService.h"
 #include "platform/Platform.h"
+#include "screens/UImain.h"
 #include "support/GameFixture.h"
 
 namespace Oxbeam {

@@ -9,12 +9,12 @@
 #include "core/EventManager.h"
 #include "core/GameDataManager.h"
 #include "core/GameEntry.h"
-#include "core/UImain.h"
 #include "data/DataManager.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
 #include "screens/UIGM.h"
 #include "screens/UISetting.h"
+#include "screens/UImain.h"
 #include "support/GameFixture.h"
 
 namespace Oxbeam::testing {

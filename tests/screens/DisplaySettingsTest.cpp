@@ -2,8 +2,8 @@
 // chosen in the settings panel, kept across runs and change what the interface draws and moves.
 #include <gtest/gtest.h>
 
+#include "core/CameraManager.h"
 #include "core/PlayerSettings.h"
-#include "core/UImain.h"
 #include "core/Util.h"
 #include "engine/Assets.h"
 #include "engine/Camera.h"
@@ -11,8 +11,8 @@
 #include "engine/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteAtlas.h"
-#include "guide/CameraManager.h"
 #include "rewards/RewardFixture.h"
+#include "screens/UImain.h"
 
 namespace Oxbeam {
 namespace {

@@ -3,12 +3,12 @@
 
 #include "core/GameEntry.h"
 #include "core/UIManager.h"
-#include "core/UImain.h"
 #include "orders/ShipItemUI.h"
 #include "orders/TJUI.h"
 #include "rewards/ShopUI.h"
 #include "rewards/UIFiveStar.h"
 #include "rewards/UIRewardPanel.h"
+#include "screens/UImain.h"
 #include "support/GameFixture.h"
 #include "tasks/LvUI.h"
 #include "tasks/TaskRewardUI.h"

@@ -1,8 +1,8 @@
 // Glide first or not, then hand the target to the camera's follow.
 #include "guide/actions/CameraFollow.h"
 
+#include "core/CameraManager.h"
 #include "core/GameEntry.h"
-#include "guide/CameraManager.h"
 #include "guide/actions/GuideAction.h"
 
 namespace Oxbeam {

@@ -1,8 +1,8 @@
 // Following nothing, with the default view size.
 #include "guide/actions/CancelCameraFollow.h"
 
+#include "core/CameraManager.h"
 #include "core/GameEntry.h"
-#include "guide/CameraManager.h"
 #include "guide/actions/GuideAction.h"
 
 namespace Oxbeam {

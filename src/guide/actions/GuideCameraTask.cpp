@@ -2,9 +2,9 @@
 // and its time limit.
 #include "guide/actions/GuideCameraTask.h"
 
+#include "core/CameraManager.h"
 #include "core/GameEntry.h"
 #include "engine/GameObject.h"
-#include "guide/CameraManager.h"
 
 namespace Oxbeam {
 

@@ -3,8 +3,8 @@
 
 #include "core/GameEntry.h"
 #include "core/UIManager.h"
-#include "core/UImain.h"
 #include "guide/actions/GuideAction.h"
+#include "screens/UImain.h"
 
 namespace Oxbeam {
 
