@@ -111,6 +111,41 @@ def table(edges, title):
     return "\n".join(lines)
 
 
+def cycles(edges):
+    """The groups of folders that include each other round a cycle (Tarjan's components)."""
+    graph = collections.defaultdict(set)
+    for (a, b), n in edges.items():
+        if n and a != b:
+            graph[a].add(b)
+    index, low, stack, on_stack, groups = {}, {}, [], set(), []
+
+    def visit(v):
+        index[v] = low[v] = len(index)
+        stack.append(v)
+        on_stack.add(v)
+        for w in sorted(graph[v]):
+            if w not in index:
+                visit(w)
+                low[v] = min(low[v], low[w])
+            elif w in on_stack:
+                low[v] = min(low[v], index[w])
+        if low[v] == index[v]:
+            group = []
+            while True:
+                w = stack.pop()
+                on_stack.discard(w)
+                group.append(w)
+                if w == v:
+                    break
+            if len(group) > 1:
+                groups.append(sorted(group, key=folders().index))
+
+    for v in sorted(graph):
+        if v not in index:
+            visit(v)
+    return groups
+
+
 def main():
     global REPO
     parser = argparse.ArgumentParser(description=__doc__)
@@ -122,17 +157,25 @@ def main():
     args = parser.parse_args()
     REPO = args.root
     by_kind = {".h": collections.Counter(), ".cpp": collections.Counter()}
+    # The composition root includes every folder on purpose; the cycles are counted without it.
+    beside_root = {".h": collections.Counter(), ".cpp": collections.Counter()}
     wrong = []
     for path, number, target in includes():
         a, b = folder_of(path), folder_of(target)
         if a != b:
             by_kind[os.path.splitext(path)[1]][(a, b)] += 1
+            if path != COMPOSITION_ROOT:
+                beside_root[os.path.splitext(path)[1]][(a, b)] += 1
         if not allowed(a, b) and path != COMPOSITION_ROOT:
             wrong.append(f"{path}:{number}: {short(a)} may not include {target} ({short(b)})")
     if args.table or not args.check:
         print(table(by_kind[".h"], "Includes from headers (** = against the layer order)"))
         print()
         print(table(by_kind[".cpp"], "Includes from sources (** = against the layer order)"))
+        for kind, title in ((".h", "headers"), (".cpp", "sources")):
+            for group in cycles(beside_root[kind]):
+                print(f"folders in one include cycle, counting {title}: "
+                      + ", ".join(short(f) for f in group))
         up = sum(1 for k in by_kind for e, n in by_kind[k].items() if not allowed(*e))
         print(f"\nfolder edges against the layer order: {up}; includes against it: {len(wrong)}"
               " (the composition root's not counted)")
