@@ -176,7 +176,7 @@ def main():
             for group in cycles(beside_root[kind]):
                 print(f"folders in one include cycle, counting {title}: "
                       + ", ".join(short(f) for f in group))
-        up = sum(1 for k in by_kind for e, n in by_kind[k].items() if not allowed(*e))
+        up = len({e for k in beside_root for e, n in beside_root[k].items() if not allowed(*e)})
         print(f"\nfolder edges against the layer order: {up}; includes against it: {len(wrong)}"
               " (the composition root's not counted)")
     if args.check:
