@@ -17,12 +17,14 @@ void Transform::SetLocalEulerAngles(Vec3 degrees) {
   eulerStale_ = false;
   localRotation_ = Quaternion::Euler(degrees);
   RotationChanged();
+  ChildrenMoved();
 }
 
 void Transform::SetLocalRotation(Quaternion q) {
   localRotation_ = q;
   eulerStale_ = true;
   RotationChanged();
+  ChildrenMoved();
 }
 
 void Transform::RotationChanged() {
@@ -31,6 +33,24 @@ void Transform::RotationChanged() {
   worldAsked_ = false;
   for (std::size_t i = 0; i < owner_->ChildCount(); ++i)
     owner_->GetChild(i)->GetTransform().RotationChanged();
+}
+
+void Transform::PositionChanged() {
+  if (positionStale_) return;
+  positionStale_ = true;
+  ChildrenMoved();
+}
+
+void Transform::ChildrenMoved() {
+  for (std::size_t i = 0; i < owner_->ChildCount(); ++i)
+    owner_->GetChild(i)->GetTransform().PositionChanged();
+}
+
+void Transform::WorkOutPosition() const {
+  const Transform* parent = Parent();
+  if (parent) parent->Position();
+  worldPosition_ = parent ? parent->TransformPoint(localPosition_) : localPosition_;
+  positionStale_ = false;
 }
 
 void Transform::WorkOutRotation() const {
@@ -53,14 +73,10 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
   return {safeDiv(v.x, localScale_.x), safeDiv(v.y, localScale_.y), safeDiv(v.z, localScale_.z)};
 }
 
-Vec3 Transform::Position() const {
-  const Transform* parent = Parent();
-  return parent ? parent->TransformPoint(localPosition_) : localPosition_;
-}
-
 void Transform::SetPosition(Vec3 world) {
   const Transform* parent = Parent();
   localPosition_ = parent ? parent->InverseTransformPoint(world) : world;
+  PositionChanged();
 }
 
 void Transform::SetRotation(Quaternion world) {

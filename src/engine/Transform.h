@@ -16,7 +16,10 @@ class Transform {
   Transform* Parent() const;
 
   Vec3 LocalPosition() const { return localPosition_; }
-  void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    PositionChanged();
+  }
   // The angles last set, or those of the rotation last set (worked out when first asked for:
   // most rotations set every frame are never read back as angles).
   Vec3 LocalEulerAngles() const {
@@ -30,9 +33,18 @@ class Transform {
   Quaternion LocalRotation() const { return localRotation_; }
   void SetLocalRotation(Quaternion q);
   Vec3 LocalScale() const { return localScale_; }
-  void SetLocalScale(Vec3 s) { localScale_ = s; }
+  void SetLocalScale(Vec3 s) {
+    localScale_ = s;
+    ChildrenMoved();
+  }
 
-  Vec3 Position() const;
+  // The world position is kept once worked out, until this object or one of its parents moves,
+  // turns or scales, or it moves to another parent: movers and markers asking every frame where
+  // they stand then walk their parents only when something there changed.
+  Vec3 Position() const {
+    if (positionStale_) WorkOutPosition();
+    return worldPosition_;
+  }
   void SetPosition(Vec3 world);
   // The world rotation is kept once worked out, until this object's rotation or one of its
   // parents' changes, or it moves to another parent: markers facing the camera every frame
@@ -55,13 +67,21 @@ class Transform {
 
   // The world rotation of this object and everything under it must be worked out again (its
   // parent changed).
-  void ParentChanged() { RotationChanged(); }
+  void ParentChanged() {
+    RotationChanged();
+    PositionChanged();
+  }
 
  private:
   void WorkOutRotation() const;
   // Below an object whose world rotation is stale every world rotation is stale too, so the walk
   // stops there.
   void RotationChanged();
+  // Positions follow the same rule: a stale object has only stale objects below it, since working
+  // one out works out its parents' first.
+  void WorkOutPosition() const;
+  void PositionChanged();
+  void ChildrenMoved();
 
   GameObject* owner_;
   Vec3 localPosition_{};
@@ -71,6 +91,8 @@ class Transform {
   Vec3 localScale_{1, 1, 1};
   mutable Quaternion worldRotation_{};
   mutable bool worldRotationStale_ = true;
+  mutable Vec3 worldPosition_{};
+  mutable bool positionStale_ = true;
   // The world rotation SetRotation was last given, while it is still the kept one: markers
   // turned to the camera every frame do nothing more until the camera or a parent turns.
   Quaternion lastWorldAsked_{};
