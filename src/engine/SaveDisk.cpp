@@ -11,6 +11,8 @@
 #include <new>
 #include <string>
 
+#include "engine/SqliteMemory.h"
+
 namespace keel::SaveDisk {
 namespace {
 
@@ -224,6 +226,7 @@ std::int64_t Room() {
 const char* VfsName() {
   static std::once_flag once;
   std::call_once(once, [] {
+    SqliteMemory::Install();  // before anything starts SQLite
     gReal = sqlite3_vfs_find(nullptr);
     gVfs = sqlite3_vfs{};
     gVfs.iVersion = 2;
