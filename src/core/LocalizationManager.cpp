@@ -146,7 +146,11 @@ const std::string& LocalizationManager::Column(const LocalizationData& row, Lang
 }
 
 std::string LocalizationManager::GetValue(const std::string& key, LanguageCode language) {
-  if (key.empty()) return "";
+  return Lookup(key, language);
+}
+
+const std::string& LocalizationManager::Lookup(const std::string& key, LanguageCode language) {
+  if (key.empty()) return key;
   if (language == LanguageCode::Unknown) language = curLanguage;
   const LocalizationData* match = Find(key);
   if (!match) {

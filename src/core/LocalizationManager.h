@@ -50,6 +50,8 @@ class LocalizationManager : public MonoSingleton<LocalizationManager> {
   // The text of key in language (Unknown: the current language). A missing key is logged and
   // shown as itself; an empty cell shows the English text.
   std::string GetValue(const std::string& key, LanguageCode language = LanguageCode::Unknown);
+  // The same text without a copy: the table's own, or key itself.
+  const std::string& Lookup(const std::string& key, LanguageCode language = LanguageCode::Unknown);
   // Switches, saves the choice and tells every localized text.
   void ChangeLanguage(LanguageCode language);
 

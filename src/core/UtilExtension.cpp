@@ -22,8 +22,12 @@ std::string UtilExtension::int2String(int value) {
 }
 
 std::string UtilExtension::AsLocalization(const std::string& key) {
+  return Localized(key);
+}
+
+const std::string& UtilExtension::Localized(const std::string& key) {
   LocalizationManager* loc = GameEntry::Localization();
-  return loc ? loc->GetValue(key, LanguageCode::Unknown) : key;
+  return loc ? loc->Lookup(key) : key;
 }
 
 std::string UtilExtension::AsLocalization(const std::string& key, const std::string& value) {

@@ -21,6 +21,8 @@ class UtilExtension {
   static std::string int2String(int value);
   // The text of key in the current language.
   static std::string AsLocalization(const std::string& key);
+  // The same, without a copy (for a text widget refreshed often).
+  static const std::string& Localized(const std::string& key);
   // The text of key in the current language with each "**" in it replaced by value: where a
   // number stands differs between languages ("Lv.**" is "Lv.3" and "3级").
   static std::string AsLocalization(const std::string& key, const std::string& value);

@@ -200,6 +200,12 @@ std::vector<ShipBuildData*> DataManager::GetShipBuildDataListT(const std::string
   return Where(ShipBuildDatas, [&](const ShipBuildData& row) { return row.Affiliation == name; });
 }
 
+int DataManager::ShipPartCount(const std::string& name) const {
+  return static_cast<int>(
+      std::count_if(ShipBuildDatas.begin(), ShipBuildDatas.end(),
+                    [&](const ShipBuildData& row) { return row.Affiliation == name; }));
+}
+
 ShipBuildData DataManager::GetShipBuildDataT(const std::string& name, const std::string& id) {
   return LastOrEmpty(ShipBuildDatas, [&](const ShipBuildData& row) {
     return row.Affiliation == name && row.ID == id;

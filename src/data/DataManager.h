@@ -126,6 +126,8 @@ class DataManager : public MonoSingleton<DataManager> {
   std::vector<ResearchItemData*> GetResearchItemList(const std::string& BuildingID);
   ResearchItemData GetOneReserchItem(const std::string& ID);
   std::vector<ShipBuildData*> GetShipBuildDataListT(const std::string& name);
+  // How many parts the ship type name has (its rows above, without making their list).
+  int ShipPartCount(const std::string& name) const;
   ShipBuildData GetShipBuildDataT(const std::string& name, const std::string& id);
   std::vector<ShipbuildItemData*> GetbuildItemData(const std::string& name);
   ShipbuildItemData GetBuilditemDes(const std::string& des, int lv);

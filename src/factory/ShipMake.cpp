@@ -137,7 +137,7 @@ ShipBuildData ShipMake::Part(int k) const {
 }
 
 int ShipMake::PartCount() const {
-  return B ? static_cast<int>(GameEntry::Data()->GetShipBuildDataListT(B->ShipID()).size()) : 0;
+  return B ? GameEntry::Data()->ShipPartCount(B->ShipID()) : 0;
 }
 
 PartMaterial ShipMake::MaterialOf(const ShipBuildData& part) {

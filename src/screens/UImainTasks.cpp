@@ -130,7 +130,7 @@ void UImain::RefreshTask() {
     _data = *shown;
     if (Text_Des) {
       Text_Des->GetGameObject()->SetActive(true);
-      Text_Des->SetText(UtilExtension::AsLocalization(shown->Des));
+      Text_Des->SetText(UtilExtension::Localized(shown->Des));
     }
     Show(ProgressBg, true);
     int need = shown->NeedCount;

@@ -23,7 +23,10 @@ class Text : public Graphic {
   void Load(const Json& fields) override;
 
   const std::string& GetText() const { return text_; }
-  void SetText(std::string text) { text_ = std::move(text); }
+  // A text kept elsewhere is copied into this one's room, which a text of the same length or
+  // shorter fits without a new allocation.
+  void SetText(const std::string& text) { text_ = text; }
+  void SetText(std::string&& text) { text_ = std::move(text); }
   // The text without its colour tags.
   std::string PlainText() const;
   // The text cut into runs of one colour each (the widget's colour outside any tag).
