@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <csignal>
+#include <cstdio>
 #include <vector>
 
 #if defined(__SSE__)
@@ -157,6 +157,7 @@ void DesktopApp::Frame(double dt, bool draw) {
   lastDrawn_ = std::chrono::steady_clock::now();
   double seconds = std::chrono::duration<double>(lastDrawn_ - start).count();
   ++stats_.frames;
+  CountDraws();
   stats_.totalSeconds += seconds;
   stats_.worstSeconds = std::max(stats_.worstSeconds, seconds);
 }
@@ -164,6 +165,16 @@ void DesktopApp::Frame(double dt, bool draw) {
 void DesktopApp::ScriptFrame(double dt) {
   constexpr std::chrono::milliseconds kShowEvery{250};
   Frame(dt, std::chrono::steady_clock::now() - lastDrawn_ >= kShowEvery);
+}
+
+void DesktopApp::CountDraws() {
+  if (!session_ || !session_->Running()) return;
+  const render::DrawCounts& scene = scene_->Counts();
+  const render::DrawCounts& interface = interface_->Counts();
+  stats_.sceneCalls += scene.calls;
+  stats_.interfaceCalls += interface.calls;
+  stats_.triangles += scene.triangles + interface.triangles;
+  stats_.mostCalls = std::max(stats_.mostCalls, scene.calls + interface.calls);
 }
 
 bool DesktopApp::Visible() const {

@@ -28,6 +28,9 @@ struct FrameStats {
   long long frames = 0;
   double totalSeconds = 0;  // events, game tick, drawing and present, together
   double worstSeconds = 0;
+  // Asked of the driver, summed over the drawn frames.
+  long long sceneCalls = 0, interfaceCalls = 0, triangles = 0;
+  long long mostCalls = 0;  // in one frame
 };
 
 class DesktopApp {
@@ -76,6 +79,7 @@ class DesktopApp {
   void Leave();
   void RememberWindowedPlace();
   void Draw();
+  void CountDraws();
   void PointerTo(keel::Vec2 position, bool down, bool touch);
   keel::Vec2 ToScreen(int x, int y) const;  // window points to pixels from the bottom-left
 

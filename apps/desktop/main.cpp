@@ -58,6 +58,15 @@ void ReportFrames(const Oxbeam::desktop::DesktopApp& app) {
                 1000 * s.totalSeconds / static_cast<double>(s.frames), 1000 * s.worstSeconds,
                 app.RendererName().c_str());
   std::cerr << "oxbeam: " << line << "\n";
+  auto frames = static_cast<double>(s.frames);
+  std::snprintf(line, sizeof line,
+                "draw calls a frame: mean %.1f (scene %.1f, interface %.1f), most %lld; triangles "
+                "a frame: mean %.0f",
+                static_cast<double>(s.sceneCalls + s.interfaceCalls) / frames,
+                static_cast<double>(s.sceneCalls) / frames,
+                static_cast<double>(s.interfaceCalls) / frames, s.mostCalls,
+                static_cast<double>(s.triangles) / frames);
+  std::cerr << "oxbeam: " << line << "\n";
 }
 
 std::string Dump(const keel::Json& j) {

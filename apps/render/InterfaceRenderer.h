@@ -29,6 +29,7 @@ class InterfaceRenderer {
   // Texts are drawn in the CJK face of the language shown.
   void SetFace(CjkFace face) { painter_.SetFace(face); }
   void Render(keel::Engine& engine, int width, int height);
+  const DrawCounts& Counts() const { return painter_.Counts(); }
 
  private:
   void WorldWidgets(keel::Engine& engine, keel::GameObject* object, const keel::Camera& camera,

@@ -326,7 +326,10 @@ void SceneRenderer::DrawShapes(bool withParticles) {
     GLsizei drawn = count;
     if (!withParticles && kind == static_cast<int>(keel::MeshShape::Box))
       drawn = count - particleCount_;
-    if (drawn > 0) glDrawArraysInstanced(GL_TRIANGLES, 0, shapes_[kind].count, drawn);
+    if (drawn > 0) {
+      glDrawArraysInstanced(GL_TRIANGLES, 0, shapes_[kind].count, drawn);
+      counts_.Add(static_cast<long long>(shapes_[kind].count / 3) * drawn);
+    }
   }
   glBindVertexArray(0);
 }
@@ -356,6 +359,7 @@ void SceneRenderer::ColourPass(const Mat4& viewProj, const Mat4& lightViewProj, 
 }
 
 void SceneRenderer::Render(keel::Engine& engine, int width, int height) {
+  counts_ = {};
   glViewport(0, 0, width, height);
   glClearColor(kClearColour.r, kClearColour.g, kClearColour.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "DrawCounts.h"
 #include "Gl.h"
 #include "Mat4.h"
 #include "engine/Mesh.h"
@@ -30,10 +31,13 @@ class SceneRenderer {
   bool Init(std::string* error);
   // Clears the window and draws the scene into a viewport of width x height pixels.
   void Render(keel::Engine& engine, int width, int height);
+  // The last Render's draw calls (one per shape and pass: every mesh of a shape is one instance).
+  const DrawCounts& Counts() const { return counts_; }
   // How many meshes the last frame drew (a cheap check that the scene is there).
   std::size_t LastDrawCount() const { return draws_.size(); }
 
  private:
+  DrawCounts counts_;
   struct Draw {
     Mat4 model;
     keel::Color color;

@@ -130,6 +130,7 @@ void UiPainter::SetFace(CjkFace face) {
 }
 
 void UiPainter::Begin(int width, int height) {
+  counts_ = {};
   ++frame_;
   width_ = std::max(width, 1);
   height_ = std::max(height, 1);
@@ -188,6 +189,7 @@ void UiPainter::Quad(const PixelRect& rect, const QuadStyle& style, float alpha)
     glUniform1i(glGetUniformLocation(program_, "uCount"), static_cast<GLint>(n));
   }
   glDrawArrays(GL_TRIANGLES, 0, 6);
+  counts_.Add(2);
 }
 
 // Layer boxes and corners are written top down in the recipe; the painter counts pixels up.
@@ -223,6 +225,7 @@ void UiPainter::DrawTexture(GLuint texture, const PixelRect& rect, keel::Color t
   glUniform1i(glGetUniformLocation(program_, "uShape"), 3);
   glUniform1i(glGetUniformLocation(program_, "uFill"), 0);
   glDrawArrays(GL_TRIANGLES, 0, 6);
+  counts_.Add(2);
 }
 
 const UiPainter::CachedText* UiPainter::Rendered(const std::string& text, int pixelSize) {

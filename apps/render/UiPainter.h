@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "DrawCounts.h"
 #include "Gl.h"
 #include "TextLayout.h"
 #include "TextRasterizer.h"
@@ -45,6 +46,8 @@ class UiPainter {
 
   // Starts a frame of a window of width x height pixels.
   void Begin(int width, int height);
+  // The draw calls since Begin (one per quad, layer or text).
+  const DrawCounts& Counts() const { return counts_; }
   void End();
   // Draws only inside the rectangle until cleared (a scrolled list).
   void SetClip(const PixelRect* clip);
@@ -64,6 +67,7 @@ class UiPainter {
                   const TextFitting& fitting, float alpha);
 
  private:
+  DrawCounts counts_;
   struct CachedText {
     GLuint texture = 0;
     int w = 0, h = 0;
