@@ -20,6 +20,8 @@ One check a run, named by --check:
   downloads  the developer panel, opened as on the desktop (the settings' music control tapped
              over and over), downloads the analytics file and the log when its button is
              tapped.
+  text-fit   the text-fit check with the browser drawing every text (as the game draws them
+             in the page): every panel and row template in all languages at 540x960 fits.
   languages  every text of every language column, and every language's own name, draws on the
              page in the face the game uses for it (no character falls to a missing-glyph box).
 
@@ -507,9 +509,30 @@ def check_languages(chromium, url, work):
         screenshot(page, os.path.join(work, "web_loaded_%s.png" % name))
 
 
+def check_text_fit(chromium, url, work):
+    page = chromium.open(url + "textfit.html")
+    done = "window.textfitOutput.find(l => l.startsWith('text-fit finished'))"
+    page.wait_for("window.textfitOutput && %s" % done, 540, poll=1)
+    lines = page.evaluate("window.textfitOutput")
+    for line in lines:
+        if line.startswith("  ") or line.startswith("never shown") or line.startswith("texts that"):
+            print("figure: " + line.strip())
+    report = json.loads(page.evaluate("new TextDecoder().decode(Module.FS.readFile('/textfit.json'))"))
+    with open(os.path.join(work, "textfit_web.json"), "w", encoding="utf-8") as f:
+        json.dump(report, f, ensure_ascii=False, indent=1)
+    for p in report["problems"][:20]:
+        print("problem: %s %s %s \"%s\": %s" % (p["language"], p["kind"], p["widget"], p["text"], p["detail"]))
+    expect(len(report["summary"]) == len(COLUMNS), "%d languages measured" % len(report["summary"]))
+    counts = sorted({row["texts"] for row in report["summary"].values()})
+    expect(len(counts) == 1 and counts[0] > 0, "every language shows the same texts (%s)" % counts)
+    expect(not report["unseen"], "every panel and row template was shown: %s" % report["unseen"][:5])
+    expect(not report["problems"], "every text fits with the browser's text (%d problems)" % len(report["problems"]))
+    expect(any("status 0" in line for line in lines), "the check ends with status 0")
+
+
 CHECKS = {"new-game": check_new_game, "reload": check_reload, "two-tabs": check_two_tabs,
           "bad-input": check_bad_input, "damaged": check_damaged, "input": check_input, "languages": check_languages,
-          "downloads": check_downloads}
+          "downloads": check_downloads, "text-fit": check_text_fit}
 
 
 def main():
