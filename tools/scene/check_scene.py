@@ -17,6 +17,8 @@ from collections import deque
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import scene_math as sm  # noqa: E402
+from scene_facts import CAMERA_HEIGHT, CAMERA_VIEW, CRANES, PAN_MAX, PAN_MIN  # noqa: E402
+from scene_facts import ZOOM_MAX, ZOOM_MIN  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 DEFAULT_SCENE = os.path.join(ROOT, "assets", "Scenes", "Main.json")
@@ -45,10 +47,6 @@ GAME_TYPES = set(SITE_COMPONENTS.values()) | {
 # Component fields that name sounds rather than objects.
 SOUND_FIELDS = {"sound", "putpart"}
 
-VAULT_CAMERA = (105.8, 40.4, 46.3)
-CAMERA_HEIGHT = 75.0
-CAMERA_VIEW = 30.0
-PAN_MIN, PAN_MAX = (-120, -100), (100, 120)   # camera world X and Z
 
 # The local rotations the game gives an agent on arrival: a worker at its work point (per
 # area), a vehicle at a parking point and at a queue point.
@@ -185,17 +183,17 @@ for _n in (1, 2):
 REST_GAP = (-0.05, 0.3)
 TARGET_MARGIN = 0.6
 
-# Animation states the game plays, with the clip lengths it times its work by (None: any).
+# Animation states the game plays (their clip lengths are the C++ test ShippedScene's).
 ANIMATION_STATES = [
-    ("木材流水线1", "Saw", {"Cut": 1.466, "Back": None}),
-    ("木材流水线2", "Saw", {"Cut": 1.466, "Back": None}),
-    ("钢铁流水线1", "SmeltIron", {"Smelt": 5.367}),
-    ("钢铁流水线2", "SmeltIron", {"Smelt": 5.367}),
-    ("钢铁流水线1", "PressIron", {"Press": 1.367, "Back": None}),
-    ("钢铁流水线2", "PressIron", {"Press": 1.367, "Back": None}),
+    ("木材流水线1", "Saw", {"Cut", "Back"}),
+    ("木材流水线2", "Saw", {"Cut", "Back"}),
+    ("钢铁流水线1", "SmeltIron", {"Smelt"}),
+    ("钢铁流水线2", "SmeltIron", {"Smelt"}),
+    ("钢铁流水线1", "PressIron", {"Press", "Back"}),
+    ("钢铁流水线2", "PressIron", {"Press", "Back"}),
 ]
-HOOK_STATES = {"idle": None, "Down": None, "Back": None}
-MAKING_STATES = {"Build": None, "Idle": None}
+HOOK_STATES = {"idle", "Down", "Back"}
+MAKING_STATES = {"Build", "Idle"}
 FORKLIFT_LOAD = 4             # items a forklift puts onto the trolley in one go
 TROLLEY_HALF = 1.1            # half the trolley's length along its rail
 # The hook sets parts from above the ship's keel line, within the shortest hull (the tutorial
@@ -206,15 +204,6 @@ DECK_TOP = 3.85
 GATE_OPEN = 65.0
 LAUNCH_HALF_WIDTH = 3.92      # half the widest hull plus room on either side
 
-# Cranes: trolley placement (world for wood, local for steel), its out position, hook and arm.
-CRANES = {
-    "木材龙门架": dict(trolley_world=(-1.3, 1.0, 0.0), out_axis="world", out_x=13.1,
-                    unload="木板卸货点", hook_rest=(0.0, -1.33, 0.0), hook_up=-1.33,
-                    hook_down=-7.39, turn=90.0),
-    "钢材龙门架": dict(trolley_local=(10.8, -0.34, 0.3), out_axis="local", out_x=-2.8,
-                    unload="铁板卸货点", hook_rest=(16.8, -29.18, 0.0), hook_up=-25.0,
-                    hook_down=-37.42, turn=-90.0),
-}
 
 
 class Obj:
@@ -701,15 +690,10 @@ class Checker:
             if not (trolley and hook and arm and place):
                 self.fail(f"{sid}: trolley, hook, arm or making place missing")
                 continue
+            # Where the trolley and the hook start is the C++ test ShippedScene's.
             if "trolley_world" in cfg:
-                if sm.dist(trolley.world_pos(), cfg["trolley_world"]) > 0.01:
-                    self.fail(f"{sid}: trolley starts at {fmt(trolley.world_pos())}, "
-                              f"want world {cfg['trolley_world']}")
                 out = (cfg["out_x"], trolley.world_pos()[1], trolley.world_pos()[2])
             else:
-                if sm.dist(trolley.position, cfg["trolley_local"]) > 0.01:
-                    self.fail(f"{sid}: trolley starts at local {trolley.position}, "
-                              f"want {cfg['trolley_local']}")
                 pos = list(trolley.position)
                 pos[0] = cfg["out_x"]
                 out = sm.apply(trolley.parent.world(), pos)
@@ -717,8 +701,6 @@ class Checker:
             if unload is not None and sm.dist_xz(out, unload.world_pos()) > 3.5:
                 self.fail(f"{sid}: the trolley's out position {fmt(out)} is far from "
                           f"{cfg['unload']}")
-            if sm.dist(hook.position, cfg["hook_rest"]) > 0.01:
-                self.fail(f"{sid}: hook rests at local {hook.position}, want {cfg['hook_rest']}")
             if any(arm.rotation):
                 self.fail(f"{sid}: the arm must start at rotation (0, 0, 0)")
 
@@ -838,7 +820,7 @@ class Checker:
 
     def check_rail(self, sid, cfg, trolley):
         rail = trolley.parent
-        if cfg["out_axis"] == "world":
+        if "trolley_world" in cfg:
             home = trolley.world_pos()
             out = (cfg["out_x"], home[1], home[2])
         else:
@@ -911,12 +893,9 @@ class Checker:
                 self.fail(f"{sid}/{path}: no animator")
                 continue
             clips = anim.get("states", {})
-            for state, length in states.items():
+            for state in sorted(states):
                 if state not in clips:
                     self.fail(f"{sid}/{path}: no animation state {state}")
-                elif length is not None and abs(clips[state] - length) > 1e-3:
-                    self.fail(f"{sid}/{path}: state {state} lasts {clips[state]}, "
-                              f"the work is timed by {length}")
 
     # -- cameras -----------------------------------------------------------------------------
 
@@ -934,9 +913,9 @@ class Checker:
         touch = cam.comp("TouchCamera")
         if (touch is None or touch.get("panMin") != list(PAN_MIN)
                 or touch.get("panMax") != list(PAN_MAX)
-                or touch.get("zoomMin") != 10 or touch.get("zoomMax") != 30):
-            self.fail("main camera needs TouchCamera with pan (-120, -100)..(100, 120), "
-                      "zoom 10..30")
+                or touch.get("zoomMin") != ZOOM_MIN or touch.get("zoomMax") != ZOOM_MAX):
+            self.fail(f"main camera needs TouchCamera with pan {PAN_MIN}..{PAN_MAX}, "
+                      f"zoom {ZOOM_MIN}..{ZOOM_MAX}")
         if cam.comp("CameraManager") is None:
             self.fail("main camera has no CameraManager")
         fwd = sm.apply_dir(cam.world(), [0, 0, 1])
@@ -949,8 +928,6 @@ class Checker:
             if pos is None or not boxes:
                 continue
             target = pos.position  # the game moves the camera to this local position
-            if sid == "金库" and sm.dist(target, VAULT_CAMERA) > 0.01:
-                self.fail(f"金库 CameraPos {target}, want {VAULT_CAMERA}")
             # The player can pan to every site; the vault's fixed camera point lies a little
             # east of the pan bounds, so only the programmed move takes the camera there.
             if sid != "金库" and not (PAN_MIN[0] <= target[0] <= PAN_MAX[0]

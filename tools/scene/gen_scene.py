@@ -44,9 +44,9 @@ LINE_PRODUCT = 8          # product store of a line
 TROLLEY_SLOTS = 10
 
 CAMERA_PITCH = 60.0       # fixed downward angle of the main camera, degrees
-CAMERA_HEIGHT = 75.0
-CAMERA_VIEW = 30.0
-VAULT_CAMERA = (105.8, 40.4, 46.3)
+from scene_facts import CAMERA_HEIGHT, CAMERA_VIEW, VAULT_CAMERA  # noqa: E402
+from scene_facts import CRANES as CRANE_FACTS, PAN_MAX, PAN_MIN, ZOOM_MAX, ZOOM_MIN  # noqa: E402
+from scene_facts import PRESS, SAW_CUT, SMELT  # noqa: E402
 
 
 def r4(v):
@@ -537,7 +537,7 @@ def wood_line(scene, n):
     saw = site.child("Saw", position=at(15.6, 0.0, 0.0))
     saw.mesh("box", (3.0, 0.6, 1.6), "#8D6E63", (0, 0.3, 0))
     saw.mesh("cylinder", (1.6, 0.12, 1.6), "#CFD8DC", (0, 1.4, 0))
-    saw.add("Animator", states={"Idle": 1.0, "Cut": 1.466, "Back": 1.0}, default="Idle")
+    saw.add("Animator", states={"Idle": 1.0, "Cut": SAW_CUT, "Back": 1.0}, default="Idle")
     press = lv1.child("Press", position=at(23.6))
     press.mesh("box", (0.5, 3.0, 0.5), "#6D4C41", (-1.4, 1.5, 0))
     press.mesh("box", (0.5, 3.0, 0.5), "#6D4C41", (1.4, 1.5, 0))
@@ -578,7 +578,7 @@ def steel_line(scene, n):
     smelt = site.child("SmeltIron", position=at(17.6))
     smelt.mesh("cylinder", (3.4, 4.2, 3.4), "#8D3B2A", (0, 2.1, 0))
     smelt.mesh("cylinder", (1.0, 2.5, 1.0), "#4E342E", (0.8, 5.4, 0.8))
-    smelt.add("Animator", states={"Idle": 1.0, "Smelt": 5.367}, default="Idle")
+    smelt.add("Animator", states={"Idle": 1.0, "Smelt": SMELT}, default="Idle")
     site.child("Stone1", position=at(15.8, 1.6, -0.3)).mesh("sphere", (0.7, 0.5, 0.7), "#6D6A75")
     site.child("Stone2", position=at(15.8, 1.6, 0.4)).mesh("sphere", (0.7, 0.5, 0.7), "#6D6A75")
     site.child("Iron", position=at(17.6, 4.3), active=False).mesh(
@@ -587,7 +587,7 @@ def steel_line(scene, n):
     press.mesh("box", (0.5, 3.2, 0.5), "#37474F", (-1.5, 1.6, 0))
     press.mesh("box", (0.5, 3.2, 0.5), "#37474F", (1.5, 1.6, 0))
     press.mesh("box", (3.4, 0.7, 2.0), "#546E7A", (0, 3.0, 0))
-    press.add("Animator", states={"Idle": 1.0, "Press": 1.367, "Back": 1.367}, default="Idle")
+    press.add("Animator", states={"Idle": 1.0, "Press": PRESS, "Back": PRESS}, default="Idle")
     lv1.mesh("box", (1.4, 1.2, 3.2), "#455A64", at(6.9, 0.6, -1.8))   # input bin under the ore
     slots(site, "IronPlace", LINE_INPUT, at(6.0, 1.45, -1.8), (0, 0, 0.9), 3, "sphere",
           (0.7, 0.5, 0.7), "#7E7B85", (0, 0.45, 0))
@@ -618,16 +618,18 @@ HOOK_OFFSET = 6.0
 # ship model (19.1 over the crane ship); the hooks hang from them on long cables.
 JIB_HEIGHT = 20.5
 HOOK_CABLE = 9.5          # the hook's own cable, overlapping the one hanging from the jib
+# What the generator adds to the facts the checks share: the tower, the jib, the hook's size,
+# the steel trolley's rail.
 CRANES = {
-    "木材龙门架": dict(tower=(-6.0, 0.0, SHIP_MIDDLE[2] - HOOK_OFFSET), jib=12.5, hook_rest=(0.0, -1.33, 0.0),
-                    hook_up=-1.33, hook_down=-7.39, turn=90.0, hook_scale=1.0, top=JIB_HEIGHT,
-                    trolley_parent=None, trolley_world=(-1.3, 1.0, 0.0), trolley_out_x=13.1,
-                    material="wood"),
-    "钢材龙门架": dict(tower=(-6.0, 0.0, SHIP_MIDDLE[2] + HOOK_OFFSET), jib=12.5, hook_rest=(16.8, -29.18, 0.0),
-                    hook_up=-25.0, hook_down=-37.42, turn=-90.0, hook_scale=0.5, top=JIB_HEIGHT,
+    "木材龙门架": dict(tower=(-6.0, 0.0, SHIP_MIDDLE[2] - HOOK_OFFSET), jib=12.5, hook_scale=1.0,
+                    top=JIB_HEIGHT, trolley_parent=None, material="wood"),
+    "钢材龙门架": dict(tower=(-6.0, 0.0, SHIP_MIDDLE[2] + HOOK_OFFSET), jib=12.5, hook_scale=0.5,
+                    top=JIB_HEIGHT,
                     trolley_parent=dict(position=(7.8, 1.34, 46.1), rotation=(0, 180, 0)),
-                    trolley_local=(10.8, -0.34, 0.3), trolley_out_x=-2.8, material="iron"),
+                    material="iron"),
 }
+for _sid, _facts in CRANE_FACTS.items():
+    CRANES[_sid].update(_facts, trolley_out_x=_facts["out_x"])
 HOOK_UP_HEIGHT = 7.7      # hook over the ship's deck when placing
 
 
@@ -760,7 +762,7 @@ def crane_site(scene, sid):
     site.add("WoodTransport" if wood else "IronTransport", **fields)
     # Forklift unloading point beside the trolley's out position, just past the rail's end.
     unload = (out_w[0] + 2.4, 0, out_w[2] + (1.6 if wood else 0.0))
-    return [("木板卸货点" if wood else "铁板卸货点", unload)]
+    return [(cfg["unload"], unload)]
 
 
 def dock_site(scene):
@@ -899,7 +901,7 @@ def build():
     cam = Node("Main Camera", None, position=camera_for((22.0, 0.0, 8.0)),
                rotation=(CAMERA_PITCH, 0, 0))
     cam.add("Camera", orthographic=True, viewSize=CAMERA_VIEW, main=True)
-    cam.add("TouchCamera", panMin=[-120, -100], panMax=[100, 120], zoomMin=10, zoomMax=30,
+    cam.add("TouchCamera", panMin=list(PAN_MIN), panMax=list(PAN_MAX), zoomMin=ZOOM_MIN, zoomMax=ZOOM_MAX,
             enabled=True)
     cam.add("CameraManager", moveSpeed=150, size=CAMERA_VIEW)
     scene.append(cam)

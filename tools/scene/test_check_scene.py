@@ -135,10 +135,6 @@ def drop_steel_machine(scene):
     place["children"] = [c for c in place["children"] if c["name"] != "MakeMachine"]
 
 
-def move_trolley(scene):
-    nudge(scene, "Trolley", 0, 1.0)      # the first trolley is the wood crane's
-
-
 # (what is damaged, damage, words the report must contain)
 CASES = [
     ("a queue point missing", lambda s: remove_child(s, "路径点", "木材厂候车点9"),
@@ -156,14 +152,10 @@ CASES = [
     ("a site renamed", lambda s: find(s, "金库").update(name="金库2"), "missing site 金库"),
     ("wrong view size", set_field("Main Camera", "Camera", "viewSize", 20), "view size 30"),
     ("wrong zoom range", set_field("Main Camera", "TouchCamera", "zoomMax", 20), "zoom 10..30"),
-    ("vault camera point", lambda s: find(s, "金库")["children"][2].update(
-        position=[100.0, 40.4, 46.3]), "金库 CameraPos"),
     ("a camera point beyond the pan bounds", lambda s: find(s, "木材采集区")["children"][2].update(
         position=[51.0, 75.0, -101.0]), "木材采集区: CameraPos"),
     ("a camera point that misses its site", lambda s: find(s, "钢铁分拣")["children"][2]["position"]
      .__setitem__(0, 60.0), "钢铁分拣: the camera at its CameraPos"),
-    ("trolley out of place", move_trolley, "木材龙门架: trolley starts at"),
-    ("hook moved", lambda s: nudge(s, "Crane", 1, -2.0), "hook rests at local"),
     ("a tap area enabled", enable_tap_area, "钢铁分拣: tap area must start disabled"),
     ("a dangling object reference", set_field("木材流水线1", "WoodLine1", "cutwood", "Saw2"),
      "WoodLine1.cutwood = 'Saw2' does not resolve"),
@@ -189,8 +181,6 @@ CASES = [
      "Gate2 swings inwards"),
     ("a gate too long to clear the launch", lengthen_gate, "Gate1 opened stands in the launch"),
     ("a ship left in the dock", ship_in_dock, "ShipList must be empty at start"),
-    ("a saw clip of another length", lambda s: comp(find(s, "Saw"), "Animator")["states"]
-     .update(Cut=1.0), "state Cut lasts 1.0, the work is timed by 1.466"),
     ("a hook without its lowering state", lambda s: comp(find(s, "Crane"), "Animator")["states"]
      .pop("Down"), "no animation state Down"),
     ("a crane without its making machine", drop_steel_machine,
