@@ -44,6 +44,14 @@ void CommandLine::AddTo(CLI::App& app) {
                      "whether it reproduced the session (a digest of the whole save)")
           ->type_name("FILE")
           ->excludes("--record");
+  app.add_option("--export", exportFile,
+                 "after launch, write the save as an export FILE (.oxsave) to carry to another "
+                 "device")
+      ->type_name("FILE");
+  app.add_option("--import", importFile,
+                 "after launch, check the export FILE and load it in place of the save (which is "
+                 "kept as save.db.before-import)")
+      ->type_name("FILE");
   app.add_option("--until-frame", untilFrame,
                  "stop the replay after frame N and read commands (ui, find, store get ...)")
       ->type_name("N")

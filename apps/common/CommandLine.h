@@ -21,6 +21,8 @@ struct CommandLine {
   std::optional<std::string> record;  // the session's recording goes to this file
   std::optional<std::string> replay;  // play this recording back instead of a new session
   std::optional<long long> untilFrame;
+  std::optional<std::string> exportFile;  // write the save as an export there, after launch
+  std::optional<std::string> importFile;  // load this export in place of the save, after launch
 
   // Adds the shared options to app.
   void AddTo(CLI::App& app);

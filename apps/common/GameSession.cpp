@@ -2,10 +2,13 @@
 // recording of both.
 #include "GameSession.h"
 
+#include <algorithm>
 #include <exception>
 #include <fstream>
 
 #include "DeviceFacts.h"
+#include "ProblemReport.h"
+#include "ReplayFolder.h"
 #include "data/SaveRules.h"
 #include "engine/BitCast.h"
 #include "engine/Log.h"
@@ -15,6 +18,8 @@
 #include "platform/LocalAdService.h"
 #include "platform/Platform.h"
 #include "screens/BackButton.h"
+#include "screens/SaveTransfer.h"
+#include "screens/SaveTransferUI.h"
 
 namespace Oxbeam {
 namespace {
@@ -35,6 +40,7 @@ GameSession::GameSession(SessionOptions options, FakeClock& clock, DeviceInfo& d
 GameSession::~GameSession() {
   Quit();
   writer_.Close();
+  if (&Platform::GetHostFiles() == this) Platform::SetHostFiles(nullptr);
   if (ads_ && &Platform::GetAdService() == ads_.get()) Platform::SetAdService(nullptr);
 }
 
@@ -61,6 +67,7 @@ bool GameSession::Launch() {
 bool GameSession::StartEngine(const std::string& readOnly) {
   Platform::SetClock(&clock_);
   Platform::SetDevice(&device_);
+  Platform::SetHostFiles(this);
   if (ads_) Platform::SetAdService(ads_.get());
   keel::EngineOptions engineOptions;
   engineOptions.assetRoot = options_.assets;
@@ -172,6 +179,28 @@ void GameSession::Resize(keel::Vec2 pixels) {
   engine_->SetScreenSize(pixels);
 }
 
+void GameSession::Drop(const std::string& path) {
+  if (!engine_ || path.empty()) return;
+  NoteClock();
+  Note({.kind = ReplayOp::Kind::Drop, .text = path.substr(0, ReplayLimits::kTextBytes)});
+  SaveTransferUI::OfferImport(path);
+}
+
+void GameSession::SwapSave(std::filesystem::path file) {
+  std::filesystem::path kept = SaveTransfer::KeptSave();
+  swapping_ = true;
+  Quit();
+  std::string why;
+  if (keel::Store::InstallSave(SaveFile(), file, kept, &why))
+    keel::Log::Info("存档已导入,原存档保存在 " + kept.string());
+  else
+    keel::Log::Error("存档导入失败:" + why + ";原存档保持原样");
+  std::error_code ec;
+  std::filesystem::remove(file, ec);
+  Launch();
+  swapping_ = false;
+}
+
 void GameSession::SetPaused(bool paused) {
   if (!engine_) return;
   NoteClock();
@@ -196,6 +225,7 @@ bool GameSession::Frame(double dt) {
     if (frames_ % kCheckFrames == 0) Note({.kind = ReplayOp::Kind::Check, .digest = digest});
     if (frames_ % kFlushFrames == 0) writer_.Flush();
   }
+  if (engine_->SaveSwap()) SwapSave(std::filesystem::path(*engine_->SaveSwap()));
   bool ended = QuitIfRequested();
   clock_.Advance(dt);
   notedClockBits_ = Bits(clock_.Seconds());
@@ -204,16 +234,15 @@ bool GameSession::Frame(double dt) {
 
 // ---- recording -------------------------------------------------------------------------------
 
-void GameSession::RecordTo(const std::filesystem::path& file, std::string frontEnd) {
+void GameSession::RecordTo(const std::filesystem::path& file) {
   recordFile_ = file;
-  frontEnd_ = std::move(frontEnd);
 }
 
 void GameSession::BeginRecording() {
   keel::Store& store = engine_->GetStore();
   ReplayHeader header;
   header.gameVersion = OXBEAM_VERSION;
-  header.frontEnd = frontEnd_;
+  header.frontEnd = options_.frontEnd;
   header.started = Clock::Format(clock_.Now());
   header.seed = options_.seed + static_cast<std::uint64_t>(launches_ - 1);
   header.clockSeconds = clock_.Seconds();
@@ -241,7 +270,7 @@ void GameSession::BeginRecording() {
 }
 
 void GameSession::NoteClock() {
-  if (!writer_.IsOpen()) return;
+  if (!writer_.IsOpen() || swapping_) return;
   std::uint64_t bits = Bits(clock_.Seconds());
   if (bits == notedClockBits_) return;
   Note({.kind = ReplayOp::Kind::Clock,
@@ -250,7 +279,7 @@ void GameSession::NoteClock() {
 }
 
 void GameSession::Note(const ReplayOp& op) {
-  if (writer_.IsOpen()) writer_.Write(op);
+  if (writer_.IsOpen() && !swapping_) writer_.Write(op);
 }
 
 void GameSession::NoteScriptChange(const std::string& line) {
@@ -259,7 +288,8 @@ void GameSession::NoteScriptChange(const std::string& line) {
   Note({.kind = ReplayOp::Kind::Script, .text = line});
 }
 
-std::optional<std::string> GameSession::ReadOutsideFile(const std::filesystem::path& file) {
+std::optional<std::string> GameSession::ReadPlayerFile(const std::filesystem::path& file,
+                                                       std::size_t maxBytes) {
   if (replaying_) {
     if (outsideFiles_.empty()) {
       keel::Log::Warning("the replay holds no file for " + file.string());
@@ -270,20 +300,41 @@ std::optional<std::string> GameSession::ReadOutsideFile(const std::filesystem::p
     if (!op.found) return std::nullopt;
     return std::move(op.bytes);
   }
-  std::optional<std::string> bytes;
-  std::error_code ec;
-  std::uintmax_t size = std::filesystem::file_size(file, ec);
-  if (!ec && size <= ReplayLimits::kFileOpBytes) {
-    std::ifstream in(file, std::ios::binary);
-    std::string data(static_cast<std::size_t>(size), '\0');
-    if (in.read(data.data(), static_cast<std::streamsize>(data.size()))) bytes = std::move(data);
-  }
+  PlainHostFiles plain;
+  std::optional<std::string> bytes =
+      plain.ReadPlayerFile(file, std::min(maxBytes, ReplayLimits::kFileOpBytes));
   NoteClock();
   Note({.kind = ReplayOp::Kind::File,
         .found = bytes.has_value(),
         .text = file.string().substr(0, ReplayLimits::kTextBytes),
         .bytes = bytes.value_or("")});
   return bytes;
+}
+
+std::optional<std::filesystem::path> GameSession::WriteProblemReport(std::string* why) {
+  writer_.Flush();
+  return ProblemReport::Write(*this, why);
+}
+
+void GameSession::DeleteRecords() {
+  if (replaying_) return;
+  std::error_code ec;
+  std::filesystem::path current = writer_.Path();
+  int gone = 0;
+  if (writer_.IsOpen()) {
+    writer_.Close();
+    gone += std::filesystem::remove(current, ec) ? 1 : 0;
+  }
+  std::vector<std::filesystem::path> files = ReplayFolder::Latest(options_.dataDir);
+  if (!current.empty() && current.parent_path() != ReplayFolder::Of(options_.dataDir)) {
+    // The page keeps its recordings in memory, not in the save folder.
+    for (const std::filesystem::path& p : ReplayFolder::Latest(current.parent_path().parent_path()))
+      files.push_back(p);
+  }
+  for (const auto& entry : std::filesystem::directory_iterator(options_.dataDir, ec))
+    if (ProblemReport::IsReport(entry.path())) files.push_back(entry.path());
+  for (const std::filesystem::path& p : files) gone += std::filesystem::remove(p, ec) ? 1 : 0;
+  keel::Log::Info("已删除录像和问题报告:" + std::to_string(gone) + " 个文件");
 }
 
 }  // namespace Oxbeam

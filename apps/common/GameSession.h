@@ -13,6 +13,7 @@
 #include "ReplayFile.h"
 #include "SaveFolderLock.h"
 #include "engine/Engine.h"
+#include "platform/HostFiles.h"
 #include "platform/LocalAdService.h"
 
 namespace Oxbeam {
@@ -27,14 +28,20 @@ struct SessionOptions {
   // The advertising service a player gets: the in-game advertisement screen and the analytics
   // file in the save folder. Tests that script their own service leave it off.
   bool localAds = false;
+  // Where files for the player go (exported saves); empty: the save folder.
+  std::filesystem::path playerDir{};
+  // The program, as recordings and problem reports name it ("desktop", "headless", "web").
+  std::string frontEnd = "headless";
 };
 
-class GameSession {
+// The session is also the game's way to the player's files: what it reads is recorded, and a
+// replay hands back what was read.
+class GameSession : public HostFiles {
  public:
   // clock: the wall clock the game sees. It moves on by each frame's step after the frame; a
   // front-end may move it further (time away, a clock set), and a recording notes each such move.
   GameSession(SessionOptions options, FakeClock& clock, DeviceInfo& device);
-  ~GameSession();
+  ~GameSession() override;
 
   // Starts a new instance of the game on the same save; false (with the error logged) if the
   // save folder is in use by another game, or the scene or a design table cannot be loaded.
@@ -76,13 +83,15 @@ class GameSession {
   void Text(const std::string& text);
   void Resize(keel::Vec2 pixels);
   void SetPaused(bool paused);
+  // A file dropped on the window: the game offers to import it.
+  void Drop(const std::string& path);
   // One frame of dt seconds: the inputs since the last frame reach the engine, the game runs,
   // ends the app if it asked to; then the clock moves on by dt. True when the game ended the app.
   bool Frame(double dt);
 
   // Recording: from the next launch on, everything above goes to file, with a copy of the save
-  // as the launch found it. frontEnd names the program in the recording.
-  void RecordTo(const std::filesystem::path& file, std::string frontEnd);
+  // as the launch found it.
+  void RecordTo(const std::filesystem::path& file);
   bool Recording() const { return writer_.IsOpen(); }
   const std::filesystem::path& RecordingPath() const { return writer_.Path(); }
   // Puts what the recording holds on file now (a problem report reads it).
@@ -90,10 +99,16 @@ class GameSession {
   // A change a script made outside the inputs (a stored value, the next advertisement's
   // outcome, the camera): the recording keeps the script line, which a replay runs again.
   void NoteScriptChange(const std::string& line);
-  // A file the game reads from outside its folders (a save to import): a recording keeps its
-  // bytes, and a replay is given them back in place of the file. Nothing when it cannot be read.
-  std::optional<std::string> ReadOutsideFile(const std::filesystem::path& file);
-  // The answers a replay gives to the game's next reads of outside files, in order.
+  // HostFiles: a file the player names (a save to import) is read here; a recording keeps its
+  // bytes, and a replay is given them back in place of the file.
+  std::optional<std::string> ReadPlayerFile(const std::filesystem::path& file,
+                                            std::size_t maxBytes) override;
+  std::filesystem::path PlayerFolder() override { return options_.playerDir; }
+  std::optional<std::filesystem::path> WriteProblemReport(std::string* why) override;
+  // The recordings (this session's too, which stops) and the problem reports in the save folder;
+  // a replay deletes nothing.
+  void DeleteRecords() override;
+  // The answers a replay gives to the game's next reads of the player's files, in order.
   void QueueOutsideFile(const ReplayOp& op) { outsideFiles_.push_back(op); }
 
  private:
@@ -103,6 +118,10 @@ class GameSession {
   void NoteClock();
   void Note(const ReplayOp& op);
   void BeginRecording();
+  // An import asked for during the frame: the game ends, the new save takes the old one's place
+  // (kept beside) and the game starts again, all inside the frame.
+  // (The file is taken by value: the engine that asked goes away first.)
+  void SwapSave(std::filesystem::path file);
 
   SessionOptions options_;
   FakeClock& clock_;
@@ -116,7 +135,7 @@ class GameSession {
   std::uint64_t quitDigest_ = 0;
   // Recording.
   std::filesystem::path recordFile_;
-  std::string frontEnd_;
+  bool swapping_ = false;  // the quit and launch of an import are part of its frame
   ReplayWriter writer_;
   std::uint64_t notedClockBits_ = 0;
   std::uint64_t lastDigest_ = 0;

@@ -14,7 +14,9 @@
 #include <limits>
 #include <optional>
 
+#include "ProblemReport.h"
 #include "ScriptEngine.h"
+#include "TarArchive.h"
 #include "engine/BitCast.h"
 #include "engine/Crc32.h"
 #include "platform/Clock.h"
@@ -42,6 +44,7 @@ enum Tag : std::uint8_t {
   kScript = 17,
   kFile = 18,
   kCheck = 19,
+  kDrop = 20,
 };
 constexpr std::uint8_t kFlagA = 0x80;  // digest changed / down / paused
 constexpr std::uint8_t kFlagB = 0x40;  // touch
@@ -341,6 +344,10 @@ void ReplayWriter::Append(std::string& out, const ReplayOp& op, double* lastSeco
       out += static_cast<char>(kCheck);
       PutU64(out, op.digest);
       break;
+    case K::Drop:
+      out += static_cast<char>(kDrop);
+      PutBytes(out, op.text);
+      break;
   }
 }
 
@@ -412,7 +419,10 @@ bool ReplayReader::Decode(std::string_view chunk, std::size_t* pos, ReplayOp* op
     }
     case kText:
     case kScript:
-      op->kind = (tag & kKindMask) == kText ? K::Text : K::Script;
+    case kDrop:
+      op->kind = (tag & kKindMask) == kText     ? K::Text
+                 : (tag & kKindMask) == kScript ? K::Script
+                                                : K::Drop;
       ok = c.Bytes(ReplayLimits::kTextBytes, &op->text);
       if (ok && op->text.find('\0') != std::string::npos) return bad("a text holding NUL");
       break;
@@ -537,6 +547,15 @@ bool ReplayReader::Open(const std::filesystem::path& file, std::string* error) {
 }
 
 bool ReplayReader::Parse(std::string bytes, std::string* error) {
+  // A problem report carries the recording of the session it was written in.
+  if (TarArchive::LooksLikeOne(bytes)) {
+    std::string recording;
+    if (!ProblemReport::RecordingOf(bytes, &recording, error)) {
+      *error = "a problem report, but " + *error;
+      return false;
+    }
+    bytes = std::move(recording);
+  }
   bool checksums = checksums_;
   *this = ReplayReader();
   checksums_ = checksums;

@@ -46,6 +46,7 @@ struct ReplayOp {
     Script,   // text: a script line that changed something outside the inputs
     File,     // text: a file the game read from outside; found, bytes
     Check,    // digest: the store after the last frame
+    Drop,     // text: a file dropped on the window
   };
   Kind kind = Kind::Frame;
   double seconds = 0;

@@ -136,6 +136,9 @@ void ReplayPlayer::Apply(const ReplayOp& op) {
     case K::File:
       s.QueueOutsideFile(op);
       break;
+    case K::Drop:
+      s.Drop(op.text);
+      break;
   }
 }
 

@@ -268,6 +268,11 @@ void DesktopApp::HandleEvent(const SDL_Event& e) {
       PointerTo(ToScreen(e.motion.x, e.motion.y), (e.motion.state & SDL_BUTTON_LMASK) != 0,
                 e.motion.which == SDL_TOUCH_MOUSEID);
       break;
+    case SDL_DROPFILE:
+      // A save file dropped on the window: the game offers to import it.
+      if (session_ && e.drop.file) session_->Drop(e.drop.file);
+      SDL_free(e.drop.file);
+      break;
     case SDL_MOUSEWHEEL:
       if (session_) session_->Zoom(static_cast<float>(e.wheel.y));  // away from the user: in
       break;

@@ -50,6 +50,29 @@ std::filesystem::path UserDataDir() {
   return dir;
 }
 
+// Where files for the player go (exported saves): the documents folder the desktop names
+// ($XDG_DOCUMENTS_DIR, else the one in ~/.config/user-dirs.dirs, else ~/Documents), or nothing
+// (the save folder) when there is none.
+std::filesystem::path DocumentsDir() {
+  std::error_code ec;
+  auto usable = [&](const std::filesystem::path& p) {
+    return !p.empty() && std::filesystem::is_directory(p, ec);
+  };
+  if (const char* dir = std::getenv("XDG_DOCUMENTS_DIR"); dir && usable(dir)) return dir;
+  const char* home = std::getenv("HOME");
+  if (!home || !*home) return {};
+  std::ifstream dirs(std::filesystem::path(home) / ".config" / "user-dirs.dirs");
+  for (std::string line; std::getline(dirs, line);) {
+    const std::string key = "XDG_DOCUMENTS_DIR=\"";
+    if (line.rfind(key, 0) != 0 || line.back() != '"') continue;
+    std::string value = line.substr(key.size(), line.size() - key.size() - 1);
+    if (value.rfind("$HOME", 0) == 0) value = home + value.substr(5);
+    if (usable(value)) return value;
+  }
+  std::filesystem::path documents = std::filesystem::path(home) / "Documents";
+  return usable(documents) ? documents : std::filesystem::path();
+}
+
 void ReportFrames(const Oxbeam::desktop::DesktopApp& app) {
   const Oxbeam::desktop::FrameStats& s = app.Stats();
   if (s.frames == 0) return;
@@ -145,6 +168,7 @@ int main(int argc, char** argv) {
   Oxbeam::CommandLine line;
   line.session.assets = OXBEAM_DEFAULT_ASSETS;
   line.session.localAds = true;
+  line.session.frontEnd = "desktop";
   int width = 540, height = 960;
   bool sizeGiven = false;
   CLI::App cli{
@@ -211,6 +235,8 @@ int main(int argc, char** argv) {
   else if (!script)
     clock.SetSeconds(realClock.Now() * 86400.0);
   if (options.dataDir.empty()) options.dataDir = UserDataDir();
+  // A script's exports stay in its save folder.
+  if (!script) options.playerDir = DocumentsDir();
 
   Oxbeam::desktop::SdlDeviceInfo device;
   Oxbeam::GameSession session(options, clock, device);
@@ -254,8 +280,7 @@ int main(int argc, char** argv) {
   app.Attach(&session, &audio);
   // Every session is recorded, the latest few kept, for a replay of what the player saw.
   session.RecordTo(line.record ? std::filesystem::path(*line.record)
-                               : Oxbeam::ReplayFolder::NewRecording(options.dataDir, clock.Now()),
-                   "desktop");
+                               : Oxbeam::ReplayFolder::NewRecording(options.dataDir, clock.Now()));
   if (!session.Launch()) return 1;
 
   int failures = 0;

@@ -15,9 +15,12 @@
 #include "ReplayPlayer.h"
 #include "ScriptEngine.h"
 #include "StatsCommand.h"
+#include "core/GameEntry.h"
+#include "core/LocalizationManager.h"
 #include "engine/Log.h"
 #include "platform/FakeClock.h"
 #include "platform/TestDeviceInfo.h"
+#include "screens/SaveTransfer.h"
 
 namespace {
 
@@ -74,6 +77,50 @@ int Replay(const Oxbeam::CommandLine& line) {
   return status;
 }
 
+// --export FILE and --import FILE on the launched game, as the settings panel does them; one
+// JSON line each. False when the file was refused.
+bool Transfer(const Oxbeam::CommandLine& line, Oxbeam::GameSession& session) {
+  using Oxbeam::SaveTransfer;
+  bool ok = true;
+  auto refused = [](const char* cmd, SaveTransfer::Refusal r, const std::string& why) {
+    return keel::Json{{"cmd", cmd},
+                      {"ok", false},
+                      {"error", Oxbeam::GameEntry::Localization()->GetValue(
+                                    SaveTransfer::RefusalKey(r), Oxbeam::LanguageCode::English)},
+                      {"detail", why}};
+  };
+  if (line.exportFile) {
+    std::string why;
+    SaveTransfer::Refusal r = SaveTransfer::Export(*line.exportFile, &why);
+    ok = r == SaveTransfer::Refusal::None;
+    std::cout << Dump(ok ? keel::Json{{"cmd", "export"}, {"ok", true}, {"file", *line.exportFile}}
+                         : refused("export", r, why))
+              << '\n';
+  }
+  if (line.importFile && session.Running()) {
+    std::string bytes, why;
+    Oxbeam::SavePreview preview;
+    SaveTransfer::Refusal r = SaveTransfer::Read(*line.importFile, &bytes, &why);
+    if (r == SaveTransfer::Refusal::None) r = SaveTransfer::Inspect(bytes, &preview, &why);
+    if (r == SaveTransfer::Refusal::None) r = SaveTransfer::Import(bytes, &why);
+    if (r != SaveTransfer::Refusal::None) {
+      std::cout << Dump(refused("import", r, why)) << '\n';
+      return false;
+    }
+    std::string kept = SaveTransfer::KeptSave().filename().string();
+    session.Frame(0);  // the frame at whose end the save is put in place
+    std::cout << Dump({{"cmd", "import"},
+                       {"ok", session.Running()},
+                       {"level", preview.level},
+                       {"stage", preview.stage},
+                       {"money", preview.money},
+                       {"exported", preview.exported},
+                       {"kept", kept}})
+              << '\n';
+  }
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -111,8 +158,9 @@ int main(int argc, char** argv) {
   }
   Oxbeam::TestDeviceInfo device;
   Oxbeam::GameSession session(line.session, clock, device);
-  if (line.record) session.RecordTo(*line.record, "headless");
+  if (line.record) session.RecordTo(*line.record);
   if (!session.Launch()) return 1;
+  if (!Transfer(line, session)) return 1;
   Oxbeam::ScriptEngine engine(session, &clock, 1.0 / line.fps);
   Oxbeam::AddBotCommand(engine, std::cout);
   Oxbeam::AddStatsCommand(engine, session);

@@ -74,7 +74,7 @@ bool WebApp::Start(std::string* error) {
                       [this](const ScriptEngine::Args& args) { return Screenshot(args); });
   // The session is recorded in the page's memory (not in the kept save folder, which would copy
   // it every second): a problem report from this tab carries it.
-  session_.RecordTo(ReplayFolder::NewRecording(kReplayRoot, clock_.Now()), "web");
+  session_.RecordTo(ReplayFolder::NewRecording(kReplayRoot, clock_.Now()));
   if (!session_.Launch()) {
     *error = "the game could not start (see the log)";
     return false;

@@ -218,6 +218,7 @@ int main() {
   options.assets = "/assets";
   options.dataDir = "/save";
   options.localAds = true;  // the local ad screen, its analytics lines kept with the save
+  options.frontEnd = "web";
   static WebApp webApp(options, device, audio);
   app = &webApp;
   std::string error;

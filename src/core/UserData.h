@@ -25,6 +25,8 @@ struct UserData {
   static constexpr const char* Money = "Money";
   static constexpr const char* MoneyLimit = "MoneyLimit";
   static constexpr const char* Diamond = "Diamond";
+  // The player's level (from 1).
+  static constexpr const char* UserLv = "玩家场景等级";
   static constexpr const char* WorkerNum = "WorkerNum";
   static constexpr const char* ResearcherNum = "ResearcherNum";
   // A task's completion flag is saved under this prefix and the task's ID ("TaskID1").

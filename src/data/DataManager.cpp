@@ -260,7 +260,7 @@ const keel::StoreKeys<static_cast<std::size_t>(DataManager::Saved::Count)>::Suff
         "正在研究的项目数量",              // StudyingNum
         "正在研究的项目ID",                // StudyID
         "建造等级",                        // BuildLV
-        "玩家场景等级",                    // UserLv
+        UserData::UserLv,                  // UserLv
         "玩家经验值",                      // EmpiricalValue
         "图鉴按钮是否要展示小红点",        // istjBtnshowRedtip
         "玩家离线时长",                    // offTime

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,10 @@ class Engine {
   // after the frame.
   void RequestQuit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
+  // The game asks to go on with the save file `file` in place of its save (an import): the
+  // front-end ends the run after the frame, puts the file in place and starts again.
+  void RequestSaveSwap(std::filesystem::path file) { saveSwap_ = std::move(file); }
+  const std::optional<std::filesystem::path>& SaveSwap() const { return saveSwap_; }
 
   // Hooks the front-ends and later subsystems use: run at the start of every frame (input) and
   // after every fixed step (arrival checks).
@@ -96,6 +101,7 @@ class Engine {
   double nextBackup_ = Store::kBackupSeconds;  // of play (unscaled time)
   bool announcedResume_ = false;
   bool quitRequested_ = false;
+  std::optional<std::filesystem::path> saveSwap_;
 };
 
 }  // namespace keel

@@ -431,6 +431,25 @@ bool CheckDatabase(const std::filesystem::path& file, std::string* problem, int*
   return ok;
 }
 
+// A value's kind and value as the 2nd and 3rd parameters of an insert.
+void BindValue(sqlite3_stmt* stmt, const Store::Value& v) {
+  if (const auto* i = std::get_if<std::int32_t>(&v)) {
+    sqlite3_bind_int(stmt, 2, kInt);
+    sqlite3_bind_int(stmt, 3, *i);
+  } else if (const auto* f = std::get_if<float>(&v)) {
+    sqlite3_bind_int(stmt, 2, kFloat);
+    sqlite3_bind_double(stmt, 3, *f);
+  } else {
+    const std::string& s = std::get<std::string>(v);
+    sqlite3_bind_int(stmt, 2, kText);
+    // Text is kept with its length; text holding NUL goes in as bytes, so nothing cuts it.
+    if (s.find('\0') == std::string::npos)
+      sqlite3_bind_text(stmt, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+    else
+      sqlite3_bind_blob(stmt, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+  }
+}
+
 // A copy of the open database in file (replacing one there), made with SQLite's online backup.
 bool CopyDatabase(sqlite3* from, const std::filesystem::path& file, std::string* problem) {
   std::error_code ec;
@@ -829,6 +848,59 @@ bool Store::CopyTo(const std::filesystem::path& file, std::string* error) {
   return false;
 }
 
+bool Store::WriteAfresh(const std::filesystem::path& file, std::string* why) const {
+  std::error_code ec;
+  for (const std::filesystem::path& p : {file, WithSuffix(file, "-wal"), WithSuffix(file, "-shm")})
+    std::filesystem::remove(p, ec);
+  sqlite3* db = nullptr;
+  sqlite3_stmt* stmt = nullptr;
+  auto exec = [&](const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+  };
+  bool ok = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                            SaveDisk::VfsName()) == SQLITE_OK &&
+            exec("CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);") &&
+            exec("BEGIN") &&
+            sqlite3_prepare_v2(db, "INSERT INTO kv(key, kind, value) VALUES(?1, ?2, ?3)", -1, &stmt,
+                               nullptr) == SQLITE_OK;
+  for (const Slot& slot : slots_) {
+    if (!ok) break;
+    if (!slot.present) continue;
+    sqlite3_reset(stmt);
+    sqlite3_bind_text(stmt, 1, slot.name.data(), static_cast<int>(slot.name.size()), SQLITE_STATIC);
+    BindValue(stmt, slot.value);
+    ok = sqlite3_step(stmt) == SQLITE_DONE;
+  }
+  sqlite3_finalize(stmt);
+  ok = ok && exec("COMMIT");
+  if (!ok) *why = db ? sqlite3_errmsg(db) : "cannot create " + file.string();
+  sqlite3_close(db);
+  if (!ok) std::filesystem::remove(file, ec);
+  return ok;
+}
+
+bool Store::InstallSave(const std::filesystem::path& save, const std::filesystem::path& replacement,
+                        const std::filesystem::path& keepAs, std::string* why) {
+  std::error_code ec;
+  std::string problem;
+  if (std::filesystem::exists(save, ec) && !CopySynced(save, keepAs, &problem)) {
+    *why = "the current save cannot be kept as " + keepAs.string() + ": " + problem;
+    return false;
+  }
+  // The log, its index and the ledger beside the save belong to the save going away.
+  for (const std::filesystem::path& side :
+       {WithSuffix(save, "-wal"), WithSuffix(save, "-shm"), WalLedger::FileFor(save),
+        WithSuffix(replacement, "-wal"), WithSuffix(replacement, "-shm")})
+    std::filesystem::remove(side, ec);
+  std::filesystem::rename(replacement, save, ec);
+  if (ec) {
+    *why = "the new save cannot take the save's place: " + ec.message();
+    return false;
+  }
+  SyncFolder(save);
+  return true;
+}
+
 bool Store::BackupIfDue() {
   return backupDue_ && Backup();
 }
@@ -1084,22 +1156,7 @@ bool Store::WriteDirty(std::string* problem) {
     sqlite3_reset(stmt);
     sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     if (slot->present) {
-      const Value& v = slot->value;
-      if (const auto* i = std::get_if<std::int32_t>(&v)) {
-        sqlite3_bind_int(stmt, 2, kInt);
-        sqlite3_bind_int(stmt, 3, *i);
-      } else if (const auto* f = std::get_if<float>(&v)) {
-        sqlite3_bind_int(stmt, 2, kFloat);
-        sqlite3_bind_double(stmt, 3, *f);
-      } else {
-        const std::string& s = std::get<std::string>(v);
-        sqlite3_bind_int(stmt, 2, kText);
-        // Text is kept with its length; text holding NUL goes in as bytes, so nothing cuts it.
-        if (s.find('\0') == std::string::npos)
-          sqlite3_bind_text(stmt, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
-        else
-          sqlite3_bind_blob(stmt, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
-      }
+      BindValue(stmt, slot->value);
     }
     if (sqlite3_step(stmt) != SQLITE_DONE) {
       *problem = sqlite3_errmsg(db_);

@@ -123,6 +123,18 @@ class Store {
   // Starting over on purpose: the backup goes too, so the old progress cannot come back.
   void RemoveBackup();
   std::filesystem::path BackupPath() const;
+  // The save file the store was opened on (empty in memory).
+  const std::filesystem::path& File() const { return file_; }
+  // A new save file holding this store's values and nothing else (none of the tables, triggers
+  // or pages of a file they were read from): a save from outside made afresh before it is
+  // played. False with the reason, nothing left at file.
+  bool WriteAfresh(const std::filesystem::path& file, std::string* why) const;
+  // Puts the save file replacement in place of save, which no store has open: the save is
+  // copied to keepAs first, its log and the ledger of the log go, and the replacement takes its
+  // name in one rename. False with the reason, the save left as it was.
+  static bool InstallSave(const std::filesystem::path& save,
+                          const std::filesystem::path& replacement,
+                          const std::filesystem::path& keepAs, std::string* why);
   // The backup of a played game that a save holding much less would have replaced: it stays
   // beside the new backup until the new save has been played for kKeepOldBackupSeconds.
   std::filesystem::path OldBackupPath() const;

@@ -2,6 +2,7 @@
 #include "platform/Platform.h"
 
 #include "platform/FileOffer.h"
+#include "platform/HostFiles.h"
 #include "platform/RealClock.h"
 #include "platform/RecordingAudioOutput.h"
 #include "platform/TestAdService.h"
@@ -14,6 +15,7 @@ Clock* gClock = nullptr;
 DeviceInfo* gDevice = nullptr;
 AudioOutput* gAudio = nullptr;
 UrlOpener* gUrlOpener = nullptr;
+HostFiles* gHostFiles = nullptr;
 AdService* gAds = nullptr;
 FileOffer* gFileOffer = nullptr;
 std::optional<NetworkReachability> gReachability;
@@ -27,6 +29,13 @@ void Platform::SetDevice(DeviceInfo* device) {
 }
 void Platform::SetAudio(AudioOutput* audio) {
   gAudio = audio;
+}
+void Platform::SetHostFiles(HostFiles* files) {
+  gHostFiles = files;
+}
+HostFiles& Platform::GetHostFiles() {
+  static PlainHostFiles fallback;
+  return gHostFiles ? *gHostFiles : fallback;
 }
 void Platform::SetUrlOpener(UrlOpener* opener) {
   gUrlOpener = opener;

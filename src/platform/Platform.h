@@ -12,6 +12,7 @@ class AudioOutput;
 class Clock;
 class DeviceInfo;
 class FileOffer;
+class HostFiles;
 class UrlOpener;
 
 class Platform {
@@ -23,6 +24,7 @@ class Platform {
   static void SetUrlOpener(UrlOpener* opener);
   static void SetAdService(AdService* ads);
   static void SetFileOffer(FileOffer* offer);
+  static void SetHostFiles(HostFiles* files);
   static Clock& GetClock();
   static DeviceInfo& GetDevice();
   // Nothing set: a silent back-end that records the calls.
@@ -33,6 +35,8 @@ class Platform {
   static AdService& GetAdService();
   // Nothing set: a back-end that records the files and hands none over.
   static FileOffer& GetFileOffer();
+  // Nothing set: files read as they are, no problem reports.
+  static HostFiles& GetHostFiles();
   // The network reachability the game sees: the device's, unless a script has set it.
   static NetworkReachability Reachability();
   static void SetReachabilityOverride(std::optional<NetworkReachability> reachability);

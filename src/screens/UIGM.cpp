@@ -15,6 +15,7 @@
 #include "core/EventManager.h"
 #include "core/GameDataManager.h"
 #include "core/GameEntry.h"
+#include "core/LocalizationManager.h"
 #include "core/UIManager.h"
 #include "core/UserData.h"
 #include "core/UtilExtension.h"
@@ -35,8 +36,10 @@
 #include "orders/OrderBook.h"
 #include "platform/AdService.h"
 #include "platform/FileOffer.h"
+#include "platform/HostFiles.h"
 #include "platform/Platform.h"
 #include "rewards/SDKManager.h"
+#include "screens/SaveTransferUI.h"
 #include "screens/UImain.h"
 #include "tasks/TaskManager.h"
 
@@ -111,6 +114,7 @@ void UIGM::Awake() {
   Bind("objGMPanel/Bg/Connect/btnSkipShip", &UIGM::SkipShip);
   Bind("objGMPanel/Bg/Connect/btnClearData", &UIGM::ClearData);
   Bind("objGMPanel/Bg/Connect/btnDownload", &UIGM::OnDownloadClick);
+  Bind("objGMPanel/Bg/Connect/btnReport", &UIGM::ReportProblem);
   Bind("objGMPanel/ClearConfirm/Box/btnClear", &UIGM::ConfirmClearData);
   Bind("objGMPanel/ClearConfirm/Box/btnCancel", &UIGM::CancelClearData);
   Bind("objGMPanel/Bg/btnClose", &UIGM::HideGMPanel);
@@ -375,6 +379,14 @@ void UIGM::skipyd() {
 
 void UIGM::SkipLv() {
   GameEntry::Data()->SetUserLv(static_cast<int>(GameEntry::Data()->GetAllLvInfoData().size()));
+}
+
+void UIGM::ReportProblem() {
+  std::string why;
+  std::optional<std::filesystem::path> file = Platform::GetHostFiles().WriteProblemReport(&why);
+  Tip(file ? GameEntry::Localization()->GetValue("问题报告已保存到:") + "\n" +
+                 SaveTransferUI::ShownPath(*file)
+           : GameEntry::Localization()->GetValue("问题报告无法写入") + " " + why);
 }
 
 void UIGM::SkipShip() {

@@ -58,6 +58,8 @@ class UIGM : public keel::Component {
   // The analytics file and the log leave the game: a browser downloads them; where the
   // front-end hands nothing over, the tip says where they lie.
   void OnDownloadClick();
+  // Writes a problem report and says where it went.
+  void ReportProblem();
   // Asks first: the question covers the panel until it is answered.
   void ClearData();
   // The answers: wipe the save and its backups and quit, or keep everything.

@@ -18,6 +18,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/UISystem.h"
 #include "screens/LanguageItem.h"
+#include "screens/SaveTransferUI.h"
 #include "screens/UIGM.h"
 
 namespace Oxbeam {
@@ -85,6 +86,10 @@ void UISetting::OnInit(std::shared_ptr<UIPanelData> uiData) {
   if (SoundNum) SoundNum->onValueChanged.AddListener([this](float v) { OnSoundChange(v); });
   OnClick("Bg/Music/MusicIcon", [this] { OnMusicClick(); });
   OnClick("Bg/btnClose", [this] { Close(); });
+  // Moving the save and telling us of a problem open a pop-up of their own above the settings.
+  OnClick("Bg/Transfer/btnExportSave", [] { SaveTransferUI::Open(SaveTransferUI::Mode::Export); });
+  OnClick("Bg/Transfer/btnImportSave", [] { SaveTransferUI::Open(SaveTransferUI::Mode::Import); });
+  OnClick("Bg/Transfer/btnReport", [] { SaveTransferUI::Open(SaveTransferUI::Mode::Report); });
 
   AudioManager* audio = GameEntry::Audio();
   BindSwitch("Bg/Music/btnMusicOn", "Bg/Music/btnMusicOff", [audio] {

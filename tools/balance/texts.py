@@ -303,6 +303,28 @@ SAVE_TEXTS = [
      "and try again."),
 ]
 PANEL_TEXTS += SAVE_TEXTS
+# Moving a save to another device, and a problem report for us.
+TRANSFER_TEXTS = [
+    ("导出存档", "Export save"), ("导入存档", "Import save"), ("报告问题", "Report a problem"),
+    ("存档已导出到:", "Save exported to:"),
+    ("输入或拖入一个 .oxsave 存档文件的路径",
+     "Type the path of an .oxsave file, or drop the file on the window."),
+    ("检查", "Check"), ("载入这个存档", "Load this save"),
+    ("等级 {0} · 阶段 {1} · 金钱 {2}", "Level {0} · Stage {1} · Money {2}"),
+    ("导出于 {0}", "Exported {0}"),
+    ("载入后将替换当前游戏，当前存档保存在 {0}",
+     "Loading it replaces your game; your current save is kept as {0}."),
+    ("正在载入存档…", "Loading the save…"),
+    ("问题报告已保存到:", "Problem report saved to:"),
+    ("请把这个文件发给我们，并写几句发生了什么",
+     "Send us this file with a few words about what happened."),
+    ("问题报告无法写入", "The problem report could not be written."),
+    ("存档文件读不出来", "The file cannot be read."),
+    ("这不是导出的存档文件", "This file is not an exported save."),
+    ("存档文件已损坏", "This save file is damaged."),
+    ("存档无法写入", "The save could not be written there."),
+]
+PANEL_TEXTS += TRANSFER_TEXTS
 
 # Texts whose key is not their Chinese wording: (key, Chinese, English).
 KEYED_TEXTS = [
@@ -331,6 +353,8 @@ KEYED_TEXTS = [
     ("钞票设置成功:**", "钞票设置成功:**", "Money set: **"),
     ("钻石设置成功:**", "钻石设置成功:**", "Diamonds set: **"),
     ("任务ID设置成功:**", "任务ID设置成功:**", "Task ID set: **"),
+    ("存档来自更新版本的游戏", "存档来自更新版本的游戏，请先更新游戏",
+     "This save comes from a newer version of the game. Update the game first."),
 ]
 # The tutorial's dialogs (assets/Guides/新手引导.json), in the order a new player sees them.
 GUIDE_TEXTS = [
@@ -572,6 +596,7 @@ _S2T_PAIRS = (
     " 没沒 试試 删刪 销銷"
     " 占佔 夹夾 尝嘗 暂暫 权權 档檔 检檢 腾騰 读讀"
     " 志誌"
+    " 径徑 载載 换換 损損 写寫 么麼 于於"
 )
 S2T = {}
 for _pair in _S2T_PAIRS.split():
