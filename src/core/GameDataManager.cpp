@@ -5,6 +5,8 @@
 
 #include "engine/ComponentRegistry.h"
 #include "platform/Clock.h"
+#include "platform/HostFiles.h"
+#include "platform/Platform.h"
 
 namespace Oxbeam {
 
@@ -53,6 +55,7 @@ void GameDataManager::DeleteKey(StoreKey key) {
 void GameDataManager::DeleteAll() {
   GetStore().DeleteAll();
   GetStore().RemoveBackup();
+  Platform::GetHostFiles().DeleteRecords();
 }
 
 KEEL_REGISTER_COMPONENT(GameDataManager);

@@ -101,8 +101,9 @@ class GameDataManager : public MonoSingleton<GameDataManager> {
 
   bool HasKey(StoreKey key) const;
   void DeleteKey(StoreKey key);
-  // Removes every key and the save's rolling backup: starting over on purpose (the developer
-  // panel's clear, the ad facade's ClearUserData) must not come back from the backup.
+  // Removes every key, the save's rolling backup and the recordings and problem reports of the
+  // player's sessions: starting over on purpose (the developer panel's clear, the ad facade's
+  // ClearUserData) must not come back from the backup, nor leave the old game on file.
   void DeleteAll();
 
   // The double text form, shared with everything that shows or parses saved doubles. Only

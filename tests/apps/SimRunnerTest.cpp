@@ -229,6 +229,40 @@ TEST(SimRunner, TheDeveloperPanelIsClosedToPlayersAndAsksBeforeClearing) {
   EXPECT_TRUE(answers[24]["value"].is_null()) << "answered yes: a new game";
 }
 
+// Clearing the data leaves nothing of the old game on file: the recordings of earlier sessions,
+// this session's own and the problem reports go with the save.
+TEST(SimRunner, ClearingTheDataDeletesTheRecordingsAndProblemReports) {
+  testing::TempDir temp;
+  const std::filesystem::path data = temp.Path() / "data";
+  const std::filesystem::path recording = temp.Path() / "now.oxreplay";
+  const std::vector<std::filesystem::path> old = {
+      data / "replays" / "20260228-090000.oxreplay",
+      data / "oxbeam-report-20260228-091500.tar",
+  };
+  std::filesystem::create_directories(data / "replays");
+  for (const std::filesystem::path& file : old) std::ofstream(file) << "an earlier game";
+  std::ofstream(data / "notes.txt") << "not the game's";
+  std::string taps;
+  for (int i = 0; i < 8; ++i) taps += "click UISetting/Bg/Music/MusicIcon\n";
+  auto answers = RunSim(temp,
+                        "store set 解锁所有建筑的点击区域 bool true\n"
+                        "quit\n"
+                        "launch\n"
+                        "run 4\n"
+                        "click UImain/Button_Setting\n"
+                        "run 0.5\n" +
+                            taps +
+                            "click UIGM/objGMPanel/Bg/Connect/btnClearData\n"
+                            "click UIGM/objGMPanel/ClearConfirm/Box/btnClear\n"
+                            "run 0.1\n",
+                        "--record " + recording.string());
+  ASSERT_EQ(answers.size(), 17u);
+  EXPECT_TRUE(answers[15]["ok"]) << answers[15];
+  for (const std::filesystem::path& file : old) EXPECT_FALSE(std::filesystem::exists(file)) << file;
+  EXPECT_FALSE(std::filesystem::exists(recording));
+  EXPECT_TRUE(std::filesystem::exists(data / "notes.txt"));
+}
+
 // The display settings through the runner a player's script drives: chosen in the panel, drawn
 // at once (the colour-blind-safe twin a widget is drawn with is in its "drawn"), kept for the
 // next launch.
