@@ -313,7 +313,20 @@ std::optional<std::string> GameSession::ReadPlayerFile(const std::filesystem::pa
 
 std::optional<std::filesystem::path> GameSession::WriteProblemReport(std::string* why) {
   writer_.Flush();
-  return ProblemReport::Write(*this, why);
+  std::optional<std::filesystem::path> file = ProblemReport::Write(*this, why);
+  if (file) Offer(*file);
+  return file;
+}
+
+// A replay hands nothing over and opens no chooser: what was chosen arrives as its drop.
+void GameSession::Offer(const std::filesystem::path& file) {
+  if (offer_ && !replaying_) offer_(file);
+}
+
+bool GameSession::ChooseImport() {
+  if (!choose_) return false;
+  if (!replaying_) choose_();
+  return true;
 }
 
 void GameSession::DeleteRecords() {
@@ -331,8 +344,9 @@ void GameSession::DeleteRecords() {
     for (const std::filesystem::path& p : ReplayFolder::Latest(current.parent_path().parent_path()))
       files.push_back(p);
   }
-  for (const auto& entry : std::filesystem::directory_iterator(options_.dataDir, ec))
-    if (ProblemReport::IsReport(entry.path())) files.push_back(entry.path());
+  for (const std::filesystem::path& folder : {options_.dataDir, options_.reportDir})
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+      if (ProblemReport::IsReport(entry.path())) files.push_back(entry.path());
   for (const std::filesystem::path& p : files) gone += std::filesystem::remove(p, ec) ? 1 : 0;
   keel::Log::Info("已删除录像和问题报告:" + std::to_string(gone) + " 个文件");
 }

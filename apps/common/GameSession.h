@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +31,8 @@ struct SessionOptions {
   bool localAds = false;
   // Where files for the player go (exported saves); empty: the save folder.
   std::filesystem::path playerDir{};
+  // Where problem reports go; empty: the save folder.
+  std::filesystem::path reportDir{};
   // The program, as recordings and problem reports name it ("desktop", "headless", "web").
   std::string frontEnd = "headless";
 };
@@ -108,6 +111,15 @@ class GameSession : public HostFiles {
   // The recordings (this session's too, which stops) and the problem reports in the save folder;
   // a replay deletes nothing.
   void DeleteRecords() override;
+  void Offer(const std::filesystem::path& file) override;
+  bool ChooseImport() override;
+  // How this front-end hands files to the player and lets them choose one (the page's download
+  // and file chooser); without them, files stay in their folder and paths are typed.
+  void HandFilesWith(std::function<void(const std::filesystem::path&)> offer,
+                     std::function<void()> choose) {
+    offer_ = std::move(offer);
+    choose_ = std::move(choose);
+  }
   // The answers a replay gives to the game's next reads of the player's files, in order.
   void QueueOutsideFile(const ReplayOp& op) { outsideFiles_.push_back(op); }
 
@@ -135,7 +147,9 @@ class GameSession : public HostFiles {
   std::uint64_t quitDigest_ = 0;
   // Recording.
   std::filesystem::path recordFile_;
-  bool swapping_ = false;  // the quit and launch of an import are part of its frame
+  bool swapping_ = false;
+  std::function<void(const std::filesystem::path&)> offer_;
+  std::function<void()> choose_;  // the quit and launch of an import are part of its frame
   ReplayWriter writer_;
   std::uint64_t notedClockBits_ = 0;
   std::uint64_t lastDigest_ = 0;

@@ -166,8 +166,11 @@ std::string ProblemReport::Build(GameSession& session) {
 }
 
 std::optional<std::filesystem::path> ProblemReport::Write(GameSession& session, std::string* why) {
-  std::filesystem::path file =
-      session.Options().dataDir / (kReportPrefix + Stamp(session.GetClock().Now()) + ".tar");
+  const SessionOptions& options = session.Options();
+  std::filesystem::path folder = options.reportDir.empty() ? options.dataDir : options.reportDir;
+  std::error_code made;
+  std::filesystem::create_directories(folder, made);
+  std::filesystem::path file = folder / (kReportPrefix + Stamp(session.GetClock().Now()) + ".tar");
   std::filesystem::path part = file;
   part += ".part";
   std::string bytes = Build(session);

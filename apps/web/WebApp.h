@@ -49,6 +49,8 @@ class WebApp {
   void Input(const WebInput& input);
   // Every change of the tab's life comes in here.
   void Lifetime(WebLifetime event);
+  // A save file the player chose in the page's file chooser, written into the page's folders.
+  void Drop(const std::string& path) { session_.Drop(path); }
   // One script line, answered as oxbeam-sim answers it (an empty answer for a blank line).
   std::string Command(const std::string& line);
 

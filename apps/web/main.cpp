@@ -175,6 +175,11 @@ EMSCRIPTEN_KEEPALIVE const char* oxbeam_command(const char* line) {
   return answer.c_str();
 }
 
+// A save file the player chose in the page's file chooser, written into the page's folders.
+EMSCRIPTEN_KEEPALIVE void oxbeam_drop(const char* path) {
+  if (app && path) app->Drop(path);
+}
+
 // The page's pagehide (0), or the back button of its history (1).
 EMSCRIPTEN_KEEPALIVE void oxbeam_lifetime(int event) {
   if (!app) return;
@@ -219,6 +224,9 @@ int main() {
   options.dataDir = "/save";
   options.localAds = true;  // the local ad screen, its analytics lines kept with the save
   options.frontEnd = "web";
+  // Exports and reports are downloaded from a folder the page does not keep.
+  options.playerDir = "/downloads";
+  options.reportDir = "/downloads";
   static WebApp webApp(options, device, audio);
   app = &webApp;
   std::string error;

@@ -43,6 +43,8 @@
   message.textContent = say("starting");
   if (chinese) document.documentElement.lang = "zh-CN";
 
+  // The largest export the game reads (its save and header).
+  const maxImportBytes = (48 << 20) + 4096;
   const page = {state: "loading", storage: "indexeddb", error: "", started: 0, loadStart: performance.now()};
   window.oxbeam = {
     page: page,
@@ -61,6 +63,30 @@
       link.download = name || path.split("/").pop();
       link.click();
       setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+    },
+    // The settings' "Import save": the player picks an .oxsave file, which is copied into the
+    // page's folders and handed to the game as a file dropped on its window. A file larger than
+    // any export is not read at all: the game is handed a name it will not find, and says why.
+    chooseImport: function () {
+      const input = document.createElement("input");
+      input.type = "file";
+      input.accept = ".oxsave";
+      input.onchange = () => {
+        const file = input.files && input.files[0];
+        if (!file || page.state !== "running") return;
+        const path = "/tmp/import/" + file.name.replace(/[^A-Za-z0-9._-]/g, "_");
+        const drop = () => Module.ccall("oxbeam_drop", null, ["string"], [path]);
+        if (file.size > maxImportBytes) {
+          try { Module.FS.unlink(path); } catch (e) { /* none there */ }
+          return drop();
+        }
+        file.arrayBuffer().then((data) => {
+          try { Module.FS.mkdir("/tmp/import"); } catch (e) { /* there already */ }
+          Module.FS.writeFile(path, new Uint8Array(data));
+          drop();
+        });
+      };
+      input.click();
     },
     // A file of the game's folders as base64 (for tests that fetch a screenshot).
     readBase64: function (path) {

@@ -75,9 +75,16 @@ void SaveTransferUI::OnOpen(std::shared_ptr<UIPanelData> uiData) {
       ReportNow();
       break;
     case Mode::Import:
-      Say(Text("输入或拖入一个 .oxsave 存档文件的路径"));
       if (PathField) PathField->SetText(data_->path);
-      if (!data_->path.empty()) CheckFile();
+      if (!data_->path.empty()) {
+        CheckFile();
+      } else if (Platform::GetHostFiles().ChooseImport()) {
+        // The page's own chooser: the file comes back as a drop, which fills this panel.
+        ShowImportInput(false);
+        Say(Text("选择一个 .oxsave 存档文件"));
+      } else {
+        Say(Text("输入或拖入一个 .oxsave 存档文件的路径"));
+      }
       break;
   }
 }
@@ -126,10 +133,12 @@ void SaveTransferUI::ExportNow() {
   std::filesystem::path file = SaveTransfer::ExportPath();
   std::string why;
   SaveTransfer::Refusal refusal = SaveTransfer::Export(file, &why);
-  if (refusal == SaveTransfer::Refusal::None)
+  if (refusal == SaveTransfer::Refusal::None) {
     Say(Text("存档已导出到:") + "\n" + SaveTransferUI::ShownPath(file));
-  else
+    Platform::GetHostFiles().Offer(file);
+  } else {
     Say(Text(SaveTransfer::RefusalKey(refusal)) + "\n" + why);
+  }
 }
 
 void SaveTransferUI::ReportNow() {

@@ -15,37 +15,16 @@
 
 #include "ReplayFile.h"
 #include "engine/Json.h"
+#include "support/SimRun.h"
 #include "support/TempDir.h"
 
 namespace Oxbeam {
 namespace {
 
-struct SimRun {
-  int status = -1;
-  std::vector<keel::Json> answers;
-};
+using SimRun = testing::SimResult;
 
 SimRun Sim(const std::string& arguments, const std::string& script = "") {
-  testing::TempDir scratch;
-  std::filesystem::path file = scratch.Path() / "script.txt";
-  std::ofstream(file) << script;
-  std::string command =
-      std::string(OXBEAM_SIM_BINARY) + " " + arguments + " < " + file.string() + " 2>/dev/null";
-  SimRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  std::string out;
-  std::array<char, 4096> buffer{};
-  while (std::fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
-  int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::size_t start = 0;
-  while (start < out.size()) {
-    std::size_t end = out.find('\n', start);
-    run.answers.push_back(keel::Json::parse(out.substr(start, end - start), nullptr, false));
-    start = end == std::string::npos ? out.size() : end + 1;
-  }
-  return run;
+  return testing::RunSimWith(arguments, script);
 }
 
 // A short session with something of everything a script can do to the game: the guide's

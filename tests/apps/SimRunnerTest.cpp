@@ -193,12 +193,18 @@ TEST(SimRunner, AdvertisementsPlayOnTheLocalServiceWithItsScreenAndAnalytics) {
   EXPECT_EQ(lines[0]["values"], keel::Json::array({"guideName", "新手引导"}));
 }
 
+// The developer's way into the developer panel: eight taps on the settings' music control.
+std::string DeveloperTaps() {
+  std::string taps;
+  for (int i = 0; i < 8; ++i) taps += "click UISetting/Bg/Music/MusicIcon\n";
+  return taps;
+}
+
 // The game a player gets has no entry button to the developer panel; the developer's way in
 // is the taps on the settings' music control, and its "clear data" asks before it wipes.
 TEST(SimRunner, TheDeveloperPanelIsClosedToPlayersAndAsksBeforeClearing) {
   testing::TempDir temp;
-  std::string taps;
-  for (int i = 0; i < 8; ++i) taps += "click UISetting/Bg/Music/MusicIcon\n";
+  const std::string taps = DeveloperTaps();
   auto answers = RunSim(temp,
                         "store set GuideID新手引导 int 1\n"
                         "store set 解锁所有建筑的点击区域 bool true\n"
@@ -242,8 +248,7 @@ TEST(SimRunner, ClearingTheDataDeletesTheRecordingsAndProblemReports) {
   std::filesystem::create_directories(data / "replays");
   for (const std::filesystem::path& file : old) std::ofstream(file) << "an earlier game";
   std::ofstream(data / "notes.txt") << "not the game's";
-  std::string taps;
-  for (int i = 0; i < 8; ++i) taps += "click UISetting/Bg/Music/MusicIcon\n";
+  const std::string taps = DeveloperTaps();
   auto answers = RunSim(temp,
                         "store set 解锁所有建筑的点击区域 bool true\n"
                         "quit\n"

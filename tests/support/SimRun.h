@@ -1,6 +1,8 @@
 // The real headless runner, as a player's script drives it: one JSON answer per command line.
 #pragma once
 
+#include <sys/wait.h>
+
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -12,6 +14,30 @@
 #include "support/TempDir.h"
 
 namespace Oxbeam::testing {
+
+// What a run of the runner said: its exit status and one answer a line.
+struct SimResult {
+  int status = -1;
+  std::vector<keel::Json> answers;
+};
+
+inline SimResult RunCommand(const std::string& command) {
+  SimResult run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return run;
+  std::string out;
+  std::array<char, 4096> buffer{};
+  while (std::fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
+  int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::size_t start = 0;
+  while (start < out.size()) {
+    std::size_t end = out.find('\n', start);
+    run.answers.push_back(keel::Json::parse(out.substr(start, end - start), nullptr, false));
+    start = end == std::string::npos ? out.size() : end + 1;
+  }
+  return run;
+}
 
 // Runs oxbeam-sim on the save folder temp/data (or dataDir) with the script, through the
 // command wrapper if one is given (one that runs it as another user); its log goes to
@@ -26,20 +52,18 @@ inline std::vector<keel::Json> RunSim(const TempDir& temp, const std::string& sc
   std::string command = wrapper + std::string(OXBEAM_SIM_BINARY) + " --data-dir " +
                         dataDir.string() + " --clock \"2026-03-01 08:00:00\" --script " +
                         file.string() + " " + extra + " 2>>" + (temp.Path() / "log.txt").string();
-  FILE* pipe = popen(command.c_str(), "r");
-  std::vector<keel::Json> answers;
-  if (!pipe) return answers;
-  std::string out;
-  std::array<char, 4096> buffer{};
-  while (std::fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
-  pclose(pipe);
-  std::size_t start = 0;
-  while (start < out.size()) {
-    std::size_t end = out.find('\n', start);
-    answers.push_back(keel::Json::parse(out.substr(start, end - start), nullptr, false));
-    start = end + 1;
-  }
-  return answers;
+  return RunCommand(command).answers;
+}
+
+// oxbeam-sim with the arguments, after env ("VAR=value ..."), the script on its standard input;
+// its log is dropped.
+inline SimResult RunSimWith(const std::string& arguments, const std::string& script,
+                            const std::string& env = "") {
+  TempDir scratch;
+  std::filesystem::path file = scratch.Path() / "script.txt";
+  std::ofstream(file) << script;
+  return RunCommand(env + " " + std::string(OXBEAM_SIM_BINARY) + " " + arguments + " < " +
+                    file.string() + " 2>/dev/null");
 }
 
 // What the runners logged so far.

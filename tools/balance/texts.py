@@ -309,6 +309,7 @@ TRANSFER_TEXTS = [
     ("存档已导出到:", "Save exported to:"),
     ("输入或拖入一个 .oxsave 存档文件的路径",
      "Type the path of an .oxsave file, or drop the file on the window."),
+    ("选择一个 .oxsave 存档文件", "Choose an .oxsave save file."),
     ("检查", "Check"), ("载入这个存档", "Load this save"),
     ("等级 {0} · 阶段 {1} · 金钱 {2}", "Level {0} · Stage {1} · Money {2}"),
     ("导出于 {0}", "Exported {0}"),
@@ -596,7 +597,7 @@ _S2T_PAIRS = (
     " 没沒 试試 删刪 销銷"
     " 占佔 夹夾 尝嘗 暂暫 权權 档檔 检檢 腾騰 读讀"
     " 志誌"
-    " 径徑 载載 换換 损損 写寫 么麼 于於"
+    " 径徑 载載 换換 损損 写寫 么麼 于於 选選 择擇"
 )
 S2T = {}
 for _pair in _S2T_PAIRS.split():
