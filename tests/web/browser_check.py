@@ -24,6 +24,9 @@ One check a run, named by --check:
              in the page): every panel and row template in all languages at 540x960 fits.
   languages  every text of every language column, and every language's own name, draws on the
              page in the face the game uses for it (no character falls to a missing-glyph box).
+  transfer   the settings' export downloads the save; "Import save" opens the page's file
+             chooser, and the file chosen there is checked, shown and loaded; a problem report
+             downloads.
 
 Exit 0 when the check holds, 1 when it fails, 77 (skipped) when this machine has no Chromium.
 """
@@ -530,9 +533,60 @@ def check_text_fit(chromium, url, work):
     expect(any("status 0" in line for line in lines), "the check ends with status 0")
 
 
+def check_transfer(chromium, url, work):
+    """Export downloads the save; "Import save" opens the page's file chooser, whose file is
+    checked, shown and loaded; a problem report downloads."""
+    page = open_game(chromium, url)
+    # What the page is asked to download (it still downloads it).
+    page.evaluate("(() => { window.offered = []; const download = window.oxbeam.download; "
+                  "window.oxbeam.download = (p, n) => { window.offered.push(p); download(p, n); }; })()")
+    for line in ("store set 解锁所有建筑的点击区域 bool 1", "store set 任务阶段 int 5", "quit", "launch",
+                 "run 4", "click UImain/Button_Setting", "run 1", "click UISetting/Bg/Transfer/btnExportSave",
+                 "run 1"):
+        page.command(line)
+    offered = page.evaluate("window.offered")
+    expect(len(offered) == 1 and offered[0].endswith(".oxsave"), "the export is downloaded: %s" % offered)
+    exported = base64.b64decode(page.evaluate("window.oxbeam.readBase64(%s)" % json.dumps(offered[0])))
+    expect(exported.startswith(b"OXBEAM-SAVE\n"), "the download is an export (%d bytes)" % len(exported))
+    chosen = os.path.join(work, "chosen.oxsave")
+    with open(chosen, "wb") as f:
+        f.write(exported)
+    page.command("store set 任务阶段 int 2")
+    page.command("click SaveTransferUI/Bg/btnClose")
+    page.command("run 1")
+    # The page's chooser needs the player's gesture; the test answers it with the exported file.
+    page.call("Page.setInterceptFileChooserDialog", enabled=True)
+    page.call("Runtime.evaluate", userGesture=True,
+              expression="window.oxbeam.command('click UISetting/Bg/Transfer/btnImportSave')")
+    deadline = time.monotonic() + 20
+    opened = None
+    while opened is None and time.monotonic() < deadline:
+        page.call("Runtime.evaluate", expression="0")
+        opened = next((e for e in page.events if e["method"] == "Page.fileChooserOpened"), None)
+        time.sleep(0.1)
+    expect(opened is not None, "the import opens the page's file chooser")
+    page.call("DOM.setFileInputFiles", files=[os.path.abspath(chosen)],
+              backendNodeId=opened["params"]["backendNodeId"])
+    preview = page.wait_for(
+        "(() => { window.oxbeam.command('run 0.2'); const ui = JSON.parse(window.oxbeam.command('ui SaveTransferUI'));"
+        " const des = (ui.widgets || []).find(w => w.name === 'Bg/Des'); return des && des.text.includes('Stage 5') && des.text; })()",
+        20)
+    expect("save.db.before-import" in preview, "the chosen file is checked and shown: %r" % preview)
+    page.command("click SaveTransferUI/Bg/btnLoad")
+    page.command("run 1")
+    expect(page.command("store get 任务阶段 int").get("value") == 5, "the chosen save is loaded")
+    page.command("run 4")
+    page.command("click UImain/Button_Setting")
+    page.command("run 1")
+    page.command("click UISetting/Bg/Transfer/btnReport")
+    page.command("run 1")
+    offered = page.evaluate("window.offered")
+    expect(len(offered) == 2 and "oxbeam-report-" in offered[1], "the problem report is downloaded: %s" % offered)
+
+
 CHECKS = {"new-game": check_new_game, "reload": check_reload, "two-tabs": check_two_tabs,
           "bad-input": check_bad_input, "damaged": check_damaged, "input": check_input, "languages": check_languages,
-          "downloads": check_downloads, "text-fit": check_text_fit}
+          "downloads": check_downloads, "text-fit": check_text_fit, "transfer": check_transfer}
 
 
 def main():
