@@ -15,6 +15,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/UISystem.h"
 #include "platform/FakeClock.h"
+#include "platform/FileOffer.h"
 #include "platform/LocalAdService.h"
 #include "platform/Platform.h"
 #include "screens/BackButton.h"
@@ -314,15 +315,12 @@ std::optional<std::string> GameSession::ReadPlayerFile(const std::filesystem::pa
 std::optional<std::filesystem::path> GameSession::WriteProblemReport(std::string* why) {
   writer_.Flush();
   std::optional<std::filesystem::path> file = ProblemReport::Write(*this, why);
-  if (file) Offer(*file);
+  // The page downloads it; a replay hands nothing over.
+  if (file && !replaying_) Platform::GetFileOffer().Offer(*file, file->filename().string());
   return file;
 }
 
-// A replay hands nothing over and opens no chooser: what was chosen arrives as its drop.
-void GameSession::Offer(const std::filesystem::path& file) {
-  if (offer_ && !replaying_) offer_(file);
-}
-
+// A replay opens no chooser: what was chosen arrives as its drop.
 bool GameSession::ChooseImport() {
   if (!choose_) return false;
   if (!replaying_) choose_();

@@ -111,15 +111,10 @@ class GameSession : public HostFiles {
   // The recordings (this session's too, which stops) and the problem reports in the save folder;
   // a replay deletes nothing.
   void DeleteRecords() override;
-  void Offer(const std::filesystem::path& file) override;
   bool ChooseImport() override;
-  // How this front-end hands files to the player and lets them choose one (the page's download
-  // and file chooser); without them, files stay in their folder and paths are typed.
-  void HandFilesWith(std::function<void(const std::filesystem::path&)> offer,
-                     std::function<void()> choose) {
-    offer_ = std::move(offer);
-    choose_ = std::move(choose);
-  }
+  // How this front-end lets the player choose a file (the page's file chooser); without it, a
+  // path is typed or a file dropped on the window.
+  void ChooseFilesWith(std::function<void()> choose) { choose_ = std::move(choose); }
   // The answers a replay gives to the game's next reads of the player's files, in order.
   void QueueOutsideFile(const ReplayOp& op) { outsideFiles_.push_back(op); }
 
@@ -148,7 +143,6 @@ class GameSession : public HostFiles {
   // Recording.
   std::filesystem::path recordFile_;
   bool swapping_ = false;
-  std::function<void(const std::filesystem::path&)> offer_;
   std::function<void()> choose_;  // the quit and launch of an import are part of its frame
   ReplayWriter writer_;
   std::uint64_t notedClockBits_ = 0;

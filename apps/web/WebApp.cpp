@@ -33,10 +33,7 @@ EM_JS(void, oxbeam_keep_save, (int now), {
 // clang-format on
 
 // clang-format off
-// An export or a report offered as a download; the page's file chooser opened for an import.
-EM_JS(void, oxbeam_page_offer, (const char* path), {
-  if (window.oxbeam && window.oxbeam.download) window.oxbeam.download(UTF8ToString(path));
-});
+// The page's file chooser opened for an import.
 EM_JS(void, oxbeam_page_choose, (), {
   if (window.oxbeam && window.oxbeam.chooseImport) window.oxbeam.chooseImport();
 });
@@ -85,9 +82,9 @@ bool WebApp::Start(std::string* error) {
   // The session is recorded in the page's memory (not in the kept save folder, which would copy
   // it every second): a problem report from this tab carries it.
   session_.RecordTo(ReplayFolder::NewRecording(kReplayRoot, clock_.Now()));
-  // An export or a report downloads; an import takes the page's file chooser.
-  session_.HandFilesWith([](const std::filesystem::path& file) { oxbeam_page_offer(file.c_str()); },
-                         [] { oxbeam_page_choose(); });
+  // An import takes the page's file chooser (an export or a report downloads, as every file
+  // the game hands over does).
+  session_.ChooseFilesWith([] { oxbeam_page_choose(); });
   if (!session_.Launch()) {
     *error = "the game could not start (see the log)";
     return false;

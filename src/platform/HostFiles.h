@@ -23,9 +23,6 @@ class HostFiles {
   // The data is cleared: the recordings of the player's sessions and the problem reports go
   // with the save, so nothing of the cleared game stays behind.
   virtual void DeleteRecords() = 0;
-  // A file written for the player (an export, a report): where the player cannot open the folder
-  // it is in, the front-end hands it over (the page downloads it).
-  virtual void Offer(const std::filesystem::path& file) = 0;
   // Where the front-end has a file chooser of its own (the page), it opens it for a save to
   // import and says true; the chosen file arrives as a file dropped on the window.
   virtual bool ChooseImport() = 0;
@@ -42,7 +39,6 @@ class PlainHostFiles : public HostFiles {
     return std::nullopt;
   }
   void DeleteRecords() override {}
-  void Offer(const std::filesystem::path&) override {}
   bool ChooseImport() override { return false; }
 };
 

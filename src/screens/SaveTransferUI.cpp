@@ -15,6 +15,7 @@
 #include "engine/Log.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "platform/FileOffer.h"
 #include "platform/HostFiles.h"
 #include "platform/Platform.h"
 #include "screens/UImain.h"
@@ -135,7 +136,7 @@ void SaveTransferUI::ExportNow() {
   SaveTransfer::Refusal refusal = SaveTransfer::Export(file, &why);
   if (refusal == SaveTransfer::Refusal::None) {
     Say(Text("存档已导出到:") + "\n" + SaveTransferUI::ShownPath(file));
-    Platform::GetHostFiles().Offer(file);
+    Platform::GetFileOffer().Offer(file, file.filename().string());
   } else {
     Say(Text(SaveTransfer::RefusalKey(refusal)) + "\n" + why);
   }
