@@ -113,11 +113,12 @@
   }
 
   // The save is copied into IndexedDB when the game asks; one copy at a time, a request during a
-  // copy runs after it.
+  // copy runs after it. Only a running game's save is copied: one that stopped mid-frame (an
+  // abort) may have stopped within a commit, and IndexedDB keeps the last whole copy.
   const keeper = {
     busy: false, again: false, waiters: [], failed: false,
     keep: function () {
-      if (page.storage !== "indexeddb") return;
+      if (page.storage !== "indexeddb" || page.state !== "running") return;
       if (this.busy) { this.again = true; return; }
       this.busy = true;
       Module.FS.syncfs(false, (err) => {
@@ -126,7 +127,8 @@
           this.failed = true;
           warn(say("storageRefused"));
         }
-        if (this.again) { this.again = false; this.keep(); return; }
+        if (this.again && page.state === "running") { this.again = false; this.keep(); return; }
+        this.again = false;
         const waiters = this.waiters;
         this.waiters = [];
         waiters.forEach((w) => w());

@@ -1,4 +1,5 @@
-// SQLite back-end of the store: WAL journal, one transaction per flush, damaged saves set aside.
+// SQLite back-end of the store: WAL journal (in memory in a page), one transaction per flush,
+// damaged saves set aside.
 #include "engine/Store.h"
 
 #include <fcntl.h>
@@ -155,6 +156,19 @@ std::filesystem::path WithSuffix(const std::filesystem::path& file, const std::s
   p += suffix;
   return p;
 }
+
+#ifdef __EMSCRIPTEN__
+// In a page the save lives in the page's memory and reaches IndexedDB as copies taken between
+// frames, never within a commit, and a closed tab leaves only those copies: a journal file
+// there guards nothing, and would cost each commit a file made, written and deleted through the
+// page's file system. The journal is kept in memory, so a failed commit still rolls back.
+constexpr const char* kJournal = "PRAGMA journal_mode=MEMORY; PRAGMA synchronous=NORMAL;";
+#else
+// WAL with normal syncing: a killed process keeps every committed frame. The log is folded
+// into the save early and kept small.
+constexpr const char* kJournal =
+    "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA journal_size_limit=1048576;";
+#endif
 }  // namespace
 
 bool Store::OpenFile(const std::filesystem::path& file, std::string* error) {
@@ -171,12 +185,7 @@ bool Store::OpenFile(const std::filesystem::path& file, std::string* error) {
   if (rc != SQLITE_OK) return fail(rc, db_ ? sqlite3_errmsg(db_) : "cannot open");
   sqlite3_busy_timeout(db_, 2000);
   char* message = nullptr;
-  // WAL with normal syncing: a killed process keeps every committed frame. The log is folded
-  // into the save early and kept small.
-  rc = sqlite3_exec(db_,
-                    "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
-                    "PRAGMA journal_size_limit=1048576;",
-                    nullptr, nullptr, &message);
+  rc = sqlite3_exec(db_, kJournal, nullptr, nullptr, &message);
   std::string text = message ? message : (rc != SQLITE_OK ? sqlite3_errmsg(db_) : "");
   sqlite3_free(message);
   if (rc != SQLITE_OK) return fail(rc, text);
