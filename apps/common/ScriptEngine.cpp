@@ -514,8 +514,10 @@ keel::Json ScriptEngine::DescribeUI(keel::Engine& engine, const std::string& pan
     if (auto* i = o->GetComponent<keel::Image>(); i && i->Enabled()) {
       w["sprite"] = i->SpriteName();
       // What the player's sprite theme draws in its place (colour-blind-safe states).
-      if (const keel::Sprite* drawn = ui.Themed(i->GetSprite()); drawn && drawn != i->GetSprite())
-        w["drawn"] = drawn->name;
+      const keel::Sprite* drawn = ui.Themed(i->GetSprite());
+      if (drawn && drawn != i->GetSprite()) w["drawn"] = drawn->name;
+      // The signs drawn on it (a tick, a cross, "NEW"): a state told by more than its colour.
+      if (std::string marks = drawn ? drawn->Marks() : ""; !marks.empty()) w["mark"] = marks;
       if (i->fillMethod != keel::FillMethod::None) w["fill"] = i->FillAmount();
     }
     if (auto* s = o->GetComponent<keel::Selectable>()) w["interactable"] = s->IsInteractable();

@@ -201,6 +201,10 @@ void UiPainter::Layers(const std::vector<keel::SpriteLayer>& layers, const Pixel
   for (const keel::SpriteLayer& layer : layers) {
     PixelRect box{rect.x + layer.x * rect.w, rect.y + (1 - layer.y - layer.h) * rect.h,
                   layer.w * rect.w, layer.h * rect.h};
+    if (layer.square) {
+      float side = std::min(box.w, box.h);
+      box = {box.x + (box.w - side) / 2, box.y + (box.h - side) / 2, side, side};
+    }
     QuadStyle style;
     style.shape = layer.shape == "roundRect" ? QuadShape::RoundRect
                   : layer.shape == "circle"  ? QuadShape::Circle

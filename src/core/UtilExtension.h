@@ -31,8 +31,9 @@ class UtilExtension {
   // Shows the icon atlas's sprite of that name (none when the atlas lacks it).
   static void SetIcon(keel::Image* image, const std::string& iconName);
   // A button that cannot be used now (too little money or diamonds) looks it: the grey button
-  // instead of own, its own picture. It still takes taps, which tell the player why.
-  static constexpr const char* kUnusableSprite = "Img_btn_grey";
+  // with a crossed badge on its corner instead of own, its own picture, so it reads apart from a
+  // usable one without its colour. It still takes taps, which tell the player why.
+  static constexpr const char* kUnusableSprite = "Img_btn_locked";
   static void SetUsable(keel::Image* image, const keel::Sprite* own, bool usable);
   template <typename T>
   static T* GetOrAddComponent(keel::GameObject* object) {

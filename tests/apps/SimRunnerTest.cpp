@@ -347,5 +347,51 @@ TEST(SimRunner, KilledMidRunLeavesAReadableSave) {
     EXPECT_EQ(line["text"].get<std::string>().find("damaged"), std::string::npos) << line;
 }
 
+// A price the wallet cannot pay reads without colour: the buy buttons of a site's upgrades carry
+// a crossed badge ("mark" in ui) while the money is short, and lose it once the money is there,
+// in the colour-blind-safe look as in the usual one.
+TEST(SimRunner, AButtonTheWalletCannotPayCarriesAMarkAsWellAsItsGrey) {
+  struct Case {
+    const char* money;
+    bool safe;
+    bool payable;
+  };
+  for (const Case& c : {Case{"10", true, false}, Case{"10", false, false},
+                        Case{"1000000", true, true}, Case{"1000000", false, true}}) {
+    SCOPED_TRACE(std::string(c.money) + (c.safe ? " safe" : " usual"));
+    testing::TempDir temp;
+    auto answers =
+        RunSim(temp, std::string("store set GuideID新手引导 int 1\n"
+                                 "store set 解锁所有建筑的点击区域 bool true\n"
+                                 "store set 木材采集区lv int 1\n"
+                                 "store set MoneyLimit double 10000000\n"
+                                 "store set Money double ") +
+                         c.money + "\nstore set ColorSafe bool " + (c.safe ? "true" : "false") +
+                         "\nquit\n"
+                         "launch\n"
+                         "run 4\n"
+                         "camera 木材采集区\n"
+                         "tap 木材采集区\n"
+                         "run 1.5\n"
+                         "ui BuildingUpgradeUI\n");
+    ASSERT_EQ(answers.size(), 13u);
+    int buttons = 0;
+    for (const auto& w : answers[12]["widgets"]) {
+      const std::string name = w["name"];
+      if (!name.ends_with("/Button_buy")) continue;
+      ++buttons;
+      std::string drawn = w.value("drawn", w.value("sprite", ""));
+      if (c.payable) {
+        EXPECT_EQ(drawn, c.safe ? "Img_btn_green@safe" : "Img_btn_green") << name;
+        EXPECT_FALSE(w.contains("mark")) << name << ": " << w.dump();
+      } else {
+        EXPECT_EQ(drawn, "Img_btn_locked") << name;
+        EXPECT_EQ(w.value("mark", ""), "✕") << name;
+      }
+    }
+    EXPECT_GT(buttons, 0) << answers[12].dump().substr(0, 400);
+  }
+}
+
 }  // namespace
 }  // namespace Oxbeam

@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -81,6 +82,36 @@ TEST_F(GlyphCoverage, EveryLanguageColumnAndLanguageNameIsDrawable) {
     }
   }
   EXPECT_GT(checked, 1000u);
+}
+
+// The signs drawn on sprites (a tick, a cross, an arrow) tell states apart without colour: each
+// is drawable, in every face, or the state falls back to a missing-glyph box.
+TEST_F(GlyphCoverage, EverySignOnASpriteIsDrawable) {
+  std::vector<std::pair<std::string, std::string>> signs;  // sprite, glyph
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::string(OXBEAM_DEFAULT_ASSETS) + "/Atlases")) {
+    std::ifstream in(entry.path());
+    keel::Json atlas = keel::Json::parse(in);
+    for (const auto& [name, sprite] : atlas["sprites"].items()) {
+      if (std::string glyph = keel::JsonString(sprite, "glyph"); !glyph.empty())
+        signs.emplace_back(name, glyph);
+      for (const keel::Json& layer : sprite.value("layers", keel::Json::array()))
+        if (std::string glyph = keel::JsonString(layer, "glyph"); !glyph.empty())
+          signs.emplace_back(name, glyph);
+    }
+  }
+  ASSERT_FALSE(signs.empty());
+  for (CjkFace face : {CjkFace::Japanese, CjkFace::Korean, CjkFace::SimplifiedChinese,
+                       CjkFace::TraditionalChinese}) {
+    FontChain fonts;
+    std::string problem;
+    ASSERT_TRUE(fonts.Init(face, &problem)) << problem;
+    for (const auto& [sprite, glyph] : signs) {
+      std::u32string missing;
+      fonts.Runs(glyph, 24, &missing);
+      EXPECT_TRUE(missing.empty()) << sprite << "'s " << glyph << " lacks " << Hex(missing);
+    }
+  }
 }
 
 }  // namespace

@@ -34,10 +34,17 @@ SpriteLayer ParseLayer(const Json& j) {
   layer.glyph = JsonString(j, "glyph");
   layer.glyphColor = JsonColor(j, "glyphColor", layer.glyphColor);
   layer.glyphSize = JsonFloat(j, "glyphSize", layer.glyphSize);
+  layer.square = JsonBool(j, "square", layer.square);
   return layer;
 }
 
 }  // namespace
+
+std::string Sprite::Marks() const {
+  std::string marks = glyph;
+  for (const SpriteLayer& layer : layers) marks += layer.glyph;
+  return marks;
+}
 
 std::unique_ptr<SpriteAtlas> SpriteAtlas::Load(Assets& assets, const std::string& name) {
   const Json* json = assets.Load(AssetKind::Atlas, name);

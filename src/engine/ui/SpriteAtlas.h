@@ -6,11 +6,12 @@
 // image's colour. A name the atlas lacks is no sprite.
 // A recipe may add "layers", drawn in order over the base shape and under its glyph:
 //   {"shape": "rect"|"roundRect"|"circle"|"polygon", "rect": [x, y, w, h], "color", "border",
-//    "radius": r, "points": [[x, y], ...], "glyph", "glyphColor", "glyphSize": s}
+//    "radius": r, "points": [[x, y], ...], "glyph", "glyphColor", "glyphSize": s, "square": b}
 // rect is the layer's box in fractions of the sprite's (origin top left, y down; default the
 // whole sprite); radius is a fraction of the box's smaller side; polygon points (up to
 // kMaxLayerPoints, any simple outline) are fractions of the box; glyphSize is a fraction of the
-// box's height (default 0.6).
+// box's height (default 0.6). A square layer is drawn in the largest square centred in its box
+// (a badge stays round whatever the sprite's width); a box may reach past the sprite's edges.
 #pragma once
 
 #include <map>
@@ -37,6 +38,7 @@ struct SpriteLayer {
   std::string glyph;
   Color glyphColor{};
   float glyphSize = 0.6f;
+  bool square = false;
 };
 
 struct Sprite {
@@ -50,6 +52,10 @@ struct Sprite {
   Color glyphColor{};
   std::string image;
   std::vector<SpriteLayer> layers;
+
+  // The signs drawn on the sprite (its glyph, then its layers' in order): what tells its state
+  // apart without colour. Empty for a plain shape.
+  std::string Marks() const;
 };
 
 class SpriteAtlas {
