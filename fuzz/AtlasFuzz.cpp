@@ -22,6 +22,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (!atlas || !json->contains("sprites") || !(*json)["sprites"].is_object()) return 0;
   for (const auto& [name, recipe] : (*json)["sprites"].items())
-    if (const keel::Sprite* sprite = atlas->GetSprite(name)) (void)sprite->layers.size();
+    if (const keel::Sprite* sprite = atlas->GetSprite(name)) (void)sprite->Marks().size();
   return 0;
 }
