@@ -143,30 +143,8 @@ TEST_F(Replay, KilledSessionPlaysToItsLastFrame) {
   std::filesystem::path script = temp_.Path() / "long.txt";
   std::ofstream(script) << "run 1\nrun 100000\n";
   std::string dataDir = (temp_.Path() / "live").string(), file = Recording().string();
-  int out[2];
-  ASSERT_EQ(pipe(out), 0);
-  pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    int devnull = open("/dev/null", O_WRONLY);
-    dup2(out[1], 1);
-    dup2(devnull, 2);
-    close(out[0]);
-    execl(OXBEAM_SIM_BINARY, OXBEAM_SIM_BINARY, "--data-dir", dataDir.c_str(), "--record",
-          file.c_str(), "--script", script.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(out[1]);
-  char c = 0;
-  while (read(out[0], &c, 1) == 1 && c != '\n') {
-  }
-  ASSERT_EQ(c, '\n');
-  usleep(400 * 1000);
-  kill(child, SIGKILL);
-  int status = 0;
-  waitpid(child, &status, 0);
-  close(out[0]);
-  ASSERT_TRUE(WIFSIGNALED(status));
+  ASSERT_TRUE(testing::KillSimMidRun(
+      {"--data-dir", dataDir, "--record", file, "--script", script.string()}, 400));
   SimRun replay = Play(Recording());
   ASSERT_EQ(replay.answers.size(), 1u);
   const keel::Json& v = replay.answers[0];

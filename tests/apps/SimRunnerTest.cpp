@@ -316,30 +316,7 @@ TEST(SimRunner, KilledMidRunLeavesAReadableSave) {
   // The first answer tells the test that frames (and their saves) have begun.
   std::ofstream(script) << "run 1\nrun 100000\n";
   std::string dataDir = (temp.Path() / "data").string();
-  int out[2];
-  ASSERT_EQ(pipe(out), 0);
-  pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    int devnull = open("/dev/null", O_WRONLY);
-    dup2(out[1], 1);
-    dup2(devnull, 2);
-    close(out[0]);
-    execl(OXBEAM_SIM_BINARY, OXBEAM_SIM_BINARY, "--data-dir", dataDir.c_str(), "--script",
-          script.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(out[1]);
-  char c = 0;
-  while (read(out[0], &c, 1) == 1 && c != '\n') {
-  }
-  ASSERT_EQ(c, '\n');
-  usleep(300 * 1000);  // deep in the long run now
-  kill(child, SIGKILL);
-  int status = 0;
-  waitpid(child, &status, 0);
-  close(out[0]);
-  ASSERT_TRUE(WIFSIGNALED(status));
+  ASSERT_TRUE(testing::KillSimMidRun({"--data-dir", dataDir, "--script", script.string()}, 300));
   auto answers = RunSim(temp, "store get OfflineDate double\nlog\n");
   ASSERT_EQ(answers.size(), 2u);
   EXPECT_TRUE(answers[0]["value"].is_number());

@@ -1,7 +1,10 @@
 // The real headless runner, as a player's script drives it: one JSON answer per command line.
 #pragma once
 
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -64,6 +67,36 @@ inline SimResult RunSimWith(const std::string& arguments, const std::string& scr
   std::ofstream(file) << script;
   return RunCommand(env + " " + std::string(OXBEAM_SIM_BINARY) + " " + arguments + " < " +
                     file.string() + " 2>/dev/null");
+}
+
+// Starts the runner with these arguments, waits for its first answer (frames and their saves have
+// begun), lets it play on for a while and kills it with SIGKILL. True when the kill ended it.
+inline bool KillSimMidRun(std::vector<std::string> arguments, int playOnMs) {
+  std::vector<char*> argv{const_cast<char*>(OXBEAM_SIM_BINARY)};
+  for (auto& a : arguments) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  int out[2];
+  if (pipe(out) != 0) return false;
+  pid_t child = fork();
+  if (child < 0) return false;
+  if (child == 0) {
+    int devnull = open("/dev/null", O_WRONLY);
+    dup2(out[1], 1);
+    dup2(devnull, 2);
+    close(out[0]);
+    execv(OXBEAM_SIM_BINARY, argv.data());
+    _exit(127);
+  }
+  close(out[1]);
+  char c = 0;
+  while (read(out[0], &c, 1) == 1 && c != '\n') {
+  }
+  if (c == '\n') usleep(playOnMs * 1000);
+  kill(child, SIGKILL);
+  int status = 0;
+  waitpid(child, &status, 0);
+  close(out[0]);
+  return c == '\n' && WIFSIGNALED(status);
 }
 
 // What the runners logged so far.
